@@ -1,0 +1,36 @@
+// The file-open dialogue (ask for a name, complete it from a default name or type, open,
+// retry) and the reports of failed opens.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "textio/text_file.hpp"
+
+namespace kelva::console {
+
+class Console;
+
+/// A numbered unit on which a file can be open, for reading or for writing.
+struct Unit {
+  explicit Unit(int n) : number(n) {}
+  int number;
+  textio::InputFile in;
+  textio::OutputFile out;
+};
+
+/// The dialogue and open of `key` (1 create a new file for writing into unit.out; 2, 3 and 5
+/// open an existing file for reading into unit.in; 4 close the unit; any other key opens nothing).
+/// `question` blank opens `name` without asking. `name` (fixed length, usually 80) holds the
+/// default on entry and the name opened, or the marker, on return. Returns 0 when the file is
+/// open (or the name came out NULL/null), 1 for STOP/stop, an empty answer to a default type,
+/// a blank name, a failed open with a blank question, or four failed opens.
+int iofile(Console& con, int key, std::string_view question, Unit& unit, std::string& name);
+
+/// Reports a failed open of an input file and stops the run (throws StopRun).
+[[noreturn]] void io_error(Console& con, std::string_view name, int number);
+
+/// Writes " " + message + bell as a line; with `stop_flag` non-zero stops the run (throws StopRun).
+void error(Console& con, int stop_flag, std::string_view message);
+
+}  // namespace kelva::console

@@ -1,0 +1,14 @@
+// The run of the program from start-up to stop.
+#pragma once
+
+namespace kelva::console {
+class Console;
+}
+
+namespace kelva::driver {
+
+/// Runs the whole conversion in the working directory. Returns the exit status (0); throws
+/// StopRun for a stop and IoFailure for a failure of the input/output layer.
+int run(console::Console& con);
+
+}  // namespace kelva::driver

@@ -1,0 +1,32 @@
+// Fixed-length, blank-padded texts: the program's texts (names, types, settings) all have a
+// fixed length; these routines left-justify, measure and upper-case them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kelva::textio {
+
+/// `s` cut or blank-padded to exactly `n` characters.
+std::string fixed(std::string_view s, std::size_t n);
+
+/// `s` without its trailing blanks (only code 32 counts as blank).
+std::string_view rstrip(std::string_view s);
+
+/// True when every character of `s` is a blank (also for an empty `s`).
+bool is_blank(std::string_view s);
+
+/// Left-justifies `text` in place (blanks move to the end, its length stays) and returns the
+/// position of its last non-blank character, found by bisection over the left-justified text;
+/// 0 for a blank or empty text, which is left unchanged. Only the blank counts as blank: a tab
+/// is text.
+int trunc(std::string& text);
+
+/// The upper-case table: a..z to A..Z, codes 1..128 to themselves, codes 129..255 to NUL, 0 to 0.
+unsigned char upper_code(unsigned char c);
+
+/// Left-justifies `text` and upper-cases its non-blank part through `upper_code`. A blank text,
+/// or one whose first character is NUL, is left unchanged.
+void shiftup(std::string& text);
+
+}  // namespace kelva::textio

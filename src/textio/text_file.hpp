@@ -1,0 +1,64 @@
+// Sequential text files: an input file that can rewind and hands out lines, and an output file
+// that is created new or opened for appending and written line by line.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kelva::textio {
+
+/// A text file opened for reading. The whole file is loaded at open, so rewinding is cheap and
+/// an unreadable file (a folder, no permission) fails at open.
+class InputFile {
+ public:
+  /// Opens an existing regular file. Returns 0, or the errno of the failure (EISDIR for a
+  /// folder). Any file open before is closed first.
+  int open(const std::string& path);
+  bool is_open() const { return open_; }
+  void close();
+  /// Back to the first line.
+  void rewind();
+  /// The next line without its line end (a CR before the LF is dropped); false at end of file.
+  /// The view stays valid until the file is closed or reopened.
+  bool read_line(std::string_view& line);
+  /// The next line as a record of exactly `n` characters (cut or blank-padded); false at end.
+  bool read_record(std::string& out, std::size_t n);
+  /// The path given to open.
+  const std::string& name() const { return name_; }
+
+ private:
+  std::string name_;
+  std::string data_;
+  std::size_t pos_ = 0;
+  bool open_ = false;
+};
+
+/// A text file written line by line through a buffer.
+class OutputFile {
+ public:
+  OutputFile() = default;
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+  ~OutputFile();
+  /// Creates a file that must not exist yet. Returns 0 or the errno (EEXIST when it exists).
+  int create_new(const std::string& path);
+  /// Opens an existing file for appending at its end. Returns 0 or the errno.
+  int open_append(const std::string& path);
+  bool is_open() const { return fd_ >= 0; }
+  /// Writes `text` and a line end. Throws IoFailure when the write fails.
+  void write_line(std::string_view text);
+  /// Writes `text` as it is (the caller supplies line ends). Throws IoFailure on failure.
+  void write(std::string_view text);
+  /// Flushes and closes; throws IoFailure when that fails. Closing a closed file does nothing.
+  void close();
+  const std::string& name() const { return name_; }
+
+ private:
+  void flush();
+  std::string name_;
+  std::string buffer_;
+  int fd_ = -1;
+};
+
+}  // namespace kelva::textio
