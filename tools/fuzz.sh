@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang++ (AddressSanitizer and UndefinedBehaviorSanitizer
+# included), seeds each corpus from the project's own fixtures, runs every target for a bounded
+# time and prints, per target, the executions and the findings.
+#
+#   tools/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]     (default 60 seconds, all targets)
+#
+# Findings (crashing, leaking, hanging inputs) are written to build-fuzz/artifacts/<target>/;
+# keep each one as a regression fixture once it is fixed.
+set -euo pipefail
+
+seconds=${1:-60}
+shift || true
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build-fuzz
+all_targets=(free_format stathd readers config run)
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
+
+cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DKELVA_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)" --target $(printf 'fuzz_%s ' "${targets[@]}") >/dev/null
+
+sep=$'\n===\n'
+data_files() {
+  find "$root/tests" "$root/examples" "$root/fuzz/regressions" -type f \
+    \( -name '*.dat' -o -name '*.DAT' \) 2>/dev/null | sort
+}
+cfg_files() {
+  find "$root/tests" "$root/examples" -type f -name 'kelva.cfg' 2>/dev/null | sort
+}
+
+seed_corpus() {
+  local target=$1 dir=$2 n=0 f
+  mkdir -p "$dir"
+  case $target in
+    free_format | stathd)
+      while read -r f; do cp "$f" "$dir/seed$((n++))"; done < <(data_files) ;;
+    readers)
+      while read -r f; do
+        for head in "SIT001RXY0" "SIT001RAV0" "SIT001RDE0" "SIT001ZXY1" "SIT001TZX1" "ABC001ZXX1"; do
+          printf '%s%s%s%sRXY\n' "$head" "$sep" "$(cat "$f")" "$sep" >"$dir/seed$((n++))"
+        done
+      done < <(data_files) ;;
+    config)
+      while read -r f; do printf '%s%s0\nSTOP\n' "$(cat "$f")" "$sep" >"$dir/seed$((n++))"; done < <(cfg_files)
+      printf '%s0\n\n\n\n\n\n\n\n\nME\n01/15/98\nME\n01/16/98\nNOWHERE\nNONE\nNONE\nSTOP\n' "$sep" >"$dir/seed$((n++))" ;;
+    run)
+      while read -r f; do
+        printf '%s%s1\nSIT001\nSTOP\nSIT001tf.dat\n10\n%s%s' "$(cat "$f")" "$sep" "$sep" "$(cat "$f")" \
+          >"$dir/seed$((n++))"
+      done < <(data_files) ;;
+  esac
+  # libFuzzer's own regression inputs for this target, if any were kept
+  if [ -d "$root/fuzz/regressions/$target" ]; then cp "$root/fuzz/regressions/$target"/* "$dir/" 2>/dev/null || true; fi
+}
+
+printf '%-12s %12s %9s\n' target executions findings
+status=0
+for t in "${targets[@]}"; do
+  corpus=$build/corpus/$t
+  artifacts=$build/artifacts/$t
+  rm -rf "$artifacts"
+  mkdir -p "$artifacts"
+  seed_corpus "$t" "$corpus"
+  log=$build/fuzz_$t.log
+  "$build/fuzz/fuzz_$t" "$corpus" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -max_len=65536 -print_final_stats=1 -artifact_prefix="$artifacts/" >"$log" 2>&1 || true
+  execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+  findings=$(find "$artifacts" -type f | wc -l)
+  printf '%-12s %12s %9s\n' "$t" "${execs:-?}" "$findings"
+  [ "$findings" -eq 0 ] || status=1
+done
+exit $status
