@@ -1,0 +1,50 @@
+#include "console/console.hpp"
+
+#include <istream>
+#include <ostream>
+
+#include "textio/fixed_text.hpp"
+#include "textio/general_notation.hpp"
+#include "textio/outcome.hpp"
+
+namespace kelva::console {
+
+FreeLine& FreeLine::operator<<(int n) { return *this << static_cast<long long>(n); }
+
+FreeLine& FreeLine::operator<<(long long n) {
+  text_ += ' ';
+  textio::append_i(text_, n, 5);
+  return *this;
+}
+
+FreeLine& FreeLine::operator<<(float x) {
+  text_ += ' ';
+  textio::append_g(text_, x, 14, 7);
+  return *this;
+}
+
+void Console::line(std::string_view text) {
+  out_ << text << '\n';
+}
+
+void Console::prompt(std::string_view text) {
+  if (print_level < 0) return;
+  out_ << text;
+  out_.flush();
+}
+
+std::string Console::read_answer() {
+  out_.flush();
+  std::string answer;
+  if (!std::getline(in_, answer)) throw IoFailure("end of input while waiting for an answer");
+  if (!answer.empty() && answer.back() == '\r') answer.pop_back();
+  return answer;
+}
+
+void Console::error_line(std::string_view text) {
+  out_.flush();  // keep the order of the two streams on a terminal
+  err_ << text << '\n';
+  err_.flush();
+}
+
+}  // namespace kelva::console

@@ -1,0 +1,143 @@
+// The file-open dialogue: the name travels in the caller's fixed-length text, holding the default
+// on entry (a type such as ".dat", or a full name) and the name opened on return.
+#include "console/iofile.hpp"
+
+#include <cstring>
+#include <string>
+
+#include "console/console.hpp"
+#include "textio/fixed_text.hpp"
+#include "textio/general_notation.hpp"
+#include "textio/outcome.hpp"
+
+namespace kelva::console {
+namespace {
+
+constexpr std::size_t kTypeLength = 10;
+constexpr std::size_t kTypedLength = 80;
+constexpr std::size_t kTypePromptLength = 132;
+constexpr int kAttempts = 4;
+
+// The dialogue's question for the current default `name` (left-justified).
+std::string question_line(std::string_view question, const std::string& name) {
+  std::string line;
+  if (!name.empty() && name[0] == '.') {
+    line = std::string(question) + " [default type: " + textio::fixed(name, kTypeLength) + "]";
+    line = std::string(textio::rstrip(textio::fixed(line, kTypePromptLength)));
+  } else if (textio::is_blank(name)) {
+    line = std::string(question);
+  } else {
+    line = std::string(question) + " [default: " + std::string(textio::rstrip(name)) + "]";
+  }
+  return " " + line + " >";
+}
+
+// `text` up to its first blank, that blank included; all of it when it holds no blank.
+std::string_view through_first_blank(std::string_view text) {
+  const std::size_t blank = text.find(' ');
+  return blank == std::string_view::npos ? text : text.substr(0, blank + 1);
+}
+
+// Opens `path` on the unit as `key` says: 0 or the errno of the failed open; -1 for a key that
+// opens nothing.
+int open_by_key(int key, Unit& unit, const std::string& path) {
+  switch (key) {
+    case 1:
+      if (unit.out.is_open()) unit.out.close();
+      return unit.out.create_new(path);
+    case 2:
+    case 3:
+    case 5:
+      return unit.in.open(path);
+    default:
+      return -1;
+  }
+}
+
+}  // namespace
+
+int iofile(Console& con, int key, std::string_view question, Unit& unit, std::string& name) {
+  if (key == 4) {
+    unit.in.close();
+    unit.out.close();
+    return 0;
+  }
+  if (con.at(2)) con.free(FreeLine() << "iofile: entered with key =" << key);
+  if (con.at(3)) {
+    con.free(FreeLine() << "        text=" << question);
+    con.free(FreeLine() << "        chan=" << unit.number);
+    con.free(FreeLine() << "        file=" << name);
+  }
+
+  const std::size_t length = name.size();
+  trunc(con, name);
+  const std::string default_type = textio::fixed(name, kTypeLength);
+  const bool asks = !textio::is_blank(question);
+  std::string typed(kTypedLength, ' ');
+
+  for (int attempt = 1;; ++attempt) {
+    if (asks) {
+      con.prompt(question_line(question, name));
+      typed = textio::fixed(con.read_answer(), kTypedLength);
+    }
+    trunc(con, typed);
+    if (con.at(3)) con.free(FreeLine() << "iofile: key, filein =>" << key << typed);
+
+    const std::string_view typed_text = textio::rstrip(typed);
+    if (typed_text == "STOP" || typed_text == "stop") {
+      if (con.at(2)) con.free(FreeLine() << "iofile: return 1 with stop as filename");
+      name = textio::fixed("stop", length);
+      return 1;
+    }
+    const bool default_is_type = !name.empty() && name[0] == '.';
+    if (default_is_type && textio::is_blank(typed)) {
+      name.assign(length, ' ');
+      return 1;
+    }
+    if (typed[0] == '.') {
+      // A new type for the default name.
+      const std::size_t period = name.find('.');
+      const std::string stem = period == std::string::npos ? std::string() : name.substr(0, period);
+      typed = textio::fixed(stem + typed, kTypedLength);
+    }
+    if (!textio::is_blank(typed)) {
+      if (typed.find('.') == std::string::npos) {
+        name = textio::fixed(typed.substr(0, typed.find(' ')) + default_type, length);
+      } else {
+        name = textio::fixed(typed, length);
+      }
+    }
+
+    const std::string_view name_text = textio::rstrip(name);
+    if (name_text == "NULL" || name_text == "null") return 0;
+    if (textio::is_blank(name)) return 1;
+
+    trunc(con, name);
+    if (con.at(3)) con.free(FreeLine() << "iofile: opening file =>" << name);
+    const int status = open_by_key(key, unit, std::string(textio::rstrip(name)));
+    if (status == -1) return 0;
+    if (status == 0) {
+      if (con.at(3)) con.free(FreeLine() << "iofile: file opened successfully");
+      return 0;
+    }
+
+    con.line(" IOFILE: error opening file; chan = " + textio::format_i(unit.number, 2) +
+             "; file = " + std::string(through_first_blank(name)) +
+             "; iostat = " + textio::format_i(status, 4));
+    con.error_line(std::strerror(status));
+    if (!asks || attempt == kAttempts) return 1;
+  }
+}
+
+void io_error(Console& con, std::string_view name, int number) {
+  con.line(" IO_error number: " + textio::format_i(number, 3) + " for file: " + std::string(name));
+  error(con, 1, "Stop");
+  throw StopRun{};  // not reached: error stops with a non-zero flag
+}
+
+void error(Console& con, int stop_flag, std::string_view message) {
+  con.free(FreeLine() << message << '\a');
+  if (stop_flag != 0) throw StopRun{};
+}
+
+}  // namespace kelva::console
