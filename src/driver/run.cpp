@@ -1,0 +1,34 @@
+#include "driver/run.hpp"
+
+#include <ctime>
+
+#include "console/console.hpp"
+#include "driver/config.hpp"
+#include "driver/run_passes.hpp"
+#include "driver/run_sites.hpp"
+#include "driver/run_start.hpp"
+#include "driver/run_state.hpp"
+#include "driver/run_types.hpp"
+
+namespace kelva::driver {
+
+int run(console::Console& con) {
+  RunState state;
+  state.start_time = ctime_text(std::time(nullptr));
+  ask_print_level(con);
+  show_banner(con, state);
+
+  state.settings = configure(con, state.version);
+  state.settings.multiedi = true;  // one EDI file per site
+  state.types = response_types(state.settings);
+
+  collect_data_files(con, state);
+  check_positions(con, state);
+
+  pass_head(con, state);
+  pass_definemeas(con, state);
+  pass_sections(con, state);
+  return 0;
+}
+
+}  // namespace kelva::driver

@@ -1,0 +1,24 @@
+// The three passes over the sites. Each pass appends one group of blocks to every EDI file;
+// between passes every EDI file is closed and incomplete.
+#pragma once
+
+#include "driver/run_state.hpp"
+
+namespace kelva::console {
+class Console;
+}
+
+namespace kelva::driver {
+
+/// Pass 1: creates each EDI file (IoFailure when it exists already; it is never touched) and
+/// writes the head and information blocks.
+void pass_head(console::Console& con, RunState& run);
+
+/// Pass 2: appends the measurement definitions to each EDI file.
+void pass_definemeas(console::Console& con, RunState& run);
+
+/// Pass 3: appends the MT section, impedance and tipper blocks and the end mark to each EDI
+/// file, with the station line before and the "Wrote" line after each site.
+void pass_sections(console::Console& con, RunState& run);
+
+}  // namespace kelva::driver

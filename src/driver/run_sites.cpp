@@ -1,0 +1,62 @@
+#include "driver/run_sites.hpp"
+
+#include "console/console.hpp"
+#include "console/iofile.hpp"
+#include "driver/run_names.hpp"
+#include "readers/stathd.hpp"
+#include "textio/fixed_text.hpp"
+#include "textio/outcome.hpp"
+
+namespace kelva::driver {
+
+namespace {
+
+constexpr int kDataUnit = 4;
+constexpr std::size_t kNameLength = 80;
+constexpr float kMissing = -999.0f;
+
+}  // namespace
+
+void collect_data_files(console::Console& con, RunState& run) {
+  using console::FreeLine;
+  console::Unit unit(kDataUnit);
+  std::string name;
+  for (;;) {
+    name = textio::fixed(".dat", kNameLength);
+    if (console::iofile(con, 2, "Give data filename (STOP to stop)", unit, name) == 1) break;
+    if (run.sites.size() >= static_cast<std::size_t>(MAXS)) {
+      con.free(FreeLine() << "Too many data files (at most " << std::to_string(MAXS)
+                          << "), not added >" << textio::rstrip(name));
+      unit.in.close();
+      continue;
+    }
+    Site site;
+    site.fin = textio::fixed(name, kNameLength);
+    site.station = station_name(site.fin);
+    if (con.at(1)) {
+      con.free(FreeLine() << "file in >" << textio::rstrip(site.fin) << "   stat >"
+                          << site.station);
+    }
+    const readers::StationHeader header = readers::getstathd(con, unit.in);
+    site.lat = header.latitude;
+    site.lon = header.longitude;
+    site.elev = header.elevation;
+    unit.in.close();
+    run.sites.push_back(std::move(site));
+  }
+  run.last_name = textio::fixed(name, kNameLength);
+  con.free(FreeLine() << "All data files opened: nfile =" << static_cast<int>(run.sites.size()));
+}
+
+void check_positions(console::Console& con, const RunState& run) {
+  bool missing = false;
+  for (const Site& site : run.sites) {
+    if (site.lat == kMissing || site.lon == kMissing) {
+      con.free(console::FreeLine() << " Error in lat or long for site " << site.station);
+      missing = true;
+    }
+  }
+  if (missing) throw StopRun{};
+}
+
+}  // namespace kelva::driver

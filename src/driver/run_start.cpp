@@ -1,0 +1,35 @@
+#include "driver/run_start.hpp"
+
+#include "console/console.hpp"
+#include "console/pinput.hpp"
+#include "readers/blocks.hpp"
+
+namespace kelva::driver {
+
+std::string ctime_text(std::time_t t) {
+  std::tm local{};
+  ::localtime_r(&t, &local);
+  char text[64];
+  const std::size_t n = std::strftime(text, sizeof text, "%a %b %e %H:%M:%S %Y", &local);
+  return std::string(text, n);
+}
+
+void ask_print_level(console::Console& con) {
+  con.print_level = 0;
+  int level = con.print_level;
+  console::iin(con, "Give print level", level);
+  con.print_level = level;
+}
+
+void show_banner(console::Console& con, const RunState& run) {
+  if (!con.at(0)) return;
+  using console::FreeLine;
+  con.free(FreeLine());
+  con.free(FreeLine() << "           Welcome to KELVA");
+  con.free(FreeLine() << "              ver = " << run.version);
+  con.free(FreeLine() << "             MAXF = " << readers::MAXF);
+  con.free(FreeLine() << "             MAXS = " << MAXS);
+  con.free(FreeLine());
+}
+
+}  // namespace kelva::driver

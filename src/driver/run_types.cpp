@@ -1,0 +1,24 @@
+#include "driver/run_types.hpp"
+
+namespace kelva::driver {
+
+std::vector<std::string> response_types(const Settings& settings) {
+  std::vector<std::string> types;
+  if (settings.gbdata) {
+    types = {"RXY", "RYX"};
+  } else if (settings.modeldata) {
+    types = {"MXY", "MYX"};
+  } else {
+    types = {"RXX", "RXY", "RYX", "RYY"};
+  }
+  if (settings.tfdata) {
+    if (settings.modeldata) {
+      types.insert(types.end(), {"MZX", "MZY"});
+    } else {
+      types.insert(types.end(), {"TZX", "TZY"});
+    }
+  }
+  return types;
+}
+
+}  // namespace kelva::driver

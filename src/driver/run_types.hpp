@@ -1,0 +1,15 @@
+// The response types converted for every site, fixed once from the settings.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "driver/settings.hpp"
+
+namespace kelva::driver {
+
+/// RXY RYX with GBDATA, else MXY MYX with MODELDATA, else RXX RXY RYX RYY; then with TFDATA
+/// MZX MZY when MODELDATA is true (GBDATA does not change this), else TZX TZY.
+std::vector<std::string> response_types(const Settings& settings);
+
+}  // namespace kelva::driver
