@@ -1,0 +1,231 @@
+#!/usr/bin/env bash
+# Benchmark of whole KELVA runs on synthetic surveys (tools/gen_survey.py).
+#
+# For each survey size it reports the best wall time of a scripted run (print level -1), the
+# peak memory, and the floor: the time to read every input file once and write the same EDI
+# bytes into fresh files with plain tools (cat and cp), measured in the same run. It prints
+# KELVA / floor for the largest survey and checks the EDI files of the fixed seed against the
+# checksums in tools/bench.sha256 ("date : " lines left out, since they hold the time of the run).
+set -euo pipefail
+shopt -s nullglob
+
+usage() {
+  cat <<'EOF'
+Usage: tools/bench.sh [options]
+  --sizes "N ..."     survey sizes in sites (default "10 100 1000")
+  --periods M         periods per block (default 200)
+  --seed S            seed of the surveys (default 1)
+  --runs R            runs per size; the best time counts (default 3)
+  --kelva PATH        program to run (default: build-release/kelva, built when needed)
+  --update-checksum   record the checksums of this run's EDI files in tools/bench.sha256
+  --keep              keep the work folder
+  -h, --help          this text
+EOF
+}
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+sizes="10 100 1000"
+periods=200
+seed=1
+runs=3
+kelva=""
+update=0
+keep=0
+command_line="tools/bench.sh$(printf ' %q' "$@")"
+
+while [[ $# -gt 0 ]]; do
+  case $1 in
+    --sizes) sizes=$2; shift 2 ;;
+    --periods) periods=$2; shift 2 ;;
+    --seed) seed=$2; shift 2 ;;
+    --runs) runs=$2; shift 2 ;;
+    --kelva) kelva=$2; shift 2 ;;
+    --update-checksum) update=1; shift ;;
+    --keep) keep=1; shift ;;
+    -h|--help) usage; exit 0 ;;
+    *) echo "bench.sh: unknown option $1" >&2; usage >&2; exit 2 ;;
+  esac
+done
+for n in $sizes $periods $runs $seed; do
+  [[ $n =~ ^[0-9]+$ ]] || { echo "bench.sh: not a whole number: $n" >&2; exit 2; }
+done
+[[ $runs -ge 1 ]] || { echo "bench.sh: --runs must be 1 or more" >&2; exit 2; }
+
+checksums=$root/tools/bench.sha256
+
+if [[ -z $kelva ]]; then
+  if [[ ! -f $root/build-release/CMakeCache.txt ]]; then
+    cmake -S "$root" -B "$root/build-release" -DCMAKE_BUILD_TYPE=Release > /dev/null
+  fi
+  cmake --build "$root/build-release" -j --target kelva > /dev/null
+  kelva=$root/build-release/kelva
+fi
+kelva=$(cd "$(dirname "$kelva")" && pwd)/$(basename "$kelva")
+[[ -x $kelva ]] || { echo "bench.sh: cannot run $kelva" >&2; exit 2; }
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/kelva-bench.XXXXXX")
+if [[ $keep -eq 1 ]]; then
+  echo "work folder: $work"
+else
+  trap 'rm -rf "$work"' EXIT
+fi
+
+# Peak memory comes from GNU time when it is there, else from getrusage in a small wrapper.
+have_time=0
+if /usr/bin/time -f %M -o /dev/null true 2> /dev/null; then
+  have_time=1
+fi
+
+now_us() { now=${EPOCHREALTIME//[!0-9]/}; }
+
+# Runs the program in folder $1 with its answers; sets wall_us, peak_kb and status.
+run_kelva() {
+  local dir=$1 t0
+  cd "$dir"
+  if [[ $have_time -eq 1 ]]; then
+    now_us; t0=$now
+    status=0
+    /usr/bin/time -f %M -o "$work/peak" "$kelva" < answers.txt > "$work/kelva.out" \
+      2> "$work/kelva.err" || status=$?
+    now_us; wall_us=$((now - t0))
+    peak_kb=$(tail -n 1 "$work/peak")
+  else
+    # A child forked by the wrapper would count the wrapper's own size in its peak, so a small
+    # shell starts the program in the background and the wrapper, as its subreaper, waits for it.
+    status=""
+    read -r wall_us peak_kb status < <(python3 - "$kelva" "$work" <<'EOF'
+import ctypes, os, subprocess, sys, time
+kelva, work = sys.argv[1], sys.argv[2]
+ctypes.CDLL(None).prctl(36, 1, 0, 0, 0)  # PR_SET_CHILD_SUBREAPER
+go_read, go_write = os.pipe()
+script = ('{ read -r go <&%d; exec "$0" < answers.txt > "$1/kelva.out" 2> "$1/kelva.err"; } > /dev/null &'
+          ' echo $!' % go_read)
+launch = subprocess.run(["sh", "-c", script, kelva, work], stdout=subprocess.PIPE, text=True,
+                        pass_fds=(go_read,), check=True)
+os.close(go_read)
+start = time.perf_counter()
+os.write(go_write, b"go\n")
+os.close(go_write)
+_, status, usage = os.wait4(int(launch.stdout), 0)
+wall = time.perf_counter() - start
+print(int(wall * 1e6), usage.ru_maxrss, os.waitstatus_to_exitcode(status))
+EOF
+)
+    [[ -n ${status:-} ]] || { echo "bench.sh: the timing wrapper failed" >&2; exit 2; }
+  fi
+  cd "$root"
+}
+
+# The floor for folder $1: read the input files once, write its EDI files into fresh files.
+floor_us=0
+measure_floor() {
+  local dir=$1 t0 edis=("$1"/*.edi)
+  rm -rf "$work/floor"
+  mkdir "$work/floor"
+  now_us; t0=$now
+  cat -- "${inputs[@]/#/$dir/}" > /dev/null
+  if [[ ${#edis[@]} -gt 0 ]]; then
+    cp -- "${edis[@]}" "$work/floor/"
+  fi
+  now_us; floor_us=$((now - t0))
+}
+
+# sha256 over the EDI files of folder $1 in name order, each preceded by its name.
+checksum_of() {
+  (cd "$1" && LC_ALL=C && files=(*.edi) &&
+    if [[ ${#files[@]} -gt 0 ]]; then
+      awk 'FNR == 1 { print "== " FILENAME } !/^date : / { print }' "${files[@]}"
+    fi) | sha256sum | cut -d ' ' -f 1
+}
+
+recorded_checksum() {
+  [[ -f $checksums ]] || return 0
+  awk -v key="$1" '$2 == key { print $1 }' "$checksums"
+}
+
+record_checksum() {
+  local key=$1 sum=$2 tmp=$work/sums
+  if [[ -f $checksums ]]; then
+    awk -v key="$key" '$2 != key' "$checksums" > "$tmp"
+  else
+    : > "$tmp"
+  fi
+  printf '%s  %s\n' "$sum" "$key" >> "$tmp"
+  LC_ALL=C sort -k 2 "$tmp" > "$checksums"
+}
+
+mb() { awk -v b="$1" 'BEGIN { printf "%.1f", b / 1048576 }'; }
+seconds() { awk -v us="$1" 'BEGIN { printf "%.3f", us / 1e6 }'; }
+
+failed=0
+rows=()
+last_ratio=""
+last_sites=""
+for sites in $sizes; do
+  survey=$work/survey-$sites
+  python3 "$root/tools/gen_survey.py" "$survey" --sites "$sites" --periods "$periods" --seed "$seed"
+  inputs=()
+  for f in "$survey"/*; do inputs+=("$(basename "$f")"); done
+  input_bytes=$(cat "$survey"/* | wc -c)
+
+  best_us="" best_floor_us="" peak_max=0 sum="" note=""
+  for ((r = 1; r <= runs; r++)); do
+    run=$work/run-$sites
+    rm -rf "$run"
+    cp -r "$survey" "$run"
+    run_kelva "$run"
+    if [[ $status -ne 0 ]]; then
+      failed=1
+      note="exit status $status"
+      echo "bench.sh: $sites sites: kelva ended with exit status $status:" >&2
+      tail -n 5 "$work/kelva.err" >&2
+    fi
+    measure_floor "$run"
+    if [[ -z $best_us || $wall_us -lt $best_us ]]; then best_us=$wall_us; fi
+    if [[ -z $best_floor_us || $floor_us -lt $best_floor_us ]]; then best_floor_us=$floor_us; fi
+    if [[ $peak_kb -gt $peak_max ]]; then peak_max=$peak_kb; fi
+    if [[ $r -eq 1 ]]; then
+      edis=("$run"/*.edi)
+      output_bytes=0
+      if [[ ${#edis[@]} -gt 0 ]]; then output_bytes=$(cat "${edis[@]}" | wc -c); fi
+      if [[ ${#edis[@]} -ne $sites ]]; then
+        note="${note:+$note, }${#edis[@]} of $sites EDI files"
+      fi
+      sum=$(checksum_of "$run")
+    fi
+  done
+
+  key="${sites}x${periods}-seed${seed}"
+  if [[ $update -eq 1 ]]; then
+    record_checksum "$key" "$sum"
+    check="recorded"
+  else
+    expected=$(recorded_checksum "$key")
+    if [[ -z $expected ]]; then
+      check="not recorded"
+    elif [[ $expected == "$sum" ]]; then
+      check="ok"
+    else
+      check="MISMATCH"
+      failed=1
+    fi
+  fi
+
+  ratio=$(awk -v k="$best_us" -v f="$best_floor_us" 'BEGIN { printf "%.2f", (f > 0 ? k / f : 0) }')
+  per_site=$(awk -v k="$best_us" -v n="$sites" 'BEGIN { printf "%.3f", k / 1000 / n }')
+  rows+=("$(printf '%6d %9s %10s %9s %9s %7s %9s %9s  %s%s' "$sites" "$(mb "$input_bytes")" \
+    "$(mb "$output_bytes")" "$(seconds "$best_us")" "$(seconds "$best_floor_us")" "$ratio" \
+    "$per_site" "$(mb $((peak_max * 1024)))" "$check" "${note:+ ($note)}")")
+  last_ratio=$ratio
+  last_sites=$sites
+done
+
+echo
+echo "$command_line"
+echo "$(uname -srm), $(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo 2> /dev/null)"
+echo "$periods periods per block, all response types, seed $seed; best of $runs runs"
+printf '%6s %9s %10s %9s %9s %7s %9s %9s  %s\n' sites "input MB" "output MB" "KELVA s" \
+  "floor s" ratio "ms/site" "peak MB" checksum
+printf '%s\n' "${rows[@]}"
+echo "KELVA / floor for $last_sites sites: $last_ratio"
+exit $failed
