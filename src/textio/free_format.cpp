@@ -1,0 +1,186 @@
+// Free-format (list-directed) reading.
+//
+// Choices for data files: a null value (two commas with nothing but blanks between, or a comma
+// that opens the read) and a slash are errors, not "leave the variable unchanged", so that a
+// damaged data line never passes silently; repeat counts ("3*1.0") are not numbers here.
+#include "textio/free_format.hpp"
+
+#include <charconv>
+#include <limits>
+
+#include "textio/decimal_number.hpp"
+#include "textio/text_file.hpp"
+
+namespace kelva::textio {
+
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+bool ends_item(char c) { return is_space(c) || c == ',' || c == '/'; }
+
+std::size_t digits_from(std::string_view s, std::size_t pos) {
+  std::size_t end = pos;
+  while (end < s.size() && is_digit(s[end])) ++end;
+  return end;
+}
+
+std::size_t skip_spaces(std::string_view s, std::size_t pos) {
+  while (pos < s.size() && is_space(s[pos])) ++pos;
+  return pos;
+}
+
+std::size_t item_end(std::string_view s, std::size_t pos) {
+  while (pos < s.size() && !ends_item(s[pos])) ++pos;
+  return pos;
+}
+
+}  // namespace
+
+std::optional<float> parse_real(std::string_view item) {
+  DecimalNumber number;
+  std::size_t pos = 0;
+  if (pos < item.size() && (item[pos] == '+' || item[pos] == '-')) {
+    number.negative = item[pos] == '-';
+    ++pos;
+  }
+  std::size_t end = digits_from(item, pos);
+  number.integer_digits = item.substr(pos, end - pos);
+  pos = end;
+  if (pos < item.size() && item[pos] == '.') {
+    end = digits_from(item, pos + 1);
+    number.fraction_digits = item.substr(pos + 1, end - pos - 1);
+    pos = end;
+  }
+  if (number.integer_digits.empty() && number.fraction_digits.empty()) return std::nullopt;
+  if (pos < item.size()) {
+    const char letter = item[pos];
+    if (letter != 'E' && letter != 'e' && letter != 'D' && letter != 'd') return std::nullopt;
+    ++pos;
+    bool negative = false;
+    if (pos < item.size() && (item[pos] == '+' || item[pos] == '-')) {
+      negative = item[pos] == '-';
+      ++pos;
+    }
+    end = digits_from(item, pos);
+    if (end == pos || end != item.size()) return std::nullopt;
+    number.exponent = exponent_value(item.substr(pos, end - pos), negative);
+  }
+  return to_float(number);
+}
+
+std::optional<int> parse_int(std::string_view item) {
+  std::size_t pos = 0;
+  bool negative = false;
+  if (pos < item.size() && (item[pos] == '+' || item[pos] == '-')) {
+    negative = item[pos] == '-';
+    ++pos;
+  }
+  const std::size_t end = digits_from(item, pos);
+  if (end == pos || end != item.size()) return std::nullopt;
+  long long value = 0;
+  constexpr long long kLimit = static_cast<long long>(std::numeric_limits<int>::max()) + 1;
+  for (std::size_t i = pos; i < end; ++i) {
+    value = value * 10 + (item[i] - '0');
+    if (value > kLimit) return std::nullopt;
+  }
+  if (negative) value = -value;
+  if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min()) {
+    return std::nullopt;
+  }
+  return static_cast<int>(value);
+}
+
+std::optional<bool> parse_logical(std::string_view item) {
+  std::size_t pos = 0;
+  if (pos < item.size() && item[pos] == '.') ++pos;
+  if (pos >= item.size()) return std::nullopt;
+  switch (item[pos]) {
+    case 'T':
+    case 't':
+      return true;
+    case 'F':
+    case 'f':
+      return false;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<std::string_view> first_item(std::string_view record) {
+  const std::size_t start = skip_spaces(record, 0);
+  if (start >= record.size() || record[start] == ',' || record[start] == '/') {
+    return std::nullopt;
+  }
+  return record.substr(start, item_end(record, start) - start);
+}
+
+std::optional<float> read_real_item(std::string_view record) {
+  const auto item = first_item(record);
+  if (!item) return std::nullopt;
+  return parse_real(*item);
+}
+
+ReadStatus read_reals(InputFile& file, float* out, int count, int* done) {
+  int stored = 0;
+  ReadStatus status = ReadStatus::ok;
+  // A comma while one is open (nothing read since the last comma or the start) is a null value.
+  bool comma_open = true;
+  std::string_view line;
+  while (stored < count) {
+    if (!file.read_line(line)) {
+      status = ReadStatus::eof;
+      break;
+    }
+    std::size_t pos = 0;
+    while (stored < count) {
+      pos = skip_spaces(line, pos);
+      if (pos >= line.size()) break;
+      const char c = line[pos];
+      if (c == ',') {
+        if (comma_open) {
+          status = ReadStatus::bad;
+          break;
+        }
+        comma_open = true;
+        ++pos;
+        continue;
+      }
+      if (c == '/') {
+        status = ReadStatus::bad;
+        break;
+      }
+      const std::size_t end = item_end(line, pos);
+      const auto value = parse_real(line.substr(pos, end - pos));
+      if (!value) {
+        status = ReadStatus::bad;
+        break;
+      }
+      out[stored++] = *value;
+      comma_open = false;
+      pos = end;
+    }
+    if (status != ReadStatus::ok) break;
+  }
+  if (done) *done = stored;
+  return status;
+}
+
+ReadStatus read_int(InputFile& file, int& value) {
+  std::string_view line;
+  while (file.read_line(line)) {
+    const std::size_t start = skip_spaces(line, 0);
+    if (start >= line.size()) continue;
+    const auto item = first_item(line);
+    if (!item) return ReadStatus::bad;
+    const auto number = parse_int(*item);
+    if (!number) return ReadStatus::bad;
+    value = *number;
+    return ReadStatus::ok;
+  }
+  return ReadStatus::eof;
+}
+
+}  // namespace kelva::textio
