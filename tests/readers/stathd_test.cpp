@@ -1,0 +1,276 @@
+#include "readers/stathd.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "console/console.hpp"
+#include "textio/outcome.hpp"
+#include "textio/text_file.hpp"
+
+namespace kelva::readers {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr float M = -999.0f;
+
+struct Values {
+  float azimuth, latitude, longitude, elevation;
+};
+
+bool operator==(const Values& a, const StationHeader& b) {
+  return a.azimuth == b.azimuth && a.latitude == b.latitude && a.longitude == b.longitude &&
+         a.elevation == b.elevation;
+}
+
+std::string show(const StationHeader& h) {
+  std::ostringstream os;
+  os << h.azimuth << " " << h.latitude << " " << h.longitude << " " << h.elevation;
+  return os.str();
+}
+
+class StationHeaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::path(::testing::TempDir()) / (std::string("kelva_stathd_") + info->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    con_.print_level = 0;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Opens a scratch file holding `text`.
+  textio::InputFile& open_text(const std::string& text) {
+    const fs::path path = dir_ / "station.dat";
+    std::ofstream(path, std::ios::binary) << text;
+    EXPECT_EQ(file_.open(path.string()), 0);
+    return file_;
+  }
+  std::string next_line() {
+    std::string_view line;
+    return file_.read_line(line) ? std::string(line) : std::string("<end of file>");
+  }
+
+  fs::path dir_;
+  textio::InputFile file_;
+  std::istringstream in_;
+  std::ostringstream out_, err_;
+  console::Console con_{in_, out_, err_};
+};
+
+TEST_F(StationHeaderTest, ExampleFileGivesItsFourValuesAndStandsAfterTheLastKeyword) {
+  con_.print_level = 2;
+  ASSERT_EQ(file_.open(KELVA_FIXTURE_DIR "/example_mt.dat"), 0);
+  const StationHeader h = getstathd(con_, file_);
+  EXPECT_TRUE((Values{0.0f, 48.5f, -81.5f, 95.5f} == h)) << show(h);
+  EXPECT_EQ(out_.str(),
+            "  getstathd: azimuth found:    0.000000    \n"
+            "  getstathd: latitude found:    48.50000    \n"
+            "  getstathd: longitude found:   -81.50000    \n"
+            "  getstathd: elev found:    95.50000    \n");
+  EXPECT_EQ(next_line(), "SIT001");
+}
+
+TEST_F(StationHeaderTest, ValuesAndTheLinesThatAreNotTaken) {
+  const std::string all_four =
+      ">AZIMUTH   = 10.0\n>LATITUDE  = 20.0\n>LONGITUDE = 30.0\n>ELEVATION = 40.0\n";
+  const struct {
+    const char* what;
+    std::string text;
+    Values expected;
+  } cases[] = {
+      {"fixed fields without a point have implied decimals; the azimuth is free format",
+       ">AZIMUTH = 45\n>LATITUDE = 45\n>LONGITUDE =-1234567\n>ELEVATION = 350\n",
+       {45.0f, 0.0045f, -123.4567f, 35.0f}},
+      {"blanks inside a fixed field are ignored, an all-blank field is 0",
+       ">AZIMUTH = 1\n>LATITUDE =4 8.5\n>LONGITUDE =\n>ELEVATION =   1.5E2\n",
+       {1.0f, 48.5f, 0.0f, 150.0f}},
+      {"a word after the azimuth is ignored",
+       ">AZIMUTH   =  12.5 deg\n>LATITUDE  = 1.0\n>LONGITUDE = 2.0\n>ELEVATION = 3.0\n",
+       {12.5f, 1.0f, 2.0f, 3.0f}},
+      {"the azimuth ends at a comma", ">AZIMUTH=7.5,8\n" + all_four.substr(18),
+       {7.5f, 20.0f, 30.0f, 40.0f}},
+      {"a comment after the 12-character field is harmless",
+       ">AZIMUTH = 1 # north\n>LATITUDE  =     48.5000 # south\n>LONGITUDE = 2.0\n"
+       ">ELEVATION = 3.0\n",
+       {1.0f, 48.5f, 2.0f, 3.0f}},
+      {"keyword lines beginning with # are not taken",
+       "#>AZIMUTH = 1\n# >LATITUDE = 2\n#>LONGITUDE = 3\n#>ELEVATION = 4\n" + all_four,
+       {10.0f, 20.0f, 30.0f, 40.0f}},
+      {"lower-case keywords are not recognised",
+       ">azimuth = 1\n>Latitude = 2\n>longitude = 3\n>elevation = 4\n",
+       {M, M, M, M}},
+      {"a missing keyword leaves its value missing",
+       ">AZIMUTH   = 0.0\n>LATITUDE  = 48.5\n>LONGITUDE = -81.5\n",
+       {0.0f, 48.5f, -81.5f, M}},
+      {"a line with two keywords sets the first of the order only",
+       ">LATITUDE >AZIMUTH = 5.0\n>LONGITUDE = 2.0\n>ELEVATION = 3.0\n",
+       {5.0f, M, 2.0f, 3.0f}},
+      {"the later of two azimuth lines wins",
+       ">AZIMUTH = 1.0\n>LATITUDE = 2.0\n>AZIMUTH = 9.0\n>LONGITUDE = 3.0\n>ELEVATION = 4.0\n"
+       ">AZIMUTH = 5.0\n",
+       {9.0f, 2.0f, 3.0f, 4.0f}},
+      {"the value follows the first = of the line, also one before the keyword",
+       "x= 6.0 >AZIMUTH\n>LATITUDE = 2.0         = 7\n>LONGITUDE = 3.0\n>ELEVATION = 4.0\n",
+       {6.0f, 2.0f, 3.0f, 4.0f}},
+      {"a keyword past column 80 is not seen",
+       std::string(75, ' ') + ">AZIMUTH = 1.0\n" + all_four.substr(18),
+       {M, 20.0f, 30.0f, 40.0f}},
+      {"a header below the start is found, indented keywords too",
+       "SIT001\nRXY\n0\n  >AZIMUTH = 1.5\n\t>LATITUDE = 2.5\n>LONGITUDE = 3.5\n>ELEVATION = 4.5\n",
+       {1.5f, 2.5f, 3.5f, 4.5f}},
+      {"an empty file", "", {M, M, M, M}},
+  };
+  for (const auto& tc : cases) {
+    out_.str("");
+    const StationHeader h = getstathd(con_, open_text(tc.text));
+    EXPECT_TRUE(tc.expected == h) << tc.what << ": " << show(h);
+    EXPECT_EQ(out_.str(), "") << tc.what;
+  }
+}
+
+TEST_F(StationHeaderTest, SearchStartsWhereTheFileStandsAndRewindsOnce) {
+  textio::InputFile& file = open_text(
+      ">LATITUDE  = 1.0\n>LONGITUDE = 2.0\nSIT001\n>AZIMUTH   = 3.0\n>ELEVATION = 4.0\n");
+  next_line();
+  next_line();
+  const StationHeader h = getstathd(con_, file);
+  EXPECT_TRUE((Values{3.0f, 1.0f, 2.0f, 4.0f} == h)) << show(h);
+  EXPECT_EQ(next_line(), "SIT001");  // stands after the line that completed it
+}
+
+TEST_F(StationHeaderTest, IncompleteHeaderReadsTheFileTwiceAndLeavesItRewound) {
+  const std::string text = ">AZIMUTH   = 0.0\n>LATITUDE  = 48.5\n>LONGITUDE = -81.5\nSIT001\n";
+  for (int level : {1, 2}) {
+    out_.str("");
+    con_.print_level = level;
+    const StationHeader h = getstathd(con_, open_text(text));
+    EXPECT_TRUE((Values{0.0f, 48.5f, -81.5f, M} == h)) << show(h);
+    const std::string found_lines =
+        "  getstathd: azimuth found:    0.000000    \n"
+        "  getstathd: latitude found:    48.50000    \n"
+        "  getstathd: longitude found:   -81.50000    \n";
+    EXPECT_EQ(out_.str(), level == 2 ? found_lines + found_lines +
+                                           " getstathd: unable to find all station header keywords\n"
+                                     : "");
+    EXPECT_EQ(next_line(), ">AZIMUTH   = 0.0");
+  }
+}
+
+TEST_F(StationHeaderTest, UnreadableFixedFieldStopsTheSearch) {
+  const struct {
+    const char* what;
+    std::string text;
+    Values expected;
+    std::string line;
+  } cases[] = {
+      {"a letter after the latitude",
+       ">AZIMUTH   = 0.0\n>LATITUDE  =  48.5N\n>LONGITUDE = -81.5\n>ELEVATION =  95.5\n",
+       {0.0f, M, M, M},
+       " getstathd: unable to convert string to float:=  48.5N" + std::string(61, ' ')},
+      {"a comment inside the 12-character field",
+       ">ELEVATION = 95.5 # m\n>AZIMUTH   = 0.0\n",
+       {M, M, M, M},
+       " getstathd: unable to convert string to float:= 95.5 # m" + std::string(59, ' ')},
+      {"an azimuth that is not a number",
+       ">LONGITUDE = 2.0\n>AZIMUTH = north\n",
+       {M, M, 2.0f, M},
+       " getstathd: unable to convert string to float:= north" + std::string(64, ' ')},
+  };
+  for (const auto& tc : cases) {
+    out_.str("");
+    const StationHeader h = getstathd(con_, open_text(tc.text));
+    EXPECT_TRUE(tc.expected == h) << tc.what << ": " << show(h);
+    EXPECT_EQ(out_.str(), tc.line + "\n") << tc.what;
+  }
+}
+
+TEST_F(StationHeaderTest, KeywordWithoutEqualsIsPassedOver) {
+  const std::string text =
+      ">AZIMUTH 5.0\n>LATITUDE 1.0\n>LONGITUDE 2.0\n>ELEVATION 3.0\n"
+      ">AZIMUTH   = 0.0\n>LATITUDE  = 48.5\n>LONGITUDE = -81.5\n>ELEVATION =  95.5\n";
+  const StationHeader h = getstathd(con_, open_text(text));
+  EXPECT_TRUE((Values{0.0f, 48.5f, -81.5f, 95.5f} == h)) << show(h);
+  EXPECT_EQ(out_.str(),
+            "  getstathd: missing = in >AZIMUTH tag\n"
+            "  getstathd: missing = in >LATITUDE tag\n"
+            "  getstathd: missing = in >LONGITUDE tag\n"
+            "  getstathd: missing = in >ELEVATION tag\n");
+}
+
+TEST_F(StationHeaderTest, AzimuthWithOnlyBlanksAfterEqualsIsAnInputFailure) {
+  for (const std::string& text : {std::string(">AZIMUTH =   \n"), std::string(71, ' ') + ">AZIMUTH=\n"}) {
+    textio::InputFile& file = open_text(text);
+    try {
+      getstathd(con_, file);
+      ADD_FAILURE() << "no failure for [" << text << "]";
+    } catch (const IoFailure& e) {
+      EXPECT_NE(std::string(e.what()).find("AZIMUTH"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("station.dat"), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST_F(StationHeaderTest, WrittenLinesHaveTheCanonicalLayoutAndReadBack) {
+  const Values cases[] = {
+      {0.0f, 48.5f, -81.5f, 95.5f},
+      {-12.5f, -33.8688f, 151.2093f, 1234.5f},
+      {359.9f, 0.0001f, -179.9999f, -25.0f},
+  };
+  for (const Values& v : cases) {
+    const fs::path path = dir_ / ("written" + std::to_string(&v - cases) + ".dat");
+    StationHeader h{v.azimuth, v.latitude, v.longitude, v.elevation};
+    {
+      textio::OutputFile out;
+      ASSERT_EQ(out.create_new(path.string()), 0);
+      wristathd(con_, out, h);
+      out.close();
+    }
+    EXPECT_TRUE(v == h) << show(h);
+    ASSERT_EQ(file_.open(path.string()), 0);
+    const StationHeader back = getstathd(con_, file_);
+    EXPECT_TRUE(v == back) << show(back);
+  }
+  std::ifstream written(dir_ / "written0.dat");
+  std::stringstream text;
+  text << written.rdbuf();
+  EXPECT_EQ(text.str(),
+            ">AZIMUTH   =         0.0\n"
+            ">LATITUDE  =     48.5000\n"
+            ">LONGITUDE =    -81.5000\n"
+            ">ELEVATION =        95.5\n");
+  EXPECT_EQ(out_.str(), "");
+}
+
+TEST_F(StationHeaderTest, ValueTooWideForItsFieldIsWrittenAsAsterisks) {
+  const fs::path path = dir_ / "wide.dat";
+  StationHeader h{0.0f, 12345678.0f, 1.0f, 2.0f};
+  textio::OutputFile out;
+  ASSERT_EQ(out.create_new(path.string()), 0);
+  wristathd(con_, out, h);
+  out.close();
+  std::ifstream written(path);
+  std::stringstream text;
+  text << written.rdbuf();
+  EXPECT_EQ(text.str(),
+            ">AZIMUTH   =         0.0\n"
+            ">LATITUDE  =************\n"
+            ">LONGITUDE =      1.0000\n"
+            ">ELEVATION =         2.0\n");
+}
+
+TEST_F(StationHeaderTest, FailedWriteIsReportedAndMarksTheAzimuthMissing) {
+  textio::OutputFile not_open;
+  StationHeader h{10.0f, 48.5f, -81.5f, 95.5f};
+  wristathd(con_, not_open, h);
+  EXPECT_TRUE((Values{M, 48.5f, -81.5f, 95.5f} == h)) << show(h);
+  EXPECT_EQ(out_.str(), "  wristathd: error writing header\n");
+}
+
+}  // namespace
+}  // namespace kelva::readers
