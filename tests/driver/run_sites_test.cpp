@@ -1,0 +1,111 @@
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "console/console.hpp"
+#include "driver/run_sites.hpp"
+#include "textio/fixed_text.hpp"
+#include "textio/outcome.hpp"
+
+namespace kelva::driver {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder with one data file, s1.dat, whose station has a full header.
+class DataFileList : public testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(dir_);
+    std::ofstream(dir_ + "/s1.dat") << "# test station\n"
+                                    << ">AZIMUTH   =         0.0\n"
+                                    << ">LATITUDE  =     48.5000\n"
+                                    << ">LONGITUDE =    -81.5000\n"
+                                    << ">ELEVATION =        95.5\n"
+                                    << "s1\n";
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string collect(const std::string& answers, int level = -1) {
+    std::istringstream in(answers);
+    std::ostringstream out, err;
+    console::Console con(in, out, err);
+    con.print_level = level;
+    collect_data_files(con, run_);
+    return out.str();
+  }
+
+  std::string dir_ = testing::TempDir() + "kelva_sites_" + std::to_string(::getpid());
+  RunState run_;
+};
+
+TEST_F(DataFileList, KeepsNameStationAndPosition) {
+  const std::string shown = collect(dir_ + "/s1\nSTOP\n");
+  ASSERT_EQ(1u, run_.sites.size());
+  const Site& site = run_.sites[0];
+  EXPECT_EQ(textio::fixed(dir_ + "/s1.dat", 80), site.fin);
+  EXPECT_EQ(textio::fixed(dir_, 6), site.station);  // the directory part counts
+  EXPECT_EQ(48.5f, site.lat);
+  EXPECT_EQ(-81.5f, site.lon);
+  EXPECT_EQ(95.5f, site.elev);
+  EXPECT_EQ(textio::fixed("stop", 80), run_.last_name);
+  EXPECT_EQ(" All data files opened: nfile =     1\n", shown);
+}
+
+TEST_F(DataFileList, ShowsEachFileFromPrintLevelOne) {
+  const std::string shown = collect(dir_ + "/s1\n\n", 1);
+  EXPECT_NE(std::string::npos,
+            shown.find(" file in >" + dir_ + "/s1.dat   stat >" + textio::fixed(dir_, 6) + "\n"));
+  EXPECT_EQ(std::string(80, ' '), run_.last_name);  // ended by an empty answer
+}
+
+TEST_F(DataFileList, EmptyListCountsZero) {
+  EXPECT_EQ(" All data files opened: nfile =     0\n", collect("STOP\n"));
+  EXPECT_TRUE(run_.sites.empty());
+}
+
+TEST_F(DataFileList, AnswersBeyondTheLimitAreNotAddedAndTheDialogueGoesOn) {
+  std::string answers;
+  for (int i = 0; i < MAXS + 2; ++i) answers += dir_ + "/s1\n";
+  answers += "STOP\n";
+  const std::string shown = collect(answers);
+  EXPECT_EQ(static_cast<std::size_t>(MAXS), run_.sites.size());
+  const std::string refused =
+      " Too many data files (at most 1000), not added >" + dir_ + "/s1.dat\n";
+  EXPECT_EQ(refused + refused + " All data files opened: nfile =  1000\n", shown);
+  EXPECT_EQ(textio::fixed("stop", 80), run_.last_name);
+}
+
+TEST(PositionCheck, ReportsEverySiteWithoutPositionThenStops) {
+  RunState run;
+  const float lat[] = {48.5f, -999.0f, 0.0f, 10.0f};
+  const float lon[] = {-81.5f, 12.0f, -999.0f, 0.0f};
+  const char* names[] = {"site01", "ab    ", "data/s", "last  "};
+  for (int i = 0; i < 4; ++i) {
+    Site site;
+    site.station = names[i];
+    site.lat = lat[i];
+    site.lon = lon[i];
+    run.sites.push_back(site);
+  }
+  std::istringstream in;
+  std::ostringstream out, err;
+  console::Console con(in, out, err);
+  EXPECT_THROW(check_positions(con, run), StopRun);
+  EXPECT_EQ("  Error in lat or long for site ab    \n"
+            "  Error in lat or long for site data/s\n",
+            out.str());
+
+  run.sites.erase(run.sites.begin() + 1, run.sites.begin() + 3);
+  out.str("");
+  EXPECT_NO_THROW(check_positions(con, run));
+  EXPECT_EQ("", out.str());
+}
+
+}  // namespace
+}  // namespace kelva::driver

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Runs kelva on one end-to-end case and writes what it produced into the case folder:
+# expected/ (every file that is new or changed against input/), stdout, stderr and status.
+# Review the result by eye (git diff) before committing it: it is what the program does now,
+# not necessarily what it should do.
+#
+#   tests/e2e/refresh.sh CASE        (CASE: a folder name under tests/e2e/cases)
+#   KELVA=path/to/kelva tests/e2e/refresh.sh CASE
+set -euo pipefail
+
+if [[ $# -ne 1 ]]; then
+  echo "usage: $0 CASE" >&2
+  exit 1
+fi
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+root=$(cd "$here/../.." && pwd)
+case_dir="$here/cases/$1"
+kelva=${KELVA:-$root/build/kelva}
+kelva=$(cd "$(dirname "$kelva")" && pwd)/$(basename "$kelva")
+
+[[ -d $case_dir ]] || { echo "no case folder $case_dir" >&2; exit 1; }
+[[ -f $case_dir/answers ]] || { echo "$case_dir has no answers file" >&2; exit 1; }
+[[ -x $kelva ]] || { echo "no program at $kelva (build it, or set KELVA)" >&2; exit 1; }
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+mkdir "$tmp/work"
+if [[ -d $case_dir/input ]]; then
+  cp -a "$case_dir/input/." "$tmp/work/"
+fi
+
+status=0
+(cd "$tmp/work" && "$kelva" <"$case_dir/answers" >"$tmp/stdout" 2>"$tmp/stderr") || status=$?
+
+rm -rf "$case_dir/expected"
+(cd "$tmp/work" && find . -type f -print0) | while IFS= read -r -d '' file; do
+  file=${file#./}
+  if [[ -f $case_dir/input/$file ]] && cmp -s "$case_dir/input/$file" "$tmp/work/$file"; then
+    continue
+  fi
+  mkdir -p "$(dirname "$case_dir/expected/$file")"
+  cp -p "$tmp/work/$file" "$case_dir/expected/$file"
+done
+cp "$tmp/stdout" "$case_dir/stdout"
+cp "$tmp/stderr" "$case_dir/stderr"
+echo "$status" >"$case_dir/status"
+
+echo "case $1: exit status $status"
+if [[ -d $case_dir/expected ]]; then
+  (cd "$case_dir/expected" && find . -type f | sed 's|^\./|  expected/|')
+fi
+echo "review with: git -C \"$root\" diff -- tests/e2e/cases/$1"
