@@ -1,0 +1,359 @@
+#include "console/iofile.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "console/console.hpp"
+#include "console_fixture.hpp"
+#include "textio/fixed_text.hpp"
+#include "textio/outcome.hpp"
+
+namespace kelva::console {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::StringConsole;
+
+constexpr std::string_view kQuestion = "Give data filename (STOP to stop)";
+const std::string kTypePrompt =
+    " Give data filename (STOP to stop) [default type: .dat      ] >";
+
+std::string name80(std::string_view text) { return textio::fixed(text, 80); }
+
+std::string prompt_with_default(std::string_view name) {
+  return " Give data filename (STOP to stop) [default: " + std::string(name) + "] >";
+}
+
+std::string open_error(std::string_view file, int status) {
+  std::string code = std::to_string(status);
+  return " IOFILE: error opening file; chan =  4; file = " + std::string(file) +
+         "; iostat = " + std::string(4 - code.size(), ' ') + code + "\n";
+}
+
+// Each test works in a fresh folder of its own, as the program works in the data folder.
+class IofileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = fs::current_path();
+    folder_ = fs::temp_directory_path() /
+              ("kelva_iofile_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    fs::current_path(folder_);
+    for (const char* file : {"site1.dat", "site1.txt", "site1.edi", "xyzabc.dat", "my.dat"}) {
+      std::ofstream(file) << "line\n";
+    }
+  }
+  void TearDown() override {
+    fs::current_path(previous_);
+    fs::remove_all(folder_);
+  }
+
+  fs::path previous_;
+  fs::path folder_;
+};
+
+TEST_F(IofileTest, CompletesTheAnswerFromTheDefault) {
+  struct Case {
+    const char* default_name;
+    const char* answer;
+    const char* prompt_line;
+    const char* opened;
+  };
+  const std::string type_prompt = kTypePrompt;
+  const std::string edi_prompt = prompt_with_default("site1.edi");
+  const std::string abc_prompt = prompt_with_default("abc.dat");
+  const Case cases[] = {
+      {".dat", "site1", type_prompt.c_str(), "site1.dat"},
+      {".dat", "site1.txt", type_prompt.c_str(), "site1.txt"},
+      {".dat", "   site1", type_prompt.c_str(), "site1.dat"},
+      {"   .dat", "site1", type_prompt.c_str(), "site1.dat"},
+      // Only the typed name up to its first blank takes the type.
+      {".dat", "my file", type_prompt.c_str(), "my.dat"},
+      {"site1.edi", "", edi_prompt.c_str(), "site1.edi"},
+      {"site1.edi", ".dat", edi_prompt.c_str(), "site1.dat"},
+      // The default type is the first 10 characters of a full default name.
+      {"abc.dat", "xyz", abc_prompt.c_str(), "xyzabc.dat"},
+  };
+  for (const Case& c : cases) {
+    StringConsole s(std::string(c.answer) + "\n");
+    Unit unit(4);
+    std::string name = name80(c.default_name);
+    EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 0) << c.default_name << "|" << c.answer;
+    EXPECT_EQ(name, name80(c.opened));
+    EXPECT_TRUE(unit.in.is_open());
+    EXPECT_EQ(unit.in.name(), c.opened);
+    EXPECT_EQ(s.out.str(), c.prompt_line);
+    EXPECT_EQ(s.err.str(), "");
+  }
+}
+
+TEST_F(IofileTest, BlankDefaultShowsTheBareQuestion) {
+  StringConsole s("site1.dat\n");
+  Unit unit(4);
+  std::string name(80, ' ');
+  EXPECT_EQ(iofile(s.con, 3, kQuestion, unit, name), 0);
+  EXPECT_EQ(s.out.str(), " Give data filename (STOP to stop) >");
+  EXPECT_EQ(name, name80("site1.dat"));
+}
+
+TEST_F(IofileTest, StopEndsTheDialogueOnlyWhenWrittenExactly) {
+  for (const char* answer : {"STOP", "stop", "  STOP  "}) {
+    StringConsole s(std::string(answer) + "\n");
+    Unit unit(4);
+    std::string name = name80(".dat");
+    EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 1) << answer;
+    EXPECT_EQ(name, name80("stop"));
+    EXPECT_FALSE(unit.in.is_open());
+  }
+
+  StringConsole s("Stop\nSTOP\n");
+  Unit unit(4);
+  std::string name = name80(".dat");
+  EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 1);
+  EXPECT_EQ(s.out.str(), kTypePrompt + open_error("Stop.dat ", 2) + prompt_with_default("Stop.dat"));
+  EXPECT_EQ(s.err.str(), "No such file or directory\n");
+  EXPECT_EQ(name, name80("stop"));
+}
+
+TEST_F(IofileTest, EmptyAnswerToADefaultTypeGivesOneAndABlankName) {
+  StringConsole s("\n");
+  Unit unit(4);
+  std::string name = name80(".dat");
+  EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 1);
+  EXPECT_EQ(name, std::string(80, ' '));
+  EXPECT_EQ(s.out.str(), kTypePrompt);
+}
+
+TEST_F(IofileTest, EmptyAnswerToABlankDefaultGivesOne) {
+  StringConsole s("\n");
+  Unit unit(4);
+  std::string name(80, ' ');
+  EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 1);
+  EXPECT_EQ(name, std::string(80, ' '));
+}
+
+TEST_F(IofileTest, AMissingFileIsAskedForFourTimes) {
+  StringConsole s("nofile\n\n\n\nnever read\n");
+  Unit unit(4);
+  std::string name = name80(".dat");
+  EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 1);
+  const std::string error = open_error("nofile.dat ", 2);
+  const std::string again = prompt_with_default("nofile.dat");
+  EXPECT_EQ(s.out.str(), kTypePrompt + error + again + error + again + error + again + error);
+  EXPECT_EQ(s.err.str(), "No such file or directory\nNo such file or directory\n"
+                         "No such file or directory\nNo such file or directory\n");
+  EXPECT_EQ(name, name80("nofile.dat"));
+  EXPECT_FALSE(unit.in.is_open());
+  std::string rest;
+  std::getline(s.in, rest);
+  EXPECT_EQ(rest, "never read");
+}
+
+TEST_F(IofileTest, ARetryMayNameAnotherFile) {
+  StringConsole s("nofile\nsite1\n");
+  Unit unit(4);
+  std::string name = name80(".dat");
+  EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 0);
+  EXPECT_EQ(name, name80("site1.dat"));
+  EXPECT_EQ(s.out.str(), kTypePrompt + open_error("nofile.dat ", 2) + prompt_with_default("nofile.dat"));
+}
+
+TEST_F(IofileTest, BlankQuestionOpensTheNameWithoutAsking) {
+  StringConsole s("");
+  Unit unit(4);
+  std::string name = name80("  site1.dat");
+  EXPECT_EQ(iofile(s.con, 2, "", unit, name), 0);
+  EXPECT_EQ(name, name80("site1.dat"));
+  EXPECT_TRUE(unit.in.is_open());
+  EXPECT_EQ(s.out.str(), "");
+
+  std::string missing = name80("missing.dat");
+  EXPECT_EQ(iofile(s.con, 2, "   ", unit, missing), 1);
+  EXPECT_EQ(s.out.str(), open_error("missing.dat ", 2));
+  EXPECT_EQ(s.err.str(), "No such file or directory\n");
+}
+
+TEST_F(IofileTest, AFolderCannotBeOpened) {
+  fs::create_directory("folder.dat");
+  StringConsole s("");
+  Unit unit(4);
+  std::string name = name80("folder.dat");
+  EXPECT_EQ(iofile(s.con, 2, "", unit, name), 1);
+  EXPECT_EQ(s.out.str(), open_error("folder.dat ", 21));
+  EXPECT_EQ(s.err.str(), "Is a directory\n");
+}
+
+TEST_F(IofileTest, ErrorLineShowsTheNameAsFarAsItsFirstBlank) {
+  StringConsole s("");
+  Unit unit(12);
+  std::string spaced = name80("a b.dat");
+  EXPECT_EQ(iofile(s.con, 2, "", unit, spaced), 1);
+  std::string full(80, 'n');
+  EXPECT_EQ(iofile(s.con, 2, "", unit, full), 1);
+  EXPECT_EQ(s.out.str(),
+            " IOFILE: error opening file; chan = 12; file = a ; iostat =    2\n"
+            " IOFILE: error opening file; chan = 12; file = " + std::string(80, 'n') +
+                "; iostat =    2\n");
+}
+
+TEST_F(IofileTest, NullNamesOpenNothing) {
+  struct Case {
+    const char* default_name;
+    const char* question;
+    const char* answer;
+  };
+  const Case cases[] = {
+      {"", "Q", "NULL"},
+      {"", "Q", "null"},
+      {"NULL", "Q", ""},
+      {"null", "", ""},
+  };
+  for (const Case& c : cases) {
+    StringConsole s(std::string(c.answer) + "\n");
+    Unit unit(4);
+    std::string name = name80(c.default_name);
+    EXPECT_EQ(iofile(s.con, 2, c.question, unit, name), 0) << c.default_name << "|" << c.answer;
+    EXPECT_FALSE(unit.in.is_open());
+    EXPECT_EQ(s.err.str(), "");
+  }
+
+  // Typed against a default type, NULL is an ordinary name.
+  StringConsole s("NULL\nSTOP\n");
+  Unit unit(4);
+  std::string name = name80(".dat");
+  EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 1);
+  EXPECT_EQ(s.out.str(), kTypePrompt + open_error("NULL.dat ", 2) + prompt_with_default("NULL.dat"));
+}
+
+TEST_F(IofileTest, KeyOneCreatesANewFileOnly) {
+  StringConsole s("new\n");
+  Unit unit(7);
+  std::string name = name80(".edi");
+  EXPECT_EQ(iofile(s.con, 1, "Give EDI filename", unit, name), 0);
+  EXPECT_TRUE(unit.out.is_open());
+  EXPECT_FALSE(unit.in.is_open());
+  EXPECT_TRUE(fs::exists("new.edi"));
+
+  std::string existing = name80("site1.edi");
+  Unit other(7);
+  EXPECT_EQ(iofile(s.con, 1, "", other, existing), 1);
+  EXPECT_FALSE(other.out.is_open());
+  EXPECT_EQ(s.out.str(), " Give EDI filename [default type: .edi      ] >" +
+                             std::string(" IOFILE: error opening file; chan =  7; file = site1.edi ;"
+                                         " iostat =   17\n"));
+  EXPECT_EQ(s.err.str(), "File exists\n");
+  std::ifstream kept("site1.edi");
+  std::string line;
+  std::getline(kept, line);
+  EXPECT_EQ(line, "line");
+}
+
+TEST_F(IofileTest, KeyFourClosesTheUnitAndOtherKeysOpenNothing) {
+  StringConsole s("", 3);
+  Unit unit(4);
+  std::string name = name80("site1.dat");
+  EXPECT_EQ(iofile(s.con, 2, "", unit, name), 0);
+  ASSERT_TRUE(unit.in.is_open());
+  s.out.str("");
+  EXPECT_EQ(iofile(s.con, 4, "", unit, name), 0);
+  EXPECT_FALSE(unit.in.is_open());
+  EXPECT_EQ(iofile(s.con, 4, "", unit, name), 0);  // closing a closed unit is no error
+  EXPECT_EQ(s.out.str(), "");
+  EXPECT_EQ(name, name80("site1.dat"));
+
+  StringConsole quiet("");
+  EXPECT_EQ(iofile(quiet.con, 6, "", unit, name), 0);
+  EXPECT_FALSE(unit.in.is_open());
+  EXPECT_EQ(iofile(quiet.con, 6, "", unit, name = name80("missing.dat")), 0);
+  EXPECT_EQ(quiet.out.str(), "");
+}
+
+TEST_F(IofileTest, NameKeepsItsLength) {
+  StringConsole s("xyzabc.dat\n");
+  Unit unit(4);
+  std::string name = textio::fixed(".dat", 12);
+  EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 0);
+  EXPECT_EQ(name, "xyzabc.dat  ");
+
+  // A name that no longer fits is cut, so its type is lost.
+  StringConsole cut("xyzabc\nSTOP\n");
+  std::string shorter = textio::fixed(".dat", 8);
+  EXPECT_EQ(iofile(cut.con, 2, kQuestion, unit, shorter), 1);
+  EXPECT_EQ(cut.out.str(), kTypePrompt + open_error("xyzabc.d", 2) + prompt_with_default("xyzabc.d"));
+  EXPECT_EQ(shorter, "stop    ");
+}
+
+TEST_F(IofileTest, PrintLevelBelowZeroHidesThePromptButReads) {
+  StringConsole s("site1\n", -1);
+  Unit unit(4);
+  std::string name = name80(".dat");
+  EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 0);
+  EXPECT_EQ(name, name80("site1.dat"));
+  EXPECT_EQ(s.out.str(), "");
+}
+
+TEST_F(IofileTest, EndOfInputWhileAskingIsAFailure) {
+  StringConsole s("");
+  Unit unit(4);
+  std::string name = name80(".dat");
+  EXPECT_THROW(iofile(s.con, 2, kQuestion, unit, name), IoFailure);
+}
+
+TEST_F(IofileTest, TracesAtLevelsTwoAndThree) {
+  const std::string entered = " iofile: entered with key =     2\n";
+  const std::string details = " iofile: key, filein =>     2" + name80("site1") + "\n" +
+                              " iofile: opening file =>" + name80("site1.dat") + "\n" +
+                              " iofile: file opened successfully\n";
+  const std::string arguments = " iofile: entered with key =     2\n"
+                                "         text=" + std::string(kQuestion) + "\n" +
+                                "         chan=     4\n" +
+                                "         file=" + name80(".dat") + "\n";
+  struct Case {
+    int level;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {1, kTypePrompt},
+      {2, entered + kTypePrompt},
+      {3, arguments + kTypePrompt + details},
+  };
+  for (const Case& c : cases) {
+    StringConsole s("site1\n", c.level);
+    Unit unit(4);
+    std::string name = name80(".dat");
+    EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 0);
+    EXPECT_EQ(s.out.str(), c.expected) << "level " << c.level;
+  }
+
+  StringConsole s("stop\n", 2);
+  Unit unit(4);
+  std::string name = name80(".dat");
+  EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 1);
+  EXPECT_EQ(s.out.str(), entered + kTypePrompt + " iofile: return 1 with stop as filename\n");
+}
+
+TEST(IoError, ReportsTheFailedOpenAndStops) {
+  StringConsole s("");
+  EXPECT_THROW(io_error(s.con, "site1.dat", 2), StopRun);
+  EXPECT_EQ(s.out.str(), " IO_error number:   2 for file: site1.dat\n Stop\a\n");
+
+  StringConsole padded("");
+  EXPECT_THROW(io_error(padded.con, "a.dat  ", 1234), StopRun);
+  EXPECT_EQ(padded.out.str(), " IO_error number: 1234 for file: a.dat  \n Stop\a\n");
+}
+
+TEST(Error, WritesTheMessageWithABellAndStopsOnAFlag) {
+  StringConsole s("");
+  EXPECT_NO_THROW(error(s.con, 0, "Warning: check the azimuth"));
+  EXPECT_THROW(error(s.con, 1, "Stop"), StopRun);
+  EXPECT_THROW(error(s.con, -1, ""), StopRun);
+  EXPECT_EQ(s.out.str(), " Warning: check the azimuth\a\n Stop\a\n \a\n");
+}
+
+}  // namespace
+}  // namespace kelva::console
