@@ -1,0 +1,66 @@
+// Reading data lines in free format: every block of a generated MT data file.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <string_view>
+
+#include "bench_survey.hpp"
+#include "textio/free_format.hpp"
+#include "textio/text_file.hpp"
+
+namespace {
+
+using kelva::textio::ReadStatus;
+
+// Values per data line of a block, from its type line; 0 for any other line.
+int values_per_line(std::string_view line) {
+  if (line.size() != 3) return 0;
+  if (line[0] == 'R') return 9;
+  if (line[0] == 'Z' || line[0] == 'T') return 5;
+  return 0;
+}
+
+// One pass over the file: each type line, its count line and its data lines.
+long long read_all_blocks(kelva::textio::InputFile& file) {
+  float values[9];
+  long long total = 0;
+  std::string_view line;
+  while (file.read_line(line)) {
+    const int per_line = values_per_line(line);
+    if (per_line == 0) continue;
+    int count = 0;
+    if (kelva::textio::read_int(file, count) != ReadStatus::ok) return -1;
+    for (int i = 0; i < count; ++i) {
+      if (kelva::textio::read_reals(file, values, per_line) != ReadStatus::ok) return -1;
+      benchmark::DoNotOptimize(values);
+    }
+    total += static_cast<long long>(count) * per_line;
+  }
+  return total;
+}
+
+void BM_ReadReals(benchmark::State& state) {
+  const std::string folder =
+      kelva::bench::survey("--sites 1 --periods " + std::to_string(state.range(0)));
+  const std::string path = folder + "/S00001.dat";
+  kelva::textio::InputFile file;
+  if (file.open(path) != 0) {
+    state.SkipWithError("cannot open the data file");
+    return;
+  }
+  const auto bytes = kelva::bench::read_file(path).size();
+  long long numbers = 0;
+  for (auto _ : state) {
+    file.rewind();
+    numbers = read_all_blocks(file);
+    if (numbers < 0) {
+      state.SkipWithError("a data line did not read");
+      return;
+    }
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * numbers);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_ReadReals)->ArgName("periods")->Arg(20)->Arg(200);
+
+}  // namespace
