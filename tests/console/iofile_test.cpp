@@ -288,6 +288,32 @@ TEST_F(IofileTest, NameKeepsItsLength) {
   EXPECT_EQ(shorter, "stop    ");
 }
 
+TEST_F(IofileTest, TypedNameIsCutAfter80Characters) {
+  const std::string kept = std::string(76, 'a') + ".dat";
+  std::ofstream(kept) << "line\n";
+  StringConsole s(kept + "EXTRA\n");
+  Unit unit(4);
+  std::string name = name80(".dat");
+  EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 0);
+  EXPECT_EQ(name, kept);
+  EXPECT_EQ(unit.in.name(), kept);
+}
+
+TEST_F(IofileTest, DefaultTypeQuestionIsCutTo132Characters) {
+  const std::string question(128, 'q');
+  StringConsole s("site1\n");
+  Unit unit(4);
+  std::string name = name80(".dat");
+  EXPECT_EQ(iofile(s.con, 2, question, unit, name), 0);
+  // The cut leaves " [de" after the question; trailing blanks of the cut line are dropped.
+  EXPECT_EQ(s.out.str(), " " + question + " [de >");
+
+  StringConsole blanks("site1\n");
+  const std::string spaced = std::string(120, 'q') + std::string(12, ' ');
+  EXPECT_EQ(iofile(blanks.con, 2, spaced, unit, name = name80(".dat")), 0);
+  EXPECT_EQ(blanks.out.str(), " " + spaced.substr(0, 120) + " >");
+}
+
 TEST_F(IofileTest, PrintLevelBelowZeroHidesThePromptButReads) {
   StringConsole s("site1\n", -1);
   Unit unit(4);
