@@ -31,7 +31,8 @@ runs=3
 kelva=""
 update=0
 keep=0
-command_line="tools/bench.sh$(printf ' %q' "$@")"
+command_line="tools/bench.sh"
+if [[ $# -gt 0 ]]; then command_line+=$(printf ' %q' "$@"); fi
 
 while [[ $# -gt 0 ]]; do
   case $1 in
@@ -163,6 +164,7 @@ last_ratio=""
 last_sites=""
 for sites in $sizes; do
   survey=$work/survey-$sites
+  echo "bench.sh: $sites sites: generating the survey, then $runs runs" >&2
   python3 "$root/tools/gen_survey.py" "$survey" --sites "$sites" --periods "$periods" --seed "$seed"
   inputs=()
   for f in "$survey"/*; do inputs+=("$(basename "$f")"); done
