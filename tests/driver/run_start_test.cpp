@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <sstream>
+#include <string>
+
+#include "console/console.hpp"
+#include "driver/run_start.hpp"
+
+namespace kelva::driver {
+namespace {
+
+// Runs the test body in UTC and restores the zone afterwards.
+class InUtc : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (const char* tz = std::getenv("TZ")) {
+      saved_ = tz;
+      had_ = true;
+    }
+    ::setenv("TZ", "UTC0", 1);
+    ::tzset();
+  }
+  void TearDown() override {
+    if (had_) {
+      ::setenv("TZ", saved_.c_str(), 1);
+    } else {
+      ::unsetenv("TZ");
+    }
+    ::tzset();
+  }
+  std::string saved_;
+  bool had_ = false;
+};
+
+TEST_F(InUtc, StartTimeInCtimeLayout) {
+  // The day of the month is blank-padded to two characters.
+  EXPECT_EQ("Thu Jan  1 00:00:00 1970", ctime_text(0));
+  EXPECT_EQ("Wed Jan 28 15:06:40 1998", ctime_text(886000000));
+  EXPECT_EQ("Tue Nov 14 22:13:20 2023", ctime_text(1700000000));
+}
+
+TEST(StartUp, PrintLevelAndBanner) {
+  std::istringstream in("3\n");
+  std::ostringstream out, err;
+  console::Console con(in, out, err);
+  con.print_level = 7;  // the question always offers 0
+  ask_print_level(con);
+  EXPECT_EQ(3, con.print_level);
+  show_banner(con, RunState{});
+  EXPECT_EQ("Give print level  [default: 0 ] > \n"
+            "            Welcome to KELVA\n"
+            "               ver = v2.7\n"
+            "              MAXF =    200\n"
+            "              MAXS =   1000\n"
+            " \n",
+            out.str());
+}
+
+TEST(StartUp, NoBannerBelowLevelZero) {
+  std::istringstream in("-1\n");
+  std::ostringstream out, err;
+  console::Console con(in, out, err);
+  ask_print_level(con);
+  EXPECT_EQ(-1, con.print_level);
+  out.str("");
+  show_banner(con, RunState{});
+  EXPECT_EQ("", out.str());
+}
+
+}  // namespace
+}  // namespace kelva::driver
