@@ -67,10 +67,11 @@ std::optional<int> open_by_dialogue(Console& con, console::Unit& unit, std::stri
     if (n > 1) stat = station_from_name(con, fin, n);
   }
 
-  const int status = unit.in.open(std::string(textio::rstrip(fin)));
+  const std::string path(textio::rstrip(fin));
+  const int status = unit.in.open(path);
   if (status != 0) {
     con.free(FreeLine() << "MTREAD: error opening file -- correct name? iostat=" << status);
-    console::io_error(con, fin, status);
+    console::io_error(con, path, status);
   }
   if (textio::is_blank(stat) || stat[0] == '\0') {
     const int n = console::trunc(con, fin);
