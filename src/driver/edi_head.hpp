@@ -4,6 +4,10 @@
 #include "driver/run_state.hpp"
 #include "textio/text_file.hpp"
 
+namespace kelva::console {
+class Console;
+}
+
 namespace kelva::driver {
 
 /// Writes the head block and the information block (with the data file's leading "#" and ">"
@@ -11,5 +15,9 @@ namespace kelva::driver {
 /// file ends while its information lines are copied.
 void write_head_info(const RunState& run, const Site& site, textio::InputFile& data,
                      textio::OutputFile& edi);
+
+/// The same, with the traces of the line-length measurement on `con` at print level 20 or more.
+void write_head_info(console::Console& con, const RunState& run, const Site& site,
+                     textio::InputFile& data, textio::OutputFile& edi);
 
 }  // namespace kelva::driver

@@ -1,0 +1,24 @@
+#include "driver/edi_blocks.hpp"
+
+#include <string>
+#include <vector>
+
+#include "textio/value_lines.hpp"
+
+namespace kelva::driver {
+
+void write_value_block(textio::OutputFile& edi, std::string_view keyword, const float* v,
+                       int count) {
+  std::string text = textio::header_line(keyword, count);
+  text += '\n';
+  textio::append_value_lines_reversed(text, v, count);
+  edi.write(text);
+}
+
+void write_constant_block(textio::OutputFile& edi, std::string_view keyword, float value,
+                          int count) {
+  const std::vector<float> values(count > 0 ? static_cast<std::size_t>(count) : 0, value);
+  write_value_block(edi, keyword, values.data(), count);
+}
+
+}  // namespace kelva::driver
