@@ -57,7 +57,9 @@ std::string nine_revers_lines(const std::string& n) {
 // A block with the given periods and sound values elsewhere.
 RhoPhaseBlock block_with_periods(const std::vector<float>& periods) {
   std::vector<Row> rows;
-  for (float p : periods) rows.push_back({p, 100.0f, 45.0f, 110.0f, 90.0f, 50.0f, 40.0f, 1.0f, 1.0f});
+  for (float p : periods) {
+    rows.push_back({p, 100.0f, 45.0f, 110.0f, 90.0f, 50.0f, 40.0f, 1.0f, 1.0f});
+  }
   return block_of(rows);
 }
 
@@ -193,7 +195,8 @@ TEST(Mtcheck, EmptyOrNegativeCountPassesUntouched) {
     EXPECT_EQ(mtcheck(c.con, nper, b), 0);
     EXPECT_EQ(nper, count);
     EXPECT_EQ(periods_of(b, 3), (std::vector<float>{0.0f, 3.0f, 1.0f}));
-    EXPECT_EQ(c.out.str(), " MTCHECK entered with nper =" + std::string(count == 0 ? "     0" : "    -3") + "\n");
+    EXPECT_EQ(c.out.str(), count == 0 ? " MTCHECK entered with nper =     0\n"
+                                      : " MTCHECK entered with nper =    -3\n");
   }
 }
 

@@ -155,9 +155,8 @@ TEST_F(StationHeaderTest, IncompleteHeaderReadsTheFileTwiceAndLeavesItRewound) {
         "  getstathd: azimuth found:    0.000000    \n"
         "  getstathd: latitude found:    48.50000    \n"
         "  getstathd: longitude found:   -81.50000    \n";
-    EXPECT_EQ(out_.str(), level == 2 ? found_lines + found_lines +
-                                           " getstathd: unable to find all station header keywords\n"
-                                     : "");
+    const std::string unable = " getstathd: unable to find all station header keywords\n";
+    EXPECT_EQ(out_.str(), level == 2 ? found_lines + found_lines + unable : "");
     EXPECT_EQ(next_line(), ">AZIMUTH   = 0.0");
   }
 }
@@ -204,7 +203,8 @@ TEST_F(StationHeaderTest, KeywordWithoutEqualsIsPassedOver) {
 }
 
 TEST_F(StationHeaderTest, AzimuthWithOnlyBlanksAfterEqualsIsAnInputFailure) {
-  for (const std::string& text : {std::string(">AZIMUTH =   \n"), std::string(71, ' ') + ">AZIMUTH=\n"}) {
+  const std::string ending_at_column_80 = std::string(71, ' ') + ">AZIMUTH=\n";
+  for (const std::string& text : {std::string(">AZIMUTH =   \n"), ending_at_column_80}) {
     textio::InputFile& file = open_text(text);
     try {
       getstathd(con_, file);
