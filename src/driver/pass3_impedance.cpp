@@ -97,8 +97,9 @@ void convert_rho_phase(Pass3Site& st) {
       continue;
     }
     const Complex z = field_units(b.rho[i], b.pha[i], b.period[i]);
-    v.re[i] = z.real();
-    v.im[i] = z.imag();
+    // Adding zero turns the -0 of a zero resistivity at a negative cosine into a plain 0.
+    v.re[i] = z.real() + 0.0f;
+    v.im[i] = z.imag() + 0.0f;
     if (b.rhomax[i] < 0.0f || b.rhomin[i] < 0.0f || b.phamax[i] == readers::MISSING ||
         b.phamin[i] == readers::MISSING) {
       v.var[i] = GT_MISDAT;

@@ -4,6 +4,7 @@
 #include "console/iofile.hpp"
 #include "driver/mt_section.hpp"
 #include "driver/pass3_section_head.hpp"
+#include "driver/run_names.hpp"
 #include "driver/tipper_rotate.hpp"
 #include "driver/tipper_screen.hpp"
 #include "readers/stathd.hpp"
@@ -119,7 +120,9 @@ void open_tf_file(Pass3Site& st) {
   if (rc == 1) throw StopRun{};
   st.tipper.tf_file_open = true;
 
-  std::string tf_station = name.substr(0, 6);
+  // The TF station is read from the file name as the station of a data file is, so that a
+  // station of fewer than six characters (SIT01.tf) can have a TF data file too.
+  std::string tf_station = station_name(name);
   console::shiftup(st.con, tf_station);
   if (tf_station != textio::fixed(st.site.station, 6)) {
     st.con.free(FreeLine() << "Error in files: mt stat=" << st.site.station << "    tf stat="
