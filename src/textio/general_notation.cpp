@@ -1,13 +1,16 @@
 // General notation (Gw.d), fixed notation (Fw.d) and integer fields.
 //
-// Digits come from std::to_chars, which rounds the exact binary value correctly (ties to even);
-// the choice between fixed and exponent form is made against band bounds that are themselves
+// Digits are the exact binary value rounded to nearest, ties to even: computed with integers
+// where they fit, else by std::to_chars, which rounds the same way. The choice between fixed and exponent form is made against band bounds that are themselves
 // rounded to single precision, as the value blocks of the EDI file have always been written.
 #include "textio/general_notation.hpp"
+
+#include "textio/exact_decimal.hpp"
 
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -44,6 +47,90 @@ BandBounds make_band_bounds() {
 const BandBounds& band_bounds() {
   static const BandBounds bounds = make_band_bounds();
   return bounds;
+}
+
+constexpr std::uint64_t kPowersOfTen[] = {1ull,
+                                          10ull,
+                                          100ull,
+                                          1000ull,
+                                          10000ull,
+                                          100000ull,
+                                          1000000ull,
+                                          10000000ull,
+                                          100000000ull,
+                                          1000000000ull,
+                                          10000000000ull,
+                                          100000000000ull,
+                                          1000000000000ull,
+                                          10000000000000ull,
+                                          100000000000000ull,
+                                          1000000000000000ull,
+                                          10000000000000000ull,
+                                          100000000000000000ull,
+                                          1000000000000000000ull};
+
+char* copy_chars(char* p, const char* from, const char* to) {
+  while (from < to) *p++ = *from++;
+  return p;
+}
+
+// Writes a (finite, not negative) rounded to d decimals: "123.4567", "0.5000", "5." for d = 0.
+char* write_fixed_digits(char* p, char* end, float a, int d) {
+  std::uint64_t scaled = 0;
+  if (d <= 18 && scaled_integer(a, d, scaled)) {
+    char digits[24];
+    const char* digits_end = std::to_chars(digits, digits + sizeof digits, scaled).ptr;
+    const int n = static_cast<int>(digits_end - digits);
+    if (n <= d) {
+      *p++ = '0';
+      *p++ = '.';
+      for (int i = n; i < d; ++i) *p++ = '0';
+      return copy_chars(p, digits, digits_end);
+    }
+    p = copy_chars(p, digits, digits_end - d);
+    *p++ = '.';
+    return copy_chars(p, digits_end - d, digits_end);
+  }
+  p = std::to_chars(p, end, a, std::chars_format::fixed, d).ptr;
+  if (d == 0) *p++ = '.';
+  return p;
+}
+
+// The d digits of a (finite, positive) as 0.DDDD x 10^exponent, correctly rounded.
+void exponent_digits(float a, int d, char* digits, int& exponent) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &a, sizeof bits);
+  const int binary_exponent = static_cast<int>((bits >> 23) & 0xFFu) - 127;
+  if (binary_exponent > -127 && d <= 18) {
+    // floor(binary_exponent * log10(2)) + 1, then corrected by the digits themselves.
+    int guess = ((binary_exponent * 78913) >> 18) + 1;
+    for (int tries = 0; tries < 3; ++tries) {
+      std::uint64_t scaled = 0;
+      if (!scaled_integer(a, d - guess, scaled)) break;
+      if (scaled >= kPowersOfTen[d]) {
+        ++guess;
+      } else if (scaled < kPowersOfTen[d - 1]) {
+        --guess;
+      } else {
+        for (int i = d - 1; i >= 0; --i) {
+          digits[i] = static_cast<char>('0' + scaled % 10);
+          scaled /= 10;
+        }
+        exponent = guess;
+        return;
+      }
+    }
+  }
+  char sci[kMaxDigits + 16];
+  char* end = std::to_chars(sci, sci + sizeof sci, a, std::chars_format::scientific, d - 1).ptr;
+  // sci holds "D.DDDDe+XX" (or "De+XX" for one digit).
+  const char* e = static_cast<const char*>(std::memchr(sci, 'e', static_cast<std::size_t>(end - sci)));
+  digits[0] = sci[0];
+  copy_chars(digits + 1, sci + 2, e);
+  const char* exp_digits = e + 1;
+  if (*exp_digits == '+') ++exp_digits;
+  std::from_chars(exp_digits, end, exponent);
+  exponent += 1;
 }
 
 void append_repeated(std::string& out, char c, int n) {
@@ -89,8 +176,7 @@ void append_fixed(std::string& out, float x, int w, int d) {
   char* p = text;
   if (std::signbit(x)) *p++ = '-';
   char* digits = p;
-  p = std::to_chars(p, text + sizeof text, std::fabs(x), std::chars_format::fixed, d).ptr;
-  if (d == 0) *p++ = '.';
+  p = write_fixed_digits(p, text + sizeof text, std::fabs(x), d);
   std::string_view field(text, static_cast<std::size_t>(p - text));
   if (static_cast<int>(field.size()) > w && d > 0 && digits[0] == '0') {
     std::memmove(digits, digits + 1, static_cast<std::size_t>(p - digits - 1));
@@ -106,16 +192,9 @@ void append_fixed(std::string& out, float x, int w, int d) {
 // Exponent form "0.ddddE+xx" of a finite non-zero x with d digits, right-justified in w
 // columns ("0.ddd+xxx" for an exponent beyond two digits).
 void append_exponent_form(std::string& out, float x, int w, int d) {
-  char sci[kMaxDigits + 16];
-  char* end = std::to_chars(sci, sci + sizeof sci, std::fabs(x), std::chars_format::scientific,
-                            d - 1).ptr;
-  // sci holds "D.DDDDe+XX" (or "De+XX" for one digit).
-  const char* e = static_cast<const char*>(std::memchr(sci, 'e', static_cast<std::size_t>(end - sci)));
+  char digits[kMaxDigits];
   int exponent = 0;
-  const char* exp_digits = e + 1;
-  if (*exp_digits == '+') ++exp_digits;
-  std::from_chars(exp_digits, end, exponent);
-  exponent += 1;
+  exponent_digits(std::fabs(x), d, digits, exponent);
 
   char text[kMaxDigits + 16];
   char* p = text;
@@ -123,8 +202,7 @@ void append_exponent_form(std::string& out, float x, int w, int d) {
   char* zero = p;
   *p++ = '0';
   *p++ = '.';
-  *p++ = sci[0];
-  for (const char* q = sci + 2; q < e; ++q) *p++ = *q;
+  p = copy_chars(p, digits, digits + d);
   const int magnitude = exponent < 0 ? -exponent : exponent;
   if (magnitude <= 99) *p++ = 'E';
   *p++ = exponent < 0 ? '-' : '+';
@@ -142,6 +220,54 @@ void append_exponent_form(std::string& out, float x, int w, int d) {
   } else {
     append_right(out, field, w);
   }
+}
+
+// The common case of a value line: a normal value in a fixed band with at most 9 digits,
+// rounded with 64-bit integers and written in one piece. False when the general road must be
+// taken (a field that does not fit, among others).
+bool append_band_fast(std::string& out, float x, int w, int d, int band) {
+  const int decimals = d - band;
+  const int width = w - 4;
+  if (d > 9 || width > 40) return false;
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &x, sizeof bits);
+  const int biased = static_cast<int>((bits >> 23) & 0xFFu);
+  if (biased == 0) return false;
+  const int exponent = biased - 150;
+  // |x| < 10^9 here, so the scaled mantissa stays below 2^61.
+  const std::uint64_t scaled =
+      static_cast<std::uint64_t>((bits & 0x7FFFFFu) | 0x800000u) * kPowersOfTen[decimals];
+  std::uint64_t rounded = 0;
+  if (exponent >= 0) {
+    rounded = scaled << exponent;
+  } else {
+    const int shift = -exponent;
+    if (shift > 63) return false;
+    rounded = scaled >> shift;
+    const std::uint64_t remainder = scaled & ((std::uint64_t(1) << shift) - 1);
+    const std::uint64_t half = std::uint64_t(1) << (shift - 1);
+    if (remainder > half || (remainder == half && (rounded & 1) != 0)) ++rounded;
+  }
+
+  char buffer[96];
+  char* const base = buffer + 48;
+  char* const end = base + width;
+  char* p = end;
+  for (int i = 0; i < decimals; ++i) {
+    *--p = static_cast<char>('0' + rounded % 10);
+    rounded /= 10;
+  }
+  *--p = '.';
+  do {
+    *--p = static_cast<char>('0' + rounded % 10);
+    rounded /= 10;
+  } while (rounded != 0);
+  if ((bits >> 31) != 0) *--p = '-';
+  if (p < base) return false;
+  std::memset(base, ' ', static_cast<std::size_t>(p - base));
+  std::memset(end, ' ', 4);
+  out.append(base, static_cast<std::size_t>(width + 4));
+  return true;
 }
 
 }  // namespace
@@ -173,6 +299,7 @@ void append_g(std::string& out, float x, int w, int d) {
     append_repeated(out, '*', w);
     return;
   }
+  if (append_band_fast(out, x, w, d, band)) return;
   const std::size_t start = out.size();
   append_fixed(out, x, w - 4, d - band);
   if (out[start] == '*') {

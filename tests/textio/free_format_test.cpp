@@ -1,0 +1,194 @@
+#include "textio/free_format.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "temp_folder.hpp"
+#include "textio/text_file.hpp"
+
+namespace kelva::textio {
+namespace {
+
+std::uint32_t bits_of(float x) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &x, sizeof x);
+  return bits;
+}
+
+TEST(ParseReal, AcceptsIntegersFixedNotationAndBothExponentLetters) {
+  const std::pair<const char*, float> cases[] = {
+      {"2", 2.0f},         {"2.", 2.0f},       {".5", 0.5f},       {"-.5E+2", -50.0f},
+      {"1.5e3", 1500.0f},  {"1D-2", 0.01f},    {"1d2", 100.0f},    {"+3.25", 3.25f},
+      {"-0", -0.0f},       {"0.1", 0.1f},      {"1E-50", 0.0f},    {"-1e-50", -0.0f},
+      {"3.4028235E38", 3.4028235E38f},         {"1.4E-45", 1.4E-45f},
+      // 16777217 lies halfway between two floats; the tie goes to the even one.
+      {"16777217", 16777216.0f},               {"16777217.000001", 16777218.0f},
+  };
+  for (const auto& [text, expected] : cases) {
+    const auto value = parse_real(text);
+    ASSERT_TRUE(value) << text;
+    EXPECT_EQ(bits_of(*value), bits_of(expected)) << text;
+  }
+}
+
+TEST(ParseReal, RejectsEverythingElse) {
+  for (const char* text : {"", "word", "1.5abc", "inf", "nan", "Infinity", "0x10", "1e", "1e+",
+                           "1.5+3", "+", "-", ".", "1..2", "1,5", "3*1.0", "1E39", "1 2"}) {
+    EXPECT_FALSE(parse_real(text)) << text;
+  }
+}
+
+TEST(ParseInt, ReadsSignedDecimalsThatFitFourBytes) {
+  EXPECT_EQ(parse_int("3"), 3);
+  EXPECT_EQ(parse_int("+25"), 25);
+  EXPECT_EQ(parse_int("-1"), -1);
+  EXPECT_EQ(parse_int("2147483647"), 2147483647);
+  EXPECT_EQ(parse_int("-2147483648"), -2147483647 - 1);
+  for (const char* text : {"", "3.0", "word", "99999999999", "2147483648", "-2147483649", "1e3",
+                           "+", "3x"}) {
+    EXPECT_FALSE(parse_int(text)) << text;
+  }
+}
+
+TEST(ParseLogical, OptionalPeriodThenTOrFAndTheRestIgnored) {
+  const std::pair<const char*, std::optional<bool>> cases[] = {
+      {"T", true},       {"t", true},      {".TRUE.", true},   {"true", true},
+      {"F", false},      {".false.", false}, {"false", false}, {"f", false},
+      {"y", std::nullopt}, {"", std::nullopt}, {".", std::nullopt}, {"1", std::nullopt},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(parse_logical(text), expected) << text;
+}
+
+TEST(FirstItem, EndsAtABlankACommaOrASlash) {
+  EXPECT_EQ(first_item("  3, 4"), std::optional<std::string_view>("3"));
+  EXPECT_EQ(first_item("3 4"), std::optional<std::string_view>("3"));
+  EXPECT_EQ(first_item("abc/def"), std::optional<std::string_view>("abc"));
+  EXPECT_EQ(first_item("\t1.5e3\t"), std::optional<std::string_view>("1.5e3"));
+  EXPECT_FALSE(first_item("   "));
+  EXPECT_FALSE(first_item(""));
+  EXPECT_FALSE(first_item(" ,3"));
+  EXPECT_FALSE(first_item("/"));
+}
+
+TEST(ReadRealItem, ReadsOnlyTheFirstItem) {
+  EXPECT_EQ(read_real_item("12.5 deg"), 12.5f);
+  EXPECT_EQ(read_real_item(" 45,"), 45.0f);
+  EXPECT_FALSE(read_real_item("deg 12.5"));
+  EXPECT_FALSE(read_real_item("   "));
+}
+
+class FreeFormatFile : public ::testing::Test {
+ protected:
+  void open(const std::string& content) {
+    ASSERT_EQ(file_.open(folder_.write("data.txt", content)), 0);
+  }
+  std::string next_line() {
+    std::string_view line;
+    return file_.read_line(line) ? std::string(line) : std::string("<end>");
+  }
+  TempFolder folder_;
+  InputFile file_;
+};
+
+TEST_F(FreeFormatFile, OneReadSpansLinesAndIgnoresTheRestOfItsLastLine) {
+  open("1.0 2.0\n\n3.0, 4.0 5.0 word\nnext line\n");
+  float v[5] = {};
+  int done = -1;
+  EXPECT_EQ(read_reals(file_, v, 4, &done), ReadStatus::ok);
+  EXPECT_EQ(done, 4);
+  EXPECT_EQ(v[0], 1.0f);
+  EXPECT_EQ(v[1], 2.0f);
+  EXPECT_EQ(v[2], 3.0f);
+  EXPECT_EQ(v[3], 4.0f);
+  EXPECT_EQ(next_line(), "next line");
+}
+
+TEST_F(FreeFormatFile, SeparatorsOfBlanksTabsAndCommas) {
+  open("1\t2 , 3,4 ,\t5\n6,\n7\n");
+  float v[7] = {};
+  EXPECT_EQ(read_reals(file_, v, 7), ReadStatus::ok);
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(v[i], static_cast<float>(i + 1)) << i;
+}
+
+TEST_F(FreeFormatFile, ExponentFormsAndCrlfLines) {
+  open("1.5E3 -2D-1\r\n.5e+1 1d0\r\n");
+  float v[4] = {};
+  EXPECT_EQ(read_reals(file_, v, 4), ReadStatus::ok);
+  EXPECT_EQ(v[0], 1500.0f);
+  EXPECT_EQ(v[1], -0.2f);
+  EXPECT_EQ(v[2], 5.0f);
+  EXPECT_EQ(v[3], 1.0f);
+}
+
+TEST_F(FreeFormatFile, BadItemsStopTheReadWithWhatWasStored) {
+  const std::pair<const char*, int> cases[] = {
+      {"1.0 abc 3.0\n", 1},  // letters
+      {"1.0,,3.0\n", 1},     // two commas with nothing between
+      {"1.0, ,3.0\n", 1},    // blanks between them change nothing
+      {",1.0 2.0 3.0\n", 0}, // a comma that opens the read
+      {"1.0,\n,3.0\n", 1},   // the null value may straddle lines
+      {"1.0 / 3.0\n", 1},    // a slash
+      {"1.0 2.0 3.0x\n", 2},
+  };
+  for (const auto& [content, stored] : cases) {
+    open(content);
+    float v[3] = {};
+    int done = -1;
+    EXPECT_EQ(read_reals(file_, v, 3, &done), ReadStatus::bad) << content;
+    EXPECT_EQ(done, stored) << content;
+  }
+}
+
+TEST_F(FreeFormatFile, EndOfFileBeforeTheLastValue) {
+  open("1.0 2.0\n\n");
+  float v[3] = {};
+  int done = -1;
+  EXPECT_EQ(read_reals(file_, v, 3, &done), ReadStatus::eof);
+  EXPECT_EQ(done, 2);
+  EXPECT_EQ(read_reals(file_, v, 1, &done), ReadStatus::eof);
+  EXPECT_EQ(done, 0);
+}
+
+TEST_F(FreeFormatFile, ASlashOrWordAfterTheLastValueIsIgnored) {
+  open("1 2 3 / rest\n4\n");
+  float v[3] = {};
+  EXPECT_EQ(read_reals(file_, v, 3), ReadStatus::ok);
+  EXPECT_EQ(v[2], 3.0f);
+  EXPECT_EQ(read_reals(file_, v, 1), ReadStatus::ok);
+  EXPECT_EQ(v[0], 4.0f);
+}
+
+TEST_F(FreeFormatFile, CountLineFollowedByAWordAfterBlankLines) {
+  open("\n   \n\t\n 3 word\n1 2 3\n");
+  int count = -1;
+  EXPECT_EQ(read_int(file_, count), ReadStatus::ok);
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(next_line(), "1 2 3");
+}
+
+TEST_F(FreeFormatFile, CountLinesThatDoNotRead) {
+  for (const char* content : {"3.0\n", "word\n", "99999999999\n", ",3\n", "/\n"}) {
+    open(content);
+    int count = -7;
+    EXPECT_EQ(read_int(file_, count), ReadStatus::bad) << content;
+    EXPECT_EQ(count, -7) << content;
+  }
+  open("\n  \n");
+  int count = -7;
+  EXPECT_EQ(read_int(file_, count), ReadStatus::eof);
+  EXPECT_EQ(count, -7);
+}
+
+TEST_F(FreeFormatFile, CountLineWithACommaAfterTheNumber) {
+  open("3,4\n");
+  int count = -1;
+  EXPECT_EQ(read_int(file_, count), ReadStatus::ok);
+  EXPECT_EQ(count, 3);
+}
+
+}  // namespace
+}  // namespace kelva::textio

@@ -1,0 +1,137 @@
+#include "textio/general_notation.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+namespace kelva::textio {
+namespace {
+
+float from_bits(std::uint32_t bits) {
+  float x = 0.0f;
+  std::memcpy(&x, &bits, sizeof x);
+  return x;
+}
+
+// Every line of the reference table: a bit pattern and its 14/7 and 12/5 fields.
+TEST(GeneralNotation, ReproducesTheReferenceTableInBothWidths) {
+  std::ifstream table(KELVA_FIXTURE_DIR "/general-notation.tsv");
+  ASSERT_TRUE(table) << "missing fixture general-notation.tsv";
+  std::string line;
+  int values = 0;
+  int mismatches = 0;
+  while (std::getline(table, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    const auto bar1 = line.find('|');
+    const auto bar2 = line.find('|', bar1 + 1);
+    const auto bar3 = line.find('|', bar2 + 1);
+    const auto bar4 = line.find('|', bar3 + 1);
+    ASSERT_NE(bar4, std::string::npos) << line;
+    const float x = from_bits(static_cast<std::uint32_t>(std::stoul(line.substr(0, 8), nullptr, 16)));
+    const std::string wide = line.substr(bar1 + 1, bar2 - bar1 - 1);
+    const std::string narrow = line.substr(bar3 + 1, bar4 - bar3 - 1);
+    ++values;
+    if (format_g(x, 14, 7) != wide || format_g(x, 12, 5) != narrow) {
+      ++mismatches;
+      ADD_FAILURE() << line.substr(0, 8) << ": got |" << format_g(x, 14, 7) << "| and |"
+                    << format_g(x, 12, 5) << "|";
+      if (mismatches > 20) break;
+    }
+  }
+  EXPECT_EQ(values, 1347);
+}
+
+struct GCase {
+  float x;
+  const char* wide;    // 14 columns, 7 digits
+  const char* narrow;  // 12 columns, 5 digits
+};
+
+TEST(GeneralNotation, BandBoundariesRoundTheWayTheEdiFileNeeds) {
+  const GCase cases[] = {
+      {from_bits(0x3DCCCCCC), " 0.1000000    ", " 0.10000    "},  // just below 0.1
+      {from_bits(0x3DCCCCCD), " 0.1000000    ", " 0.10000    "},  // 0.1
+      {from_bits(0x3F7FFFFF), "  1.000000    ", "  1.0000    "},  // just below 1
+      {9999999.0f, "  9999999.    ", " 0.10000E+08"},                // just below 10^7
+      {1.0E7f, " 0.1000000E+08", " 0.10000E+08"},
+      {5000000.5f, "  5000000.    ", " 0.50000E+07"},  // a tie, to even
+      {99999.5f, "  99999.50    ", " 0.10000E+06"},
+      {99999.0f, "  99999.00    ", "  99999.    "},
+      {1.0E32f, " 0.1000000E+33", " 0.10000E+33"},
+      {-0.05f, "-0.5000000E-01", "-0.50000E-01"},
+      {0.0f, "  0.000000    ", "  0.0000    "},
+      {-0.0f, " -0.000000    ", " -0.0000    "},
+      {250.0f, "  250.0000    ", "  250.00    "},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(format_g(c.x, 14, 7), c.wide) << c.x;
+    EXPECT_EQ(format_g(c.x, 12, 5), c.narrow) << c.x;
+  }
+}
+
+TEST(GeneralNotation, PromptDefaultsInTwelveColumns) {
+  const std::pair<float, const char*> cases[] = {
+      {1.0f, "  1.0000    "},       {0.5f, " 0.50000    "},       {-2.5f, " -2.5000    "},
+      {12345.0f, "  12345.    "},   {1000000.0f, " 0.10000E+07"}, {0.05f, " 0.50000E-01"},
+  };
+  for (const auto& [x, text] : cases) EXPECT_EQ(format_g(x, 12, 5), text) << x;
+}
+
+TEST(GeneralNotation, AppendsToTheCallersText) {
+  std::string out = "v=";
+  append_g(out, 1.0f, 14, 7);
+  append_g(out, -0.05f, 14, 7);
+  EXPECT_EQ(out, "v=  1.000000    -0.5000000E-01");
+}
+
+TEST(GeneralNotation, TooNarrowFieldsAndSpecialValues) {
+  EXPECT_EQ(format_g(0.5f, 6, 2), "******");
+  EXPECT_EQ(format_g(-0.5f, 5, 2), "*****");
+  EXPECT_EQ(format_g(1.0E10f, 5, 2), "*****");
+  const float inf = from_bits(0x7F800000);
+  EXPECT_EQ(format_g(inf, 14, 7), "      Infinity");
+  EXPECT_EQ(format_g(-inf, 14, 7), "     -Infinity");
+  EXPECT_EQ(format_g(from_bits(0x7FC00000), 14, 7), "           NaN");
+}
+
+TEST(FixedNotation, RoundsTheBinaryValueAndShowsAsterisksWhenTooWide) {
+  struct FCase {
+    float x;
+    int w;
+    int d;
+    const char* text;
+  };
+  const FCase cases[] = {
+      {48.5f, 12, 4, "     48.5000"},  {-81.5f, 12, 4, "    -81.5000"},
+      {0.0f, 12, 1, "         0.0"},   {95.5f, 12, 1, "        95.5"},
+      {0.00005f, 12, 4, "      0.0000"}, {-0.00005f, 12, 4, "     -0.0000"},
+      {-0.0f, 12, 4, "     -0.0000"},  {0.00015f, 12, 4, "      0.0002"},
+      {1234567.0f, 12, 4, "1234567.0000"}, {12345678.0f, 12, 4, "************"},
+      {-1234567.0f, 12, 4, "************"}, {1.0E32f, 12, 4, "************"},
+      {0.25f, 12, 1, "         0.2"},  {0.05f, 12, 1, "         0.1"},
+      {-0.04f, 12, 1, "        -0.0"}, {-999.0f, 12, 1, "      -999.0"},
+      {9999999999.0f, 12, 1, "************"}, {5000000.5f, 12, 1, "   5000000.5"},
+      {0.5f, 3, 1, "0.5"},             {-0.5f, 3, 1, "-.5"},
+      {-0.5f, 4, 1, "-0.5"},           {0.5f, 2, 1, ".5"},
+      {0.3f, 5, 0, "   0."},           {-0.3f, 5, 0, "  -0."},
+      {2.5f, 5, 0, "   2."},           {0.0f, 1, 0, "*"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(format_f(c.x, c.w, c.d), c.text) << c.x << " F" << c.w << "." << c.d;
+  }
+}
+
+TEST(IntegerField, RightJustifiesWithoutCutting) {
+  EXPECT_EQ(format_i(20, 5), "   20");
+  EXPECT_EQ(format_i(-3, 5), "   -3");
+  EXPECT_EQ(format_i(1234567, 5), "1234567");
+  std::string out = "n=";
+  append_i(out, 0, 2);
+  EXPECT_EQ(out, "n= 0");
+}
+
+}  // namespace
+}  // namespace kelva::textio

@@ -1,0 +1,162 @@
+#include "textio/text_file.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "temp_folder.hpp"
+#include "textio/outcome.hpp"
+
+namespace kelva::textio {
+namespace {
+
+std::vector<std::string> all_lines(InputFile& file) {
+  std::vector<std::string> lines;
+  std::string_view line;
+  while (file.read_line(line)) lines.emplace_back(line);
+  return lines;
+}
+
+using Lines = std::vector<std::string>;
+
+TEST(InputFile, SplitsLinesAtLineFeedsAndDropsCarriageReturns) {
+  TempFolder folder;
+  const std::pair<std::string, Lines> cases[] = {
+      {"a\nb\n", {"a", "b"}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nlast", {"a", "last"}},      // no line end after the last line
+      {"", {}},                         // an empty file has no lines
+      {"\n\n", {"", ""}},
+      {"a\rb\n", {"a\rb"}},             // a lone CR is text
+      {"x\r", {"x"}},
+  };
+  for (const auto& [content, expected] : cases) {
+    InputFile file;
+    ASSERT_EQ(file.open(folder.write("in.txt", content)), 0);
+    EXPECT_EQ(all_lines(file), expected) << content;
+  }
+}
+
+TEST(InputFile, RewindStartsAgainAndRecordsAreCutOrPadded) {
+  TempFolder folder;
+  InputFile file;
+  ASSERT_EQ(file.open(folder.write("in.txt", "short\na much longer line\n")), 0);
+  EXPECT_TRUE(file.is_open());
+  std::string record;
+  ASSERT_TRUE(file.read_record(record, 8));
+  EXPECT_EQ(record, "short   ");
+  ASSERT_TRUE(file.read_record(record, 8));
+  EXPECT_EQ(record, "a much l");
+  EXPECT_FALSE(file.read_record(record, 8));
+  file.rewind();
+  EXPECT_EQ(all_lines(file), (Lines{"short", "a much longer line"}));
+  file.close();
+  EXPECT_FALSE(file.is_open());
+  std::string_view line;
+  EXPECT_FALSE(file.read_line(line));
+}
+
+TEST(InputFile, ReportsTheErrnoOfAFailedOpen) {
+  TempFolder folder;
+  InputFile file;
+  EXPECT_EQ(file.open(folder.path()), EISDIR);
+  EXPECT_FALSE(file.is_open());
+  EXPECT_EQ(file.open(folder.file("missing.dat")), ENOENT);
+  EXPECT_EQ(file.name(), folder.file("missing.dat"));
+}
+
+TEST(InputFile, AFileWithoutReadPermissionGivesEacces) {
+  TempFolder folder;
+  InputFile file;
+  const std::string locked = folder.write("locked.dat", "x\n");
+  ::chmod(locked.c_str(), 0);
+  if (::access(locked.c_str(), R_OK) == 0) GTEST_SKIP() << "running with permission to read all";
+  EXPECT_EQ(file.open(locked), EACCES);
+}
+
+TEST(InputFile, OpeningAgainClosesTheFirstFile) {
+  TempFolder folder;
+  InputFile file;
+  ASSERT_EQ(file.open(folder.write("one.txt", "one\n")), 0);
+  ASSERT_EQ(file.open(folder.write("two.txt", "two\n")), 0);
+  EXPECT_EQ(all_lines(file), Lines{"two"});
+  EXPECT_EQ(file.open(folder.file("none.txt")), ENOENT);
+  EXPECT_FALSE(file.is_open());
+}
+
+TEST(OutputFile, CreatesANewFileAndWritesLines) {
+  TempFolder folder;
+  const std::string path = folder.file("site01.edi");
+  OutputFile out;
+  ASSERT_EQ(out.create_new(path), 0);
+  out.write_line(">HEAD");
+  out.write("  DATAID=");
+  out.write_line("site01");
+  out.close();
+  out.close();  // closing a closed file does nothing
+  EXPECT_EQ(TempFolder::read(path), ">HEAD\n  DATAID=site01\n");
+}
+
+TEST(OutputFile, AnExistingFileIsNeverTouched) {
+  TempFolder folder;
+  const std::string path = folder.write("site01.edi", "old content\n");
+  OutputFile out;
+  EXPECT_EQ(out.create_new(path), EEXIST);
+  EXPECT_FALSE(out.is_open());
+  EXPECT_EQ(TempFolder::read(path), "old content\n");
+}
+
+TEST(OutputFile, AppendsOnlyToAnExistingFile) {
+  TempFolder folder;
+  const std::string path = folder.write("site01.edi", ">HEAD\n");
+  {
+    OutputFile out;
+    ASSERT_EQ(out.open_append(path), 0);
+    out.write_line(">END");
+  }  // the destructor flushes and closes
+  EXPECT_EQ(TempFolder::read(path), ">HEAD\n>END\n");
+
+  OutputFile out;
+  EXPECT_EQ(out.open_append(folder.file("missing.edi")), ENOENT);
+  EXPECT_EQ(out.open_append(folder.path()), EISDIR);
+  EXPECT_FALSE(::access(folder.file("missing.edi").c_str(), F_OK) == 0);
+}
+
+TEST(OutputFile, LargeOutputArrivesWholeAndInOrder) {
+  TempFolder folder;
+  const std::string path = folder.file("big.edi");
+  std::string expected;
+  {
+    OutputFile out;
+    ASSERT_EQ(out.create_new(path), 0);
+    for (int i = 0; i < 20000; ++i) {
+      const std::string line = "line " + std::to_string(i);
+      out.write_line(line);
+      expected += line + "\n";
+    }
+    out.close();
+  }
+  EXPECT_EQ(TempFolder::read(path), expected);
+}
+
+TEST(OutputFile, AFailedWriteThrowsNamingTheFile) {
+  if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
+  OutputFile out;
+  ASSERT_EQ(out.open_append("/dev/full"), 0);
+  out.write_line("x");
+  try {
+    out.close();
+    FAIL() << "close did not report the failed write";
+  } catch (const IoFailure& failure) {
+    EXPECT_STREQ(failure.what(), "cannot write to file /dev/full: No space left on device");
+  }
+  EXPECT_FALSE(out.is_open());
+  EXPECT_THROW(out.write_line("y"), IoFailure);
+}
+
+}  // namespace
+}  // namespace kelva::textio
