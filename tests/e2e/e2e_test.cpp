@@ -7,6 +7,9 @@
 //              beginning with "date : " matches any such line)
 //   stdout, stderr   optional, compared byte for byte
 //   status     the exit status (required)
+//   unreadable optional: files of input/, one per line, whose permissions are taken away for
+//              the run (and given back before the comparison); since permissions do not stop
+//              root from reading, such a case is skipped when the tests run as root
 // Every file of input/ that is not in expected/ must be unchanged afterwards, and no other
 // file may appear. KELVA_E2E_KEEP=1 keeps the folders of every run; a failed case always keeps
 // its folder and names it.
@@ -21,6 +24,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -119,6 +123,17 @@ bool ends_with(const std::string& s, const std::string& suffix) {
   return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
+// The names listed in the case's "unreadable" file, if it has one.
+std::vector<std::string> unreadable_files(const fs::path& dir) {
+  std::vector<std::string> names;
+  if (!fs::exists(dir / "unreadable")) return names;
+  std::istringstream lines(read_file(dir / "unreadable"));
+  for (std::string name; std::getline(lines, name);) {
+    if (!name.empty()) names.push_back(name);
+  }
+  return names;
+}
+
 class Case : public testing::TestWithParam<std::string> {};
 
 TEST_P(Case, Run) {
@@ -131,7 +146,17 @@ TEST_P(Case, Run) {
   fs::create_directory(work);
   if (fs::exists(dir / "input")) fs::copy(dir / "input", work, fs::copy_options::recursive);
 
+  const auto locked = unreadable_files(dir);
+  if (!locked.empty() && ::geteuid() == 0) {
+    fs::remove_all(root);
+    GTEST_SKIP() << "root reads files whatever their permissions";
+  }
+  for (const auto& file : locked) fs::permissions(work / file, fs::perms::none);
+
   const Outcome outcome = run_kelva(work, dir / "answers", root);
+  for (const auto& file : locked) {
+    fs::permissions(work / file, fs::perms::owner_read | fs::perms::owner_write);
+  }
 
   EXPECT_EQ(std::stoi(read_file(dir / "status")), outcome.status) << "exit status";
   if (fs::exists(dir / "stdout")) expect_same("stdout", read_file(dir / "stdout"), outcome.out);
