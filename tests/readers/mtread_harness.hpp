@@ -66,8 +66,12 @@ class MtReadCall {
   static std::string write_temp(const std::string& text) {
     static int serial = 0;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string path = ::testing::TempDir() + "mt_" + info->name() + "_" +
-                             std::to_string(++serial) + ".dat";
+    std::string name = info->name();  // parameterised tests have a "/" in theirs
+    for (char& c : name) {
+      if (c == '/') c = '_';
+    }
+    const std::string path =
+        ::testing::TempDir() + "mt_" + name + "_" + std::to_string(++serial) + ".dat";
     std::ofstream(path, std::ios::binary) << text;
     return path;
   }

@@ -66,6 +66,8 @@ struct LineCase {
   float rho1;  // rho of the block found
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.what; }
+
 class MtReadLines : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(MtReadLines, FindTheBlockOfTheStation) {
@@ -77,14 +79,15 @@ TEST_P(MtReadLines, FindTheBlockOfTheStation) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Recognition, MtReadLines,
+    MtReadRecognition, MtReadLines,
     ::testing::Values(
         LineCase{"station line in lower case with leading blanks in its six columns",
                  "SIT\nRXY\n1\n1 7 7 7 7 7 7 7 7\n  sit0 rest of line\nRXY\n1\n1 100 45 110 90 50 "
                  "40 1 1\n",
                  "SIT0", "RXY", 100.0f},
-        LineCase{"only the first six columns count",
-                 "  sit01\nRXY\n1\n1 7 7 7 7 7 7 7 7\nsit0 \nrxy\n1\n1 100 45 110 90 50 40 1 1\n",
+        LineCase{"only the first six columns count, and all six of them",
+                 "SIT0XX\nRXY\n1\n1 7 7 7 7 7 7 7 7\nsit0  rest\nrxy\n1\n1 100 45 110 90 50 40 1 "
+                 "1\n",
                  "sit0", "RXY", 100.0f},
         LineCase{"type line with a leading blank is not that type",
                  "SIT0\n RXY\n1\n1 7 7 7 7 7 7 7 7\nRXY\n1\n1 100 45 110 90 50 40 1 1\n", "SIT0",
@@ -216,6 +219,8 @@ struct CountCase {
   std::string report;
 };
 
+void PrintTo(const CountCase& c, std::ostream* os) { *os << "count " << c.count; }
+
 class MtReadOversized : public ::testing::TestWithParam<CountCase> {};
 
 TEST_P(MtReadOversized, CountBeyondTheArraysReadsNothing) {
@@ -231,7 +236,7 @@ TEST_P(MtReadOversized, CountBeyondTheArraysReadsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Counts, MtReadOversized,
+    MtReadCounts, MtReadOversized,
     ::testing::Values(
         CountCase{"201", MAXF, " Type RXY located with nper = **",
                   " MTREAD: Number of points too large for arrays, MAXF =   200"},
