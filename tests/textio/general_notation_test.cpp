@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <string>
 
 namespace kelva::textio {
@@ -69,6 +71,38 @@ TEST(GeneralNotation, BandBoundariesRoundTheWayTheEdiFileNeeds) {
   for (const auto& c : cases) {
     EXPECT_EQ(format_g(c.x, 14, 7), c.wide) << c.x;
     EXPECT_EQ(format_g(c.x, 12, 5), c.narrow) << c.x;
+  }
+}
+
+// Whatever form the field takes, its digits must be those of the library's correctly rounded
+// conversion with the same number of decimals (fixed form) or significant digits (exponent form).
+TEST(GeneralNotation, DigitsAgreeWithTheLibrarysCorrectRoundingOnRandomValues) {
+  std::mt19937 random(7u);
+  for (int round = 0; round < 200000; ++round) {
+    const float x = from_bits(static_cast<std::uint32_t>(random()) & 0xFF7FFFFFu);  // finite
+    if (x == 0.0f) continue;
+    const std::string field = format_g(x, 14, 7);
+    const auto begin = field.find_first_not_of(" -");
+    const auto end = field.find_last_not_of(' ') + 1;
+    const std::string shown = field.substr(begin, end - begin);
+    char text[64];
+    const auto exponent_at = shown.find('E');
+    std::string expected;
+    if (exponent_at == std::string::npos) {
+      const int decimals = static_cast<int>(shown.size() - shown.find('.') - 1);
+      char* stop =
+          std::to_chars(text, text + sizeof text, std::fabs(x), std::chars_format::fixed, decimals).ptr;
+      expected.assign(text, static_cast<std::size_t>(stop - text));
+      if (decimals == 0) expected += '.';
+      ASSERT_EQ(shown, expected) << field;
+    } else {
+      char* stop =
+          std::to_chars(text, text + sizeof text, std::fabs(x), std::chars_format::scientific, 6).ptr;
+      expected.assign(text, static_cast<std::size_t>(stop - text));  // D.DDDDDDe+XX
+      ASSERT_EQ(shown.substr(2, 7), expected.substr(0, 1) + expected.substr(2, 6)) << field;
+      const int exponent = std::stoi(expected.substr(expected.find('e') + 1)) + 1;
+      ASSERT_EQ(std::stoi(shown.substr(exponent_at + 1)), exponent) << field;
+    }
   }
 }
 
