@@ -55,12 +55,6 @@ void write_info(const RunState& run, const Site& site, textio::InputFile& data,
 
 }  // namespace
 
-void write_head_info(const RunState& run, const Site& site, textio::InputFile& data,
-                     textio::OutputFile& edi) {
-  write_head(run, site, edi);
-  write_info(run, site, data, edi, nullptr);
-}
-
 void write_head_info(console::Console& con, const RunState& run, const Site& site,
                      textio::InputFile& data, textio::OutputFile& edi) {
   write_head(run, site, edi);

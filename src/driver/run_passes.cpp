@@ -47,7 +47,7 @@ void pass_head(console::Console& con, RunState& run) {
                           : "cannot create EDI file " + name + ": " + std::strerror(rc));
     }
     reopen_data(con, site, unit);
-    write_head_info(run, site, unit.in, edi);
+    write_head_info(con, run, site, unit.in, edi);
     edi.close();
     unit.in.close();
   }
