@@ -17,6 +17,10 @@ namespace kelva::readers {
 /// `b`. `fin` "*" reads the file open on `unit`; any other `fin` runs the dialogue and opens the
 /// file on `unit`. `stat` and `type` are upper-cased in place; `type` returns the code of the
 /// block read. Sets `nper` (count, 0, -1, -2, -9, or unchanged) and returns the return flag.
+/// A negative count, or one larger than b's capacity (or, for a later block of an averaged type,
+/// than its work set of MAX_AVERAGED periods), is reported and gives -2 without reading the block.
+/// In the dialogue a `fin` shorter than 80 characters is first blank-padded to 80, so that a
+/// typed name fits.
 int mtread(console::Console& con, console::Unit& unit, std::string& fin, std::string& stat,
            std::string& type, int& nper, RhoPhaseBlock& b);
 
