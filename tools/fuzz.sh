@@ -39,15 +39,15 @@ seed_corpus() {
     readers)
       while read -r f; do
         for head in "SIT001RXY0" "SIT001RAV0" "SIT001RDE0" "SIT001ZXY1" "SIT001TZX1" "ABC001ZXX1"; do
-          printf '%s%s%s%sRXY\n' "$head" "$sep" "$(cat "$f")" "$sep" >"$dir/seed$((n++))"
+          { printf '%s%s' "$head" "$sep"; cat "$f"; printf '%sRXY\n' "$sep"; } >"$dir/seed$((n++))"
         done
       done < <(data_files) ;;
     config)
-      while read -r f; do printf '%s%s0\nSTOP\n' "$(cat "$f")" "$sep" >"$dir/seed$((n++))"; done < <(cfg_files)
+      while read -r f; do { cat "$f"; printf '%s0\nSTOP\n' "$sep"; } >"$dir/seed$((n++))"; done < <(cfg_files)
       printf '%s0\n\n\n\n\n\n\n\n\nME\n01/15/98\nME\n01/16/98\nNOWHERE\nNONE\nNONE\nSTOP\n' "$sep" >"$dir/seed$((n++))" ;;
     run)
       while read -r f; do
-        printf '%s%s1\nSIT001\nSTOP\nSIT001tf.dat\n10\n%s%s' "$(cat "$f")" "$sep" "$sep" "$(cat "$f")" \
+        { cat "$f"; printf '%s1\nSIT001\nSTOP\nSIT001tf.dat\n10\n%s' "$sep" "$sep"; cat "$f"; } \
           >"$dir/seed$((n++))"
       done < <(data_files) ;;
   esac
