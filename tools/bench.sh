@@ -6,6 +6,9 @@
 # bytes into fresh files with plain tools (cat and cp), measured in the same run. It prints
 # KELVA / floor for the largest survey and checks the EDI files of the fixed seed against the
 # checksums in tools/bench.sha256 ("date : " lines left out, since they hold the time of the run).
+# Two further surveys are run once for their checksums only: one whose transfer functions come
+# from TF data files (period alignment and rotation) and one read as resistivities and phases
+# (RHOPHA T).
 set -euo pipefail
 shopt -s nullglob
 
@@ -16,6 +19,8 @@ Usage: tools/bench.sh [options]
   --periods M         periods per block (default 200)
   --seed S            seed of the surveys (default 1)
   --runs R            runs per size; the best time counts (default 3)
+  --check-sites N     sites of the surveys checked with TF data files and with RHOPHA T
+                      (default 100)
   --kelva PATH        program to run (default: build-release/kelva, built when needed)
   --update-checksum   record the checksums of this run's EDI files in tools/bench.sha256
   --keep              keep the work folder
@@ -28,6 +33,7 @@ sizes="10 100 1000"
 periods=200
 seed=1
 runs=3
+check_sites=100
 kelva=""
 update=0
 keep=0
@@ -40,6 +46,7 @@ while [[ $# -gt 0 ]]; do
     --periods) periods=$2; shift 2 ;;
     --seed) seed=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
+    --check-sites) check_sites=$2; shift 2 ;;
     --kelva) kelva=$2; shift 2 ;;
     --update-checksum) update=1; shift ;;
     --keep) keep=1; shift ;;
@@ -47,10 +54,11 @@ while [[ $# -gt 0 ]]; do
     *) echo "bench.sh: unknown option $1" >&2; usage >&2; exit 2 ;;
   esac
 done
-for n in $sizes $periods $runs $seed; do
+for n in $sizes $periods $runs $seed $check_sites; do
   [[ $n =~ ^[0-9]+$ ]] || { echo "bench.sh: not a whole number: $n" >&2; exit 2; }
 done
 [[ $runs -ge 1 ]] || { echo "bench.sh: --runs must be 1 or more" >&2; exit 2; }
+[[ $check_sites -ge 1 ]] || { echo "bench.sh: --check-sites must be 1 or more" >&2; exit 2; }
 
 checksums=$root/tools/bench.sha256
 
@@ -155,6 +163,25 @@ record_checksum() {
   LC_ALL=C sort -k 2 "$tmp" > "$checksums"
 }
 
+# Records checksum $2 under key $1 (--update-checksum) or compares it; sets check.
+compare_checksum() {
+  local key=$1 sum=$2 expected
+  if [[ $update -eq 1 ]]; then
+    record_checksum "$key" "$sum"
+    check="recorded"
+  else
+    expected=$(recorded_checksum "$key")
+    if [[ -z $expected ]]; then
+      check="not recorded"
+    elif [[ $expected == "$sum" ]]; then
+      check="ok"
+    else
+      check="MISMATCH"
+      failed=1
+    fi
+  fi
+}
+
 mb() { awk -v b="$1" 'BEGIN { printf "%.1f", b / 1048576 }'; }
 seconds() { awk -v us="$1" 'BEGIN { printf "%.3f", us / 1e6 }'; }
 
@@ -197,21 +224,7 @@ for sites in $sizes; do
     fi
   done
 
-  key="${sites}x${periods}-seed${seed}"
-  if [[ $update -eq 1 ]]; then
-    record_checksum "$key" "$sum"
-    check="recorded"
-  else
-    expected=$(recorded_checksum "$key")
-    if [[ -z $expected ]]; then
-      check="not recorded"
-    elif [[ $expected == "$sum" ]]; then
-      check="ok"
-    else
-      check="MISMATCH"
-      failed=1
-    fi
-  fi
+  compare_checksum "${sites}x${periods}-seed${seed}" "$sum"
 
   ratio=$(awk -v k="$best_us" -v f="$best_floor_us" 'BEGIN { printf "%.2f", (f > 0 ? k / f : 0) }')
   per_site=$(awk -v k="$best_us" -v n="$sites" 'BEGIN { printf "%.3f", k / 1000 / n }')
@@ -222,6 +235,33 @@ for sites in $sizes; do
   last_sites=$sites
 done
 
+# Surveys run once for their checksums: TF data files, and resistivities and phases.
+checks=()
+for variant in tf-files rhopha; do
+  survey=$work/survey-$variant
+  echo "bench.sh: $check_sites sites with --$variant: generating the survey, then 1 run" >&2
+  python3 "$root/tools/gen_survey.py" "$survey" --sites "$check_sites" --periods "$periods" \
+    --seed "$seed" "--$variant"
+  run=$work/run-$variant
+  rm -rf "$run"
+  cp -r "$survey" "$run"
+  run_kelva "$run"
+  note=""
+  if [[ $status -ne 0 ]]; then
+    failed=1
+    note="exit status $status"
+    echo "bench.sh: --$variant: kelva ended with exit status $status:" >&2
+    tail -n 5 "$work/kelva.err" >&2
+  fi
+  edis=("$run"/*.edi)
+  if [[ ${#edis[@]} -ne $check_sites ]]; then
+    note="${note:+$note, }${#edis[@]} of $check_sites EDI files"
+  fi
+  compare_checksum "${check_sites}x${periods}-seed${seed}-$variant" "$(checksum_of "$run")"
+  checks+=("$(printf '%6d sites with --%-9s checksum %s%s' "$check_sites" "$variant" "$check" \
+    "${note:+ ($note)}")")
+done
+
 echo
 echo "$command_line"
 echo "$(uname -srm), $(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo 2> /dev/null)"
@@ -230,4 +270,5 @@ printf '%6s %9s %10s %9s %9s %7s %9s %9s  %s\n' sites "input MB" "output MB" "KE
   "floor s" ratio "ms/site" "peak MB" checksum
 printf '%s\n' "${rows[@]}"
 echo "KELVA / floor for $last_sites sites: $last_ratio"
+printf '%s\n' "${checks[@]}"
 exit $failed
