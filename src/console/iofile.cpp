@@ -71,15 +71,19 @@ int iofile(Console& con, int key, std::string_view question, Unit& unit, std::st
 
   const std::size_t length = name.size();
   trunc(con, name);
-  const std::string default_type = textio::fixed(name, kTypeLength);
+  std::string default_type = textio::fixed(name, kTypeLength);
   const bool asks = !textio::is_blank(question);
   std::string typed(kTypedLength, ' ');
 
   for (int attempt = 1;; ++attempt) {
-    if (asks) {
+    const bool default_is_type = !name.empty() && name[0] == '.';
+    // A failed name that is a type becomes the default type of the retry.
+    if (default_is_type) default_type = textio::fixed(name, kTypeLength);
+    // Only a full default name goes without a question when the question is blank.
+    if (asks || default_is_type || textio::is_blank(name)) {
       con.prompt(question_line(question, name));
-      typed = textio::fixed(con.read_answer(), kTypedLength);
     }
+    if (asks) typed = textio::fixed(con.read_answer(), kTypedLength);
     trunc(con, typed);
     if (con.at(3)) con.free(FreeLine() << "iofile: key, filein =>" << key << typed);
 
@@ -89,7 +93,6 @@ int iofile(Console& con, int key, std::string_view question, Unit& unit, std::st
       name = textio::fixed("stop", length);
       return 1;
     }
-    const bool default_is_type = !name.empty() && name[0] == '.';
     if (default_is_type && textio::is_blank(typed)) {
       name.assign(length, ' ');
       return 1;

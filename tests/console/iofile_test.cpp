@@ -163,6 +163,44 @@ TEST_F(IofileTest, ARetryMayNameAnotherFile) {
   EXPECT_EQ(s.out.str(), kTypePrompt + open_error("nofile.dat ", 2) + prompt_with_default("nofile.dat"));
 }
 
+TEST_F(IofileTest, AFailedTypeBecomesTheDefaultTypeOfTheRetry) {
+  // ".txt" typed against ".dat" is a name of its own; when it fails it is the type offered next.
+  StringConsole s(".txt\nsite1\n");
+  Unit unit(4);
+  std::string name = name80(".dat");
+  EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 0);
+  EXPECT_EQ(name, name80("site1.txt"));
+  EXPECT_EQ(unit.in.name(), "site1.txt");
+  EXPECT_EQ(s.out.str(), kTypePrompt + open_error(".txt ", 2) +
+                             " Give data filename (STOP to stop) [default type: .txt      ] >");
+}
+
+TEST_F(IofileTest, BlankQuestionStillShowsADefaultTypeOrABlankName) {
+  struct Case {
+    const char* question;
+    const char* default_name;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {" ", ".dat", "   [default type: .dat      ] >"},
+      {"", ".dat", "  [default type: .dat      ] >"},
+      {"  ", "", "    >"},
+      {"", "", "  >"},
+  };
+  for (const Case& c : cases) {
+    StringConsole s("never read\n");
+    Unit unit(4);
+    std::string name = name80(c.default_name);
+    EXPECT_EQ(iofile(s.con, 2, c.question, unit, name), 1) << c.default_name;
+    EXPECT_EQ(name, std::string(80, ' '));
+    EXPECT_EQ(s.out.str(), c.shown) << "[" << c.question << "|" << c.default_name << "]";
+    EXPECT_FALSE(unit.in.is_open());
+    std::string rest;
+    std::getline(s.in, rest);
+    EXPECT_EQ(rest, "never read");
+  }
+}
+
 TEST_F(IofileTest, BlankQuestionOpensTheNameWithoutAsking) {
   StringConsole s("");
   Unit unit(4);
