@@ -71,7 +71,7 @@ std::optional<int> open_by_dialogue(Console& con, console::Unit& unit, std::stri
   const int status = unit.in.open(path);
   if (status != 0) {
     con.free(FreeLine() << "MTREAD: error opening file -- correct name? iostat=" << status);
-    console::io_error(con, path, status);
+    console::io_error(con, fin, status);
   }
   if (textio::is_blank(stat) || stat[0] == '\0') {
     const int n = console::trunc(con, fin);

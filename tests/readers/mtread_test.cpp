@@ -401,10 +401,11 @@ TEST_F(MtReadDialogue, FailedOpenStopsTheRun) {
   call.fin = ".dat";
   call.answers("STOP\n");  // only "stop" in lower case stops: this opens STOP.dat
   EXPECT_THROW(call.read("SIT001", "RXY"), StopRun);
+  // the report shows the name with the whole length of fin, its 80 characters
   EXPECT_EQ(call.out.str(), kFileQuestion + ".dat ] >" +
                                 " MTREAD: error opening file -- correct name? iostat=     2\n"
-                                " IO_error number:   2 for file: STOP.dat\n"
-                                " Stop\a\n");
+                                " IO_error number:   2 for file: STOP.dat" + std::string(72, ' ') +
+                                "\n Stop\a\n");
 }
 
 TEST_F(MtReadDialogue, StopAnswersLeaveTheCountAsItWas) {
