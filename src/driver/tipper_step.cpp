@@ -87,11 +87,12 @@ void from_mt_file(Pass3Site& st, const std::string& entry) {
   if (st.con.at(1)) {
     st.con.line("Read " + entry + " transfer functions in... n =" + textio::format_i(count, 5));
   }
-  if (count <= 0) return;  // nothing to write for this type
   if (st.con.at(2)) {
-    dump(st, "Real(TF):", b.re, count);
-    dump(st, "Imag(TF):", b.im, count);
+    const int n = count > 0 ? count : 0;
+    dump(st, "Real(TF):", b.re, n);
+    dump(st, "Imag(TF):", b.im, n);
   }
+  if (count <= 0) return;  // nothing to write for this type
   replace_zero_values(b, count);
   for (int i = 0; i < count; ++i) {
     if (!is_rejected(b, i)) continue;
