@@ -5,7 +5,7 @@
 // damaged data line never passes silently; repeat counts ("3*1.0") are not numbers here.
 #include "textio/free_format.hpp"
 
-#include <charconv>
+#include <cstdint>
 #include <limits>
 
 #include "textio/decimal_number.hpp"
@@ -39,36 +39,70 @@ std::size_t item_end(std::string_view s, std::size_t pos) {
 
 }  // namespace
 
-std::optional<float> parse_real(std::string_view item) {
-  DecimalNumber number;
-  std::size_t pos = 0;
-  if (pos < item.size() && (item[pos] == '+' || item[pos] == '-')) {
-    number.negative = item[pos] == '-';
-    ++pos;
+namespace {
+
+// Scans the item that begins at `p` (not a separator) as a real into `value` and gives the
+// position after it, where a separator or the end of the text must follow; nullptr when the
+// item is not a number. The digits are gathered during the one scan, so that a short number
+// (the common case) goes straight to its float; any other number takes the general conversion.
+const char* scan_real(const char* p, const char* end, float& value) {
+  bool negative = false;
+  if (p < end && (*p == '+' || *p == '-')) {
+    negative = *p == '-';
+    ++p;
   }
-  std::size_t end = digits_from(item, pos);
-  number.integer_digits = item.substr(pos, end - pos);
-  pos = end;
-  if (pos < item.size() && item[pos] == '.') {
-    end = digits_from(item, pos + 1);
-    number.fraction_digits = item.substr(pos + 1, end - pos - 1);
-    pos = end;
+  std::uint64_t digits = 0;  // meaningful for up to 19 digits
+  const char* const integer_begin = p;
+  while (p < end && is_digit(*p)) digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
+  const char* const integer_end = p;
+  const char* fraction_begin = p;
+  if (p < end && *p == '.') {
+    fraction_begin = ++p;
+    while (p < end && is_digit(*p)) digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
   }
-  if (number.integer_digits.empty() && number.fraction_digits.empty()) return std::nullopt;
-  if (pos < item.size()) {
-    const char letter = item[pos];
-    if (letter != 'E' && letter != 'e' && letter != 'D' && letter != 'd') return std::nullopt;
-    ++pos;
-    bool negative = false;
-    if (pos < item.size() && (item[pos] == '+' || item[pos] == '-')) {
-      negative = item[pos] == '-';
-      ++pos;
+  const char* const fraction_end = p;
+  const std::size_t integer_count = static_cast<std::size_t>(integer_end - integer_begin);
+  const std::size_t fraction_count = static_cast<std::size_t>(fraction_end - fraction_begin);
+  if (integer_count + fraction_count == 0) return nullptr;
+  long exponent = 0;
+  if (p < end && !ends_item(*p)) {
+    const char letter = *p++;
+    if (letter != 'E' && letter != 'e' && letter != 'D' && letter != 'd') return nullptr;
+    bool exponent_negative = false;
+    if (p < end && (*p == '+' || *p == '-')) {
+      exponent_negative = *p == '-';
+      ++p;
     }
-    end = digits_from(item, pos);
-    if (end == pos || end != item.size()) return std::nullopt;
-    number.exponent = exponent_value(item.substr(pos, end - pos), negative);
+    const char* const exponent_begin = p;
+    while (p < end && is_digit(*p)) ++p;
+    if (p == exponent_begin) return nullptr;
+    exponent = exponent_value(
+        std::string_view(exponent_begin, static_cast<std::size_t>(p - exponent_begin)),
+        exponent_negative);
   }
-  return to_float(number);
+  if (p < end && !ends_item(*p)) return nullptr;
+  if (integer_count + fraction_count <= 19 &&
+      short_to_float(digits, exponent - static_cast<long>(fraction_count), negative, value)) {
+    return p;
+  }
+  DecimalNumber number;
+  number.negative = negative;
+  number.integer_digits = std::string_view(integer_begin, integer_count);
+  number.fraction_digits = std::string_view(fraction_begin, fraction_count);
+  number.exponent = exponent;
+  const std::optional<float> general = to_float(number);
+  if (!general) return nullptr;
+  value = *general;
+  return p;
+}
+
+}  // namespace
+
+std::optional<float> parse_real(std::string_view item) {
+  float value = 0.0f;
+  const char* const end = item.data() + item.size();
+  if (scan_real(item.data(), end, value) != end) return std::nullopt;
+  return value;
 }
 
 std::optional<int> parse_int(std::string_view item) {
@@ -134,33 +168,33 @@ ReadStatus read_reals(InputFile& file, float* out, int count, int* done) {
       status = ReadStatus::eof;
       break;
     }
-    std::size_t pos = 0;
+    const char* p = line.data();
+    const char* const end = p + line.size();
     while (stored < count) {
-      pos = skip_spaces(line, pos);
-      if (pos >= line.size()) break;
-      const char c = line[pos];
+      while (p < end && is_space(*p)) ++p;
+      if (p >= end) break;
+      const char c = *p;
       if (c == ',') {
         if (comma_open) {
           status = ReadStatus::bad;
           break;
         }
         comma_open = true;
-        ++pos;
+        ++p;
         continue;
       }
       if (c == '/') {
         status = ReadStatus::bad;
         break;
       }
-      const std::size_t end = item_end(line, pos);
-      const auto value = parse_real(line.substr(pos, end - pos));
-      if (!value) {
+      float value = 0.0f;
+      p = scan_real(p, end, value);
+      if (p == nullptr) {
         status = ReadStatus::bad;
         break;
       }
-      out[stored++] = *value;
+      out[stored++] = value;
       comma_open = false;
-      pos = end;
     }
     if (status != ReadStatus::ok) break;
   }
