@@ -121,11 +121,19 @@ void open_tf_file(Pass3Site& st) {
   if (rc == 1) throw StopRun{};
   st.tipper.tf_file_open = true;
 
-  // The TF station is read from the file name as the station of a data file is, so that a
-  // station of fewer than six characters (SIT01.tf) can have a TF data file too.
-  std::string tf_station = station_name(name);
+  // The TF station is the first six characters of the name. A station of fewer than six
+  // characters (SIT01.tf) is matched by the name's part before its first ".", as the station
+  // of a data file is, so that it can have a TF data file too.
+  const std::string station = textio::fixed(st.site.station, 6);
+  std::string tf_station = textio::fixed(name, 6);
   console::shiftup(st.con, tf_station);
-  if (tf_station != textio::fixed(st.site.station, 6)) {
+  bool same = tf_station == station;
+  if (!same && station.back() == ' ') {
+    std::string stem = station_name(name);
+    console::shiftup(st.con, stem);
+    same = stem == station;
+  }
+  if (!same) {
     st.con.free(FreeLine() << "Error in files: mt stat=" << st.site.station << "    tf stat="
                            << tf_station);
     throw StopRun{};
