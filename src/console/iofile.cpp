@@ -79,11 +79,10 @@ int iofile(Console& con, int key, std::string_view question, Unit& unit, std::st
     const bool default_is_type = !name.empty() && name[0] == '.';
     // A failed name that is a type becomes the default type of the retry.
     if (default_is_type) default_type = textio::fixed(name, kTypeLength);
-    // Only a full default name goes without a question when the question is blank.
-    if (asks || default_is_type || textio::is_blank(name)) {
+    if (asks) {
       con.prompt(question_line(question, name));
+      typed = textio::fixed(con.read_answer(), kTypedLength);
     }
-    if (asks) typed = textio::fixed(con.read_answer(), kTypedLength);
     trunc(con, typed);
     if (con.at(3)) con.free(FreeLine() << "iofile: key, filein =>" << key << typed);
 
@@ -93,7 +92,9 @@ int iofile(Console& con, int key, std::string_view question, Unit& unit, std::st
       name = textio::fixed("stop", length);
       return 1;
     }
-    if (default_is_type && textio::is_blank(typed)) {
+    // Only an answer is completed from a default type: a blank question opens a known name as
+    // it stands, also one that begins with a period ("./site1.dat", ".hidden.dat").
+    if (asks && default_is_type && textio::is_blank(typed)) {
       name.assign(length, ' ');
       return 1;
     }

@@ -175,30 +175,28 @@ TEST_F(IofileTest, AFailedTypeBecomesTheDefaultTypeOfTheRetry) {
                              " Give data filename (STOP to stop) [default type: .txt      ] >");
 }
 
-TEST_F(IofileTest, BlankQuestionStillShowsADefaultTypeOrABlankName) {
-  struct Case {
-    const char* question;
-    const char* default_name;
-    const char* shown;
-  };
-  const Case cases[] = {
-      {" ", ".dat", "   [default type: .dat      ] >"},
-      {"", ".dat", "  [default type: .dat      ] >"},
-      {"  ", "", "    >"},
-      {"", "", "  >"},
-  };
-  for (const Case& c : cases) {
+TEST_F(IofileTest, BlankQuestionOpensANameThatBeginsWithAPeriodAsItStands) {
+  // A data file named ./site1.dat is opened again by that name, not taken for a default type.
+  for (const char* known : {"./site1.dat", ".dat"}) {
+    std::ofstream(".dat") << "line\n";
     StringConsole s("never read\n");
     Unit unit(4);
-    std::string name = name80(c.default_name);
-    EXPECT_EQ(iofile(s.con, 2, c.question, unit, name), 1) << c.default_name;
-    EXPECT_EQ(name, std::string(80, ' '));
-    EXPECT_EQ(s.out.str(), c.shown) << "[" << c.question << "|" << c.default_name << "]";
-    EXPECT_FALSE(unit.in.is_open());
+    std::string name = name80(known);
+    EXPECT_EQ(iofile(s.con, 2, " ", unit, name), 0) << known;
+    EXPECT_EQ(name, name80(known));
+    EXPECT_EQ(unit.in.name(), known);
+    EXPECT_EQ(s.out.str(), "") << known;
     std::string rest;
     std::getline(s.in, rest);
     EXPECT_EQ(rest, "never read");
   }
+
+  StringConsole s("never read\n");
+  Unit unit(4);
+  std::string blank(80, ' ');
+  EXPECT_EQ(iofile(s.con, 2, "", unit, blank), 1);
+  EXPECT_EQ(s.out.str(), "");
+  EXPECT_FALSE(unit.in.is_open());
 }
 
 TEST_F(IofileTest, BlankQuestionOpensTheNameWithoutAsking) {
