@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "console/console.hpp"
+#include "readers/line_key.hpp"
 #include "readers/mtcheck.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/free_format.hpp"
@@ -32,7 +33,19 @@ bool MtDataFile::rewind_after_end_of_file() {
   return true;
 }
 
+bool MtDataFile::find_key(std::size_t n, const std::string& key) {
+  std::string_view line;
+  for (;;) {
+    if (!file_.read_line(line)) {
+      if (!rewind_after_end_of_file()) return false;
+      continue;
+    }
+    if (line_key_equals(line, n, key)) return true;
+  }
+}
+
 bool MtDataFile::find_station() {
+  if (!con_.at(10)) return find_key(6, stat_);
   std::string head;
   for (;;) {
     if (!file_.read_record(head, 6)) {
@@ -46,6 +59,7 @@ bool MtDataFile::find_station() {
 }
 
 bool MtDataFile::find_type(bool trace) {
+  if (!con_.at(trace ? 10 : kTextTraceLevel)) return find_key(3, type_);
   std::string head;
   for (;;) {
     if (!file_.read_record(head, 3)) {

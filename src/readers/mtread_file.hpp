@@ -40,6 +40,8 @@ class MtDataFile {
 
  private:
   bool rewind_after_end_of_file();
+  /// The search of both without trace lines, when the print level shows none.
+  bool find_key(std::size_t n, const std::string& key);
 
   console::Console& con_;
   textio::InputFile& file_;

@@ -10,6 +10,7 @@
 #include "console/console.hpp"
 #include "console/iofile.hpp"
 #include "console/pinput.hpp"
+#include "readers/line_key.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/free_format.hpp"
 #include "textio/general_notation.hpp"
@@ -25,6 +26,7 @@ constexpr std::size_t kStatLength = 6;
 constexpr std::size_t kTypeLength = 3;
 constexpr int kValuesPerPeriod = 5;
 constexpr std::size_t kRawFieldWidth = 4;
+constexpr int kStationTraceLevel = 5;
 
 // What a search over the file ended with.
 enum class Search { found, stopped, failed };
@@ -79,6 +81,7 @@ bool open_dialogue(Reader& r, console::Unit& unit, int& nper, int& flag) {
 // Reads lines until the station line; notes its layout marker.
 Search find_station(Reader& r) {
   std::string_view line;
+  const bool traced = r.con.at(kStationTraceLevel) || r.con.at(kTextTraceLevel);
   while (true) {
     if (!r.file.read_line(line)) {
       if (r.pass == 1) {
@@ -89,6 +92,13 @@ Search find_station(Reader& r) {
       }
       r.con.free(FreeLine() << "TFREAD: EOF again, site not found in file");
       return Search::failed;
+    }
+    if (!traced) {
+      if (line_key_equals(line, kStatLength, r.stat)) {
+        r.raw_layout = line.size() > kStatLength && line[kStatLength] == '*';
+        return Search::found;
+      }
+      continue;
     }
     const std::string columns = textio::fixed(line, kStatLength + 1);
     std::string name = columns.substr(0, kStatLength);
@@ -113,8 +123,13 @@ Search find_block(Reader& r) {
       console::shiftup(r.con, r.type);
       if (r.type == "XXX") return Search::stopped;
     }
+    const bool traced = r.con.at(kTextTraceLevel);
     while (true) {
       if (!r.file.read_line(line)) break;
+      if (!traced) {
+        if (line_key_equals(line, kTypeLength, r.type)) return Search::found;
+        continue;
+      }
       std::string code = textio::fixed(line, kTypeLength);
       console::shiftup(r.con, code);
       if (code == r.type) return Search::found;

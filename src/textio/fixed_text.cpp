@@ -26,7 +26,7 @@ bool is_blank(std::string_view s) {
 
 namespace {
 
-bool blank_from(const std::string& text, std::size_t first, std::size_t last) {
+bool blank_from(const char* text, std::size_t first, std::size_t last) {
   for (std::size_t i = first; i <= last; ++i) {
     if (text[i] != ' ') return false;
   }
@@ -35,14 +35,16 @@ bool blank_from(const std::string& text, std::size_t first, std::size_t last) {
 
 }  // namespace
 
-int trunc(std::string& text) {
-  const std::size_t length = text.size();
-  if (length == 0 || is_blank(text)) return 0;
+int trunc(std::string& text) { return trunc(text.data(), text.size()); }
 
-  const std::size_t first = text.find_first_not_of(' ');
+int trunc(char* text, std::size_t length) {
+  std::size_t first = 0;
+  while (first < length && text[first] == ' ') ++first;
+  if (first == length) return 0;  // blank or empty: unchanged
+
   if (first > 0) {
-    std::memmove(&text[0], &text[first], length - first);
-    std::memset(&text[length - first], ' ', first);
+    std::memmove(text, text + first, length - first);
+    std::memset(text + length - first, ' ', first);
   }
 
   // Positions are 1-based as in the search's own description.
@@ -66,12 +68,14 @@ unsigned char upper_code(unsigned char c) {
   return c;
 }
 
-void shiftup(std::string& text) {
-  if (is_blank(text) || text[0] == '\0') return;
-  const int ns = trunc(text);
+void shiftup(std::string& text) { shiftup(text.data(), text.size()); }
+
+void shiftup(char* text, std::size_t length) {
+  if (is_blank(std::string_view(text, length)) || text[0] == '\0') return;
+  const int ns = trunc(text, length);
   for (int i = 0; i < ns; ++i) {
-    const auto code = static_cast<unsigned char>(text[static_cast<std::size_t>(i)]);
-    text[static_cast<std::size_t>(i)] = static_cast<char>(upper_code(code));
+    const auto code = static_cast<unsigned char>(text[i]);
+    text[i] = static_cast<char>(upper_code(code));
   }
 }
 

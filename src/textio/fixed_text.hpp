@@ -21,6 +21,8 @@ bool is_blank(std::string_view s);
 /// 0 for a blank or empty text, which is left unchanged. Only the blank counts as blank: a tab
 /// is text.
 int trunc(std::string& text);
+/// `trunc` over the `length` characters at `text`.
+int trunc(char* text, std::size_t length);
 
 /// The upper-case table: a..z to A..Z, codes 1..128 to themselves, codes 129..255 to NUL, 0 to 0.
 unsigned char upper_code(unsigned char c);
@@ -28,5 +30,7 @@ unsigned char upper_code(unsigned char c);
 /// Left-justifies `text` and upper-cases its non-blank part through `upper_code`. A blank text,
 /// or one whose first character is NUL, is left unchanged.
 void shiftup(std::string& text);
+/// `shiftup` over the `length` characters at `text`.
+void shiftup(char* text, std::size_t length);
 
 }  // namespace kelva::textio

@@ -1,0 +1,31 @@
+#include "readers/line_key.hpp"
+
+#include <cstring>
+
+#include "textio/fixed_text.hpp"
+
+namespace kelva::readers {
+
+bool line_key_equals(std::string_view line, std::size_t n, std::string_view key) {
+  if (key.size() != n || n > kMaxLineKey) return false;
+  if (n == 0) return true;
+  const std::size_t taken = line.size() < n ? line.size() : n;
+
+  // The first non-blank character becomes the first character of the key, upper-cased.
+  std::size_t first = 0;
+  while (first < taken && line[first] == ' ') ++first;
+  if (first == taken) return textio::is_blank(key);  // a blank field stays blank
+  if (line[0] != '\0' &&
+      textio::upper_code(static_cast<unsigned char>(line[first])) !=
+          static_cast<unsigned char>(key[0])) {
+    return false;
+  }
+
+  char field[kMaxLineKey];
+  std::memcpy(field, line.data(), taken);
+  std::memset(field + taken, ' ', n - taken);
+  textio::shiftup(field, n);
+  return std::memcmp(field, key.data(), n) == 0;
+}
+
+}  // namespace kelva::readers

@@ -1,0 +1,23 @@
+// The keys of the line searches in MT and TF data files: the first columns of a line,
+// left-justified and upper-cased, compared with a station name or a type code.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace kelva::readers {
+
+/// The lowest print level at which left-justifying (20) or upper-casing (30) a text writes trace
+/// lines. Below it, and below the search's own trace level, a search may use `line_key_equals`.
+constexpr int kTextTraceLevel = 20;
+
+/// True when the first `n` characters of `line`, blank-padded to `n`, then left-justified and
+/// upper-cased exactly as `shiftup` does it, equal `key` (so never when `key` is not `n` long).
+/// A blank field, or one whose first character is NUL, is compared as it stands. Writes no
+/// trace lines and allocates nothing; a line whose first non-blank character cannot begin the
+/// key is turned down at once. `n` is at most `kMaxLineKey`.
+bool line_key_equals(std::string_view line, std::size_t n, std::string_view key);
+
+constexpr std::size_t kMaxLineKey = 16;
+
+}  // namespace kelva::readers

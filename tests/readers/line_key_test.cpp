@@ -1,0 +1,72 @@
+#include "readers/line_key.hpp"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "textio/fixed_text.hpp"
+
+namespace kelva::readers {
+namespace {
+
+TEST(LineKey, ComparesTheLeftJustifiedUpperCasedColumns) {
+  struct Case {
+    std::string line;
+    std::size_t n;
+    std::string key;
+    bool equal;
+  };
+  const Case cases[] = {
+      {"  sit0", 6, "SIT0  ", true},          // leading blanks inside the six columns
+      {"sit001 more text", 6, "SIT001", true},
+      {"S00001*", 6, "S00001", true},         // the layout marker lies beyond the name
+      {"  S00001", 6, "S000  ", true},        // only six columns are taken, then justified
+      {" RXY", 3, "RXY", false},              // left-justified: "RX "
+      {" RXY", 3, "RX ", true},
+      {"rxy", 3, "RXY", true},
+      {"RX", 3, "RX ", true},                 // a short line is blank-padded
+      {"", 3, "   ", true},                   // a blank field stays blank
+      {"      ", 6, "      ", true},
+      {"   ", 3, "RXY", false},
+      {std::string("\0xy", 3), 3, std::string("\0xy", 3), true},  // a leading NUL: as it is
+      {std::string("\0xy", 3), 3, std::string("\0XY", 3), false},
+      {std::string(" \0xy", 4), 3, std::string("\0X ", 3), true},
+      {"r\xE9y", 3, std::string("R\0Y", 3), true},  // codes above 128 become NUL
+      {"1.00000E-03  1.9994E+00", 3, "RXY", false},
+      {"RXY", 3, "RXYZ", false},              // a key of another length never matches
+      {"RXY", 4, "RXY", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(line_key_equals(c.line, c.n, c.key), c.equal) << "[" << c.line << "] " << c.n;
+  }
+}
+
+// Whatever the line, the answer must be that of cutting it to n columns and upper-casing it
+// with the text routine, the road the traced searches take.
+TEST(LineKey, AgreesWithTheTextRoutineOnRandomLines) {
+  const char alphabet[] = {' ', ' ', ' ', 's', 'S', 'x', 'X', '1', '\t', '\0', '\xE9', '*'};
+  std::mt19937 random(20240613u);
+  std::uniform_int_distribution<int> length(0, 9);
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof alphabet - 1);
+  std::uniform_int_distribution<std::size_t> width(1, 6);
+  for (int round = 0; round < 100000; ++round) {
+    const std::size_t n = width(random);
+    auto random_line = [&] {
+      std::string line(static_cast<std::size_t>(length(random)), ' ');
+      for (char& c : line) c = alphabet[pick(random)];
+      return line;
+    };
+    const std::string line = random_line();
+    std::string expected = textio::fixed(line, n);
+    textio::shiftup(expected);
+    // A key from another line, or the line's own key, so that both answers come up.
+    std::string key = textio::fixed(random_line(), n);
+    textio::shiftup(key);
+    if (round % 2 == 0) key = expected;
+    ASSERT_EQ(line_key_equals(line, n, key), expected == key) << "[" << line << "] " << n;
+  }
+}
+
+}  // namespace
+}  // namespace kelva::readers
