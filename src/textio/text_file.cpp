@@ -15,6 +15,7 @@ namespace kelva::textio {
 namespace {
 
 constexpr std::size_t kFlushSize = 64 * 1024;
+constexpr std::size_t kReadChunk = 64 * 1024;
 
 int close_keeping_errno(int fd) {
   const int saved = errno;
@@ -36,44 +37,66 @@ int InputFile::open(const std::string& path) {
     ::close(fd);
     return EISDIR;
   }
-  std::string data;
-  if (S_ISREG(info.st_mode) && info.st_size > 0) {
-    data.reserve(static_cast<std::size_t>(info.st_size));
+  // Room for the whole file and one byte more, so that one read takes it and the next one
+  // sees its end; a file that grows meanwhile, or one of unknown size, gets more room.
+  std::size_t wanted = kReadChunk;
+  if (S_ISREG(info.st_mode) && info.st_size > 0) wanted = static_cast<std::size_t>(info.st_size) + 1;
+  if (capacity_ < wanted) {
+    data_.reset(new char[wanted]);
+    capacity_ = wanted;
   }
-  char chunk[64 * 1024];
+  std::size_t size = 0;
   for (;;) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (size == capacity_) {
+      const std::size_t larger = capacity_ * 2;
+      std::unique_ptr<char[]> grown(new char[larger]);
+      std::memcpy(grown.get(), data_.get(), size);
+      data_ = std::move(grown);
+      capacity_ = larger;
+    }
+    const ssize_t got = ::read(fd, data_.get() + size, capacity_ - size);
     if (got < 0) {
       if (errno == EINTR) continue;
       return close_keeping_errno(fd);
     }
     if (got == 0) break;
-    data.append(chunk, static_cast<std::size_t>(got));
+    size += static_cast<std::size_t>(got);
   }
   ::close(fd);
-  data_ = std::move(data);
-  pos_ = 0;
+  size_ = size;
   open_ = true;
   return 0;
 }
 
 void InputFile::close() {
-  data_.clear();
-  data_.shrink_to_fit();
+  size_ = 0;
   pos_ = 0;
+  line_ends_.clear();
+  line_ = 0;
   open_ = false;
 }
 
-void InputFile::rewind() { pos_ = 0; }
+void InputFile::rewind() {
+  pos_ = 0;
+  line_ = 0;
+}
 
 bool InputFile::read_line(std::string_view& line) {
-  if (!open_ || pos_ >= data_.size()) return false;
-  const char* begin = data_.data() + pos_;
-  const std::size_t left = data_.size() - pos_;
-  const void* newline = std::memchr(begin, '\n', left);
-  std::size_t length = newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - begin)
-                               : left;
-  pos_ += newline ? length + 1 : length;
+  if (!open_ || pos_ >= size_) return false;
+  const char* const begin = data_.get() + pos_;
+  std::size_t next = 0;
+  if (line_ < line_ends_.size()) {
+    next = line_ends_[line_];
+  } else {
+    const void* newline = std::memchr(begin, '\n', size_ - pos_);
+    next = newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - data_.get()) + 1
+                   : size_;
+    line_ends_.push_back(next);
+  }
+  ++line_;
+  std::size_t length = next - pos_;
+  pos_ = next;
+  if (begin[length - 1] == '\n') --length;
   if (length > 0 && begin[length - 1] == '\r') --length;
   line = std::string_view(begin, length);
   return true;

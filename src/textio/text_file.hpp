@@ -3,13 +3,17 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelva::textio {
 
 /// A text file opened for reading. The whole file is loaded at open, so rewinding is cheap and
-/// an unreadable file (a folder, no permission) fails at open.
+/// an unreadable file (a folder, no permission) fails at open. The ends of the lines read are
+/// remembered, so a pass over lines read before costs no search for their line ends; the
+/// buffers are kept for the next file opened.
 class InputFile {
  public:
   /// Opens an existing regular file. Returns 0, or the errno of the failure (EISDIR for a
@@ -29,8 +33,12 @@ class InputFile {
 
  private:
   std::string name_;
-  std::string data_;
-  std::size_t pos_ = 0;
+  std::unique_ptr<char[]> data_;
+  std::size_t capacity_ = 0;
+  std::size_t size_ = 0;
+  std::size_t pos_ = 0;                  // where the next line begins
+  std::vector<std::size_t> line_ends_;   // past the line end of each line met so far
+  std::size_t line_ = 0;                 // the number of the next line, from 0
   bool open_ = false;
 };
 

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "temp_folder.hpp"
@@ -86,6 +88,52 @@ TEST(InputFile, OpeningAgainClosesTheFirstFile) {
   EXPECT_EQ(all_lines(file), Lines{"two"});
   EXPECT_EQ(file.open(folder.file("none.txt")), ENOENT);
   EXPECT_FALSE(file.is_open());
+}
+
+// Passes over lines read before and lines not yet reached give the same lines, also after a
+// larger file was open before in the same object.
+TEST(InputFile, PassesAfterRewindsAndReopensGiveTheSameLines) {
+  TempFolder folder;
+  InputFile file;
+  std::string big;
+  Lines big_lines;
+  for (int i = 0; i < 5000; ++i) {
+    big_lines.push_back("line " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 7), 'x'));
+    big += big_lines.back() + (i % 3 == 0 ? "\r\n" : "\n");
+  }
+  ASSERT_EQ(file.open(folder.write("big.txt", big)), 0);
+  std::string_view line;
+  ASSERT_TRUE(file.read_line(line));
+  ASSERT_TRUE(file.read_line(line));
+  EXPECT_EQ(line, "line 1x");
+  file.rewind();
+  EXPECT_EQ(all_lines(file), big_lines);
+  file.rewind();
+  EXPECT_EQ(all_lines(file), big_lines);
+
+  ASSERT_EQ(file.open(folder.write("small.txt", "one\ntwo")), 0);
+  EXPECT_EQ(all_lines(file), (Lines{"one", "two"}));
+  file.rewind();
+  ASSERT_TRUE(file.read_line(line));
+  EXPECT_EQ(line, "one");
+}
+
+// A file whose size is not known beforehand (a pipe) is read whole, however long.
+TEST(InputFile, ReadsAPipeLongerThanOneRead) {
+  TempFolder folder;
+  const std::string pipe = folder.file("pipe");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::string content;
+  for (int i = 0; i < 30000; ++i) content += "value " + std::to_string(i) + "\n";
+  std::thread writer([&] { std::ofstream(pipe, std::ios::binary) << content; });
+  InputFile file;
+  const int rc = file.open(pipe);
+  writer.join();
+  ASSERT_EQ(rc, 0);
+  const Lines lines = all_lines(file);
+  ASSERT_EQ(lines.size(), 30000u);
+  EXPECT_EQ(lines.front(), "value 0");
+  EXPECT_EQ(lines.back(), "value 29999");
 }
 
 TEST(OutputFile, CreatesANewFileAndWritesLines) {
