@@ -270,9 +270,8 @@ bool append_band_fast(std::string& out, float x, int w, int d, int band) {
   return true;
 }
 
-}  // namespace
-
-void append_g(std::string& out, float x, int w, int d) {
+// The general road of append_g, for every width and digit count and every value.
+void append_g_general(std::string& out, float x, int w, int d) {
   if (w <= 0) return;
   if (d < 1 || d > kMaxDigits) {
     append_repeated(out, '*', w);
@@ -308,6 +307,150 @@ void append_g(std::string& out, float x, int w, int d) {
     return;
   }
   out.append(4, ' ');
+}
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes `v` as exactly `n` digits (leading zeros included) ending just before `end`.
+char* put_digits(char* end, std::uint64_t v, int n) {
+  for (; n >= 2; n -= 2) {
+    end -= 2;
+    std::memcpy(end, kDigitPairs + 2 * (v % 100), 2);
+    v /= 100;
+  }
+  if (n == 1) *--end = static_cast<char>('0' + v % 10);
+  return end;
+}
+
+// mantissa * 10^p * 2^binary rounded to the nearest integer, ties to even, for 0 <= p <= 18;
+// false when it does not fit 64 bits or the shift is out of the cheap range.
+bool rounded_scaled(std::uint32_t mantissa, int p, int binary, std::uint64_t& result) {
+  using U128 = unsigned __int128;
+  const U128 product = static_cast<U128>(mantissa) * kPowersOfTen[p];  // below 2^84
+  if (binary >= 0) {
+    if (binary > 40) return false;
+    const U128 shifted = product << binary;
+    if ((shifted >> 64) != 0) return false;
+    result = static_cast<std::uint64_t>(shifted);
+    return true;
+  }
+  const int shift = -binary;
+  if (shift >= 127) return false;
+  U128 quotient = product >> shift;
+  const U128 remainder = product - (quotient << shift);
+  const U128 half = U128(1) << (shift - 1);
+  if (remainder > half || (remainder == half && (quotient & 1) != 0)) ++quotient;
+  if ((quotient >> 64) != 0) return false;
+  result = static_cast<std::uint64_t>(quotient);
+  return true;
+}
+
+// The cheap road of general notation: a zero or a normal value with at most 9 digits in a
+// field of at most 40 columns, whose digits come from one 128-bit product. Writes exactly w
+// characters at p and gives true, or writes nothing and gives false.
+bool write_g_fast(char* p, float x, int w, int d) {
+  if (d < 1 || d > 9 || w < 5 || w > 40) return false;
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &x, sizeof bits);
+  const bool negative = (bits >> 31) != 0;
+  const int biased = static_cast<int>((bits >> 23) & 0xFFu);
+  const std::uint32_t fraction = bits & 0x7FFFFFu;
+  if (biased == 0xFF || (biased == 0 && fraction != 0)) return false;  // inf, NaN, subnormal
+
+  char* const end = p + w;
+  const std::uint32_t mantissa = biased == 0 ? 0u : (fraction | 0x800000u);
+  const int binary = biased - 150;
+
+  // Band k of d digits: bound[k] <= |x| < bound[k+1]; zero counts as band 1.
+  int band = 1;
+  if (mantissa != 0) {
+    const auto& bound = band_bounds().bound[static_cast<std::size_t>(d)];
+    float magnitude = 0.0f;
+    const std::uint32_t magnitude_bits = bits & 0x7FFFFFFFu;
+    std::memcpy(&magnitude, &magnitude_bits, sizeof magnitude);
+    int above = 0;
+    for (int k = 0; k <= d + 1; ++k) above += magnitude >= bound[static_cast<std::size_t>(k)];
+    band = (above == 0 || above == d + 2) ? -1 : above - 1;
+  }
+
+  if (band >= 0) {
+    const int decimals = d - band;
+    std::uint64_t rounded = 0;
+    if (mantissa != 0 && !rounded_scaled(mantissa, decimals, binary, rounded)) return false;
+    char text[48];  // at most 20 integer digits, the point, 9 decimals and the sign
+    char* const text_end = text + sizeof text;
+    std::uint64_t integer = rounded;
+    char* q = text_end;
+    for (int i = 0; i < decimals; ++i) {
+      *--q = static_cast<char>('0' + integer % 10);
+      integer /= 10;
+    }
+    *--q = '.';
+    do {
+      *--q = static_cast<char>('0' + integer % 10);
+      integer /= 10;
+    } while (integer != 0);
+    if (negative) *--q = '-';
+    const std::size_t length = static_cast<std::size_t>(text_end - q);
+    if (length > static_cast<std::size_t>(w - 4)) return false;
+    std::memset(p, ' ', static_cast<std::size_t>(w - 4) - length);
+    std::memcpy(end - 4 - length, q, length);
+    std::memset(end - 4, ' ', 4);
+    return true;
+  }
+
+  // Exponent form 0.DDDDE+XX: the decimal exponent from the binary one, then corrected by
+  // the digits themselves.
+  int exponent = ((biased - 127) * 78913 >> 18) + 1;
+  std::uint64_t digits = 0;
+  for (int tries = 0;; ++tries) {
+    const int scale = d - exponent;
+    if (tries == 3 || scale < 0 || scale > 18) return false;
+    if (!rounded_scaled(mantissa, scale, binary, digits)) return false;
+    if (digits >= kPowersOfTen[d]) {
+      ++exponent;
+    } else if (digits < kPowersOfTen[d - 1]) {
+      --exponent;
+    } else {
+      break;
+    }
+  }
+  const int magnitude = exponent < 0 ? -exponent : exponent;
+  const int length = (negative ? 1 : 0) + 2 + d + 4;
+  if (magnitude > 99 || length > w) return false;
+  char* q = end - 2;
+  std::memcpy(q, kDigitPairs + 2 * magnitude, 2);
+  *--q = exponent < 0 ? '-' : '+';
+  *--q = 'E';
+  q = put_digits(q, digits, d);
+  *--q = '.';
+  *--q = '0';
+  if (negative) *--q = '-';
+  std::memset(p, ' ', static_cast<std::size_t>(q - p));
+  return true;
+}
+
+}  // namespace
+
+void append_g(std::string& out, float x, int w, int d) {
+  char field[40];
+  if (write_g_fast(field, x, w, d)) {
+    out.append(field, static_cast<std::size_t>(w));
+    return;
+  }
+  append_g_general(out, x, w, d);
+}
+
+char* write_g(char* p, float x, int w, int d) {
+  if (w <= 0) return p;
+  if (write_g_fast(p, x, w, d)) return p + w;
+  std::string field;
+  append_g_general(field, x, w, d);
+  std::memcpy(p, field.data(), field.size());
+  return p + field.size();
 }
 
 std::string format_g(float x, int w, int d) {

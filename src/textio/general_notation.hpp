@@ -14,6 +14,8 @@ namespace kelva::textio {
 /// rounded to nearest, ties to even. w asterisks when the value does not fit.
 /// Used with (14, 7) in the EDI file and (12, 5) for a prompt's default.
 void append_g(std::string& out, float x, int w, int d);
+/// Writes the same w characters at `p` (room for w is the caller's) and gives p + w.
+char* write_g(char* p, float x, int w, int d);
 std::string format_g(float x, int w, int d);
 
 /// Fixed notation Fw.d of `x` (exact binary value rounded to d decimals), right-justified in

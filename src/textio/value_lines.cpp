@@ -9,12 +9,26 @@ namespace {
 
 constexpr int kValuesPerLine = 5;
 
+constexpr int kWidth = 14;
+constexpr int kDigits = 7;
+constexpr std::size_t kLineLength = kValuesPerLine * (1 + kWidth) + 1;
+
+// Each line is put together in place and appended whole.
 template <typename Index>
 void append_lines(std::string& out, const float* v, int n, Index index) {
+  if (n <= 0) return;
+  out.reserve(out.size() + static_cast<std::size_t>((n + kValuesPerLine - 1) / kValuesPerLine) *
+                               kLineLength);
+  char line[kLineLength];
+  char* p = line;
   for (int i = 0; i < n; ++i) {
-    out += ' ';
-    append_g(out, v[index(i)], 14, 7);
-    if ((i + 1) % kValuesPerLine == 0 || i + 1 == n) out += '\n';
+    *p++ = ' ';
+    p = write_g(p, v[index(i)], kWidth, kDigits);
+    if ((i + 1) % kValuesPerLine == 0 || i + 1 == n) {
+      *p++ = '\n';
+      out.append(line, static_cast<std::size_t>(p - line));
+      p = line;
+    }
   }
 }
 

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace kelva::textio {
 namespace {
@@ -102,6 +104,54 @@ TEST(GeneralNotation, DigitsAgreeWithTheLibrarysCorrectRoundingOnRandomValues) {
       ASSERT_EQ(shown.substr(2, 7), expected.substr(0, 1) + expected.substr(2, 6)) << field;
       const int exponent = std::stoi(expected.substr(expected.find('e') + 1)) + 1;
       ASSERT_EQ(std::stoi(shown.substr(exponent_at + 1)), exponent) << field;
+    }
+  }
+}
+
+// The prompt's 12/5 layout against the library's correctly rounded digits, as above.
+TEST(GeneralNotation, TwelveColumnDigitsAgreeWithTheLibraryOnRandomValues) {
+  std::mt19937 random(11u);
+  for (int round = 0; round < 100000; ++round) {
+    const float x = from_bits(static_cast<std::uint32_t>(random()) & 0xFF7FFFFFu);
+    if (x == 0.0f) continue;
+    const std::string field = format_g(x, 12, 5);
+    ASSERT_EQ(field.size(), 12u);
+    const std::string shown = field.substr(field.find_first_not_of(" -"));
+    char text[64];
+    const auto exponent_at = shown.find('E');
+    if (exponent_at == std::string::npos) {
+      const std::string digits = shown.substr(0, shown.find_last_not_of(' ') + 1);
+      const int decimals = static_cast<int>(digits.size() - digits.find('.') - 1);
+      char* stop = std::to_chars(text, text + sizeof text, std::fabs(x), std::chars_format::fixed,
+                                 decimals).ptr;
+      std::string expected(text, static_cast<std::size_t>(stop - text));
+      if (decimals == 0) expected += '.';
+      ASSERT_EQ(digits, expected) << field;
+    } else {
+      char* stop = std::to_chars(text, text + sizeof text, std::fabs(x),
+                                 std::chars_format::scientific, 4).ptr;
+      const std::string expected(text, static_cast<std::size_t>(stop - text));  // D.DDDDe+XX
+      ASSERT_EQ(shown.substr(shown.find('.') + 1, 5), expected.substr(0, 1) + expected.substr(2, 4))
+          << field;
+      ASSERT_EQ(std::stoi(shown.substr(exponent_at + 1)),
+                std::stoi(expected.substr(expected.find('e') + 1)) + 1)
+          << field;
+    }
+  }
+}
+
+// write_g puts exactly the field of append_g in place, and nothing beyond it, on every road.
+TEST(GeneralNotation, WritesTheFieldInPlace) {
+  const float values[] = {1.0f, -0.05f, 0.0f, -0.0f, 1.0E32f, 9999999.0f, from_bits(0x00000001),
+                          from_bits(0x7F800000), from_bits(0x7FC00000), 1.0E10f};
+  for (const float x : values) {
+    for (const auto& [w, d] : {std::pair{14, 7}, std::pair{12, 5}, std::pair{5, 2}}) {
+      char buffer[32];
+      std::memset(buffer, '#', sizeof buffer);
+      char* end = write_g(buffer, x, w, d);
+      ASSERT_EQ(end, buffer + w) << x;
+      EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(w)), format_g(x, w, d)) << x;
+      EXPECT_EQ(buffer[w], '#') << x;
     }
   }
 }
