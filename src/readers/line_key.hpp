@@ -20,4 +20,16 @@ bool line_key_equals(std::string_view line, std::size_t n, std::string_view key)
 
 constexpr std::size_t kMaxLineKey = 16;
 
+/// `line_key_equals` with its commonest answer first: a line that begins with a character
+/// that upper-casing leaves alone (not a blank, NUL, a small letter or a code above 127), and
+/// is not the key's first character, is turned down here without a call.
+inline bool line_key_matches(std::string_view line, std::size_t n, std::string_view key) {
+  if (!line.empty() && !key.empty()) {
+    const auto c = static_cast<unsigned char>(line[0]);
+    const bool unchanged = c != ' ' && c != '\0' && !(c >= 'a' && c <= 'z') && c < 128;
+    if (unchanged && c != static_cast<unsigned char>(key[0])) return false;
+  }
+  return line_key_equals(line, n, key);
+}
+
 }  // namespace kelva::readers

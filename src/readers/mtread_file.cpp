@@ -40,7 +40,7 @@ bool MtDataFile::find_key(std::size_t n, const std::string& key) {
       if (!rewind_after_end_of_file()) return false;
       continue;
     }
-    if (line_key_equals(line, n, key)) return true;
+    if (line_key_matches(line, n, key)) return true;
   }
 }
 

@@ -94,7 +94,7 @@ Search find_station(Reader& r) {
       return Search::failed;
     }
     if (!traced) {
-      if (line_key_equals(line, kStatLength, r.stat)) {
+      if (line_key_matches(line, kStatLength, r.stat)) {
         r.raw_layout = line.size() > kStatLength && line[kStatLength] == '*';
         return Search::found;
       }
@@ -127,7 +127,7 @@ Search find_block(Reader& r) {
     while (true) {
       if (!r.file.read_line(line)) break;
       if (!traced) {
-        if (line_key_equals(line, kTypeLength, r.type)) return Search::found;
+        if (line_key_matches(line, kTypeLength, r.type)) return Search::found;
         continue;
       }
       std::string code = textio::fixed(line, kTypeLength);

@@ -17,11 +17,6 @@ bool all_zero(std::string_view digits) {
   return digits.find_first_not_of('0') == std::string_view::npos;
 }
 
-// Every power of ten up to 10^10 is exact in single precision (5^10 < 2^24).
-constexpr float kExactPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                       1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-constexpr long kMaxExactPower = 10;
-constexpr std::uint64_t kExactDigitsLimit = std::uint64_t(1) << 24;
 constexpr int kMaxAccumulated = 19;  // significant digits that always fit 64 bits
 
 // Adds the digits to `m`; false once there are too many significant digits for it.
@@ -35,24 +30,6 @@ bool accumulate(std::string_view digits, std::uint64_t& m, int& significant) {
 }
 
 }  // namespace
-
-bool short_to_float(std::uint64_t digits, long power, bool negative, float& value) {
-  const auto in_range = [&] {
-    return digits < kExactDigitsLimit && power <= kMaxExactPower && power >= -kMaxExactPower;
-  };
-  if (!in_range()) {
-    // Trailing zeros of the fraction (1.50000000) may bring it into range.
-    while (power < 0 && digits != 0 && digits % 10 == 0) {
-      digits /= 10;
-      ++power;
-    }
-    if (!in_range()) return false;
-  }
-  const float d = static_cast<float>(static_cast<std::uint32_t>(digits));
-  const float magnitude = power < 0 ? d / kExactPowersOfTen[-power] : d * kExactPowersOfTen[power];
-  value = negative ? -magnitude : magnitude;
-  return true;
-}
 
 long exponent_value(std::string_view digits, bool negative) {
   long value = 0;

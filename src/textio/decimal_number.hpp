@@ -19,11 +19,36 @@ struct DecimalNumber {
 /// signed zero, one beyond the largest float gives nullopt.
 std::optional<float> to_float(const DecimalNumber& number);
 
+namespace detail {
+// Every power of ten up to 10^10 is exact in single precision (5^10 < 2^24).
+inline constexpr float kExactPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                              1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+inline constexpr long kMaxExactPower = 10;
+inline constexpr std::uint64_t kExactDigitsLimit = std::uint64_t(1) << 24;
+}  // namespace detail
+
 /// The short road for a number of few digits and a small exponent: when `digits` < 2^24 and
 /// |power| <= 10, both digits and 10^|power| are exact floats, so the one multiplication or
 /// division of digits * 10^power is correctly rounded; sets `value` (negated for `negative`)
 /// and gives true. False outside that range, where `to_float` takes the general road.
-bool short_to_float(std::uint64_t digits, long power, bool negative, float& value);
+inline bool short_to_float(std::uint64_t digits, long power, bool negative, float& value) {
+  using namespace detail;
+  const auto in_range = [&] {
+    return digits < kExactDigitsLimit && power <= kMaxExactPower && power >= -kMaxExactPower;
+  };
+  if (!in_range()) {
+    // Trailing zeros of the fraction (1.50000000) may bring it into range.
+    while (power < 0 && digits != 0 && digits % 10 == 0) {
+      digits /= 10;
+      ++power;
+    }
+    if (!in_range()) return false;
+  }
+  const float d = static_cast<float>(static_cast<std::uint32_t>(digits));
+  const float magnitude = power < 0 ? d / kExactPowersOfTen[-power] : d * kExactPowersOfTen[power];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
 
 /// Reads the exponent digits `digits` (all decimal digits, at least one) with `negative` sign,
 /// saturating far outside any float's range.

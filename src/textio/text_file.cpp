@@ -71,7 +71,7 @@ int InputFile::open(const std::string& path) {
 void InputFile::close() {
   size_ = 0;
   pos_ = 0;
-  line_ends_.clear();
+  lines_.clear();
   line_ = 0;
   open_ = false;
 }
@@ -81,23 +81,19 @@ void InputFile::rewind() {
   line_ = 0;
 }
 
-bool InputFile::read_line(std::string_view& line) {
+bool InputFile::read_new_line(std::string_view& line) {
   if (!open_ || pos_ >= size_) return false;
   const char* const begin = data_.get() + pos_;
-  std::size_t next = 0;
-  if (line_ < line_ends_.size()) {
-    next = line_ends_[line_];
-  } else {
-    const void* newline = std::memchr(begin, '\n', size_ - pos_);
-    next = newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - data_.get()) + 1
-                   : size_;
-    line_ends_.push_back(next);
-  }
-  ++line_;
+  const void* newline = std::memchr(begin, '\n', size_ - pos_);
+  const std::size_t next =
+      newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - data_.get()) + 1
+              : size_;
   std::size_t length = next - pos_;
-  pos_ = next;
-  if (begin[length - 1] == '\n') --length;
+  if (newline) --length;
   if (length > 0 && begin[length - 1] == '\r') --length;
+  lines_.push_back(Line{next, length});
+  ++line_;
+  pos_ = next;
   line = std::string_view(begin, length);
   return true;
 }

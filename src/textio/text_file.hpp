@@ -25,19 +25,33 @@ class InputFile {
   void rewind();
   /// The next line without its line end (a CR before the LF is dropped); false at end of file.
   /// The view stays valid until the file is closed or reopened.
-  bool read_line(std::string_view& line);
+  bool read_line(std::string_view& line) {
+    if (line_ < lines_.size()) {  // a line met before: no search for its end
+      const Line& known = lines_[line_++];
+      line = std::string_view(data_.get() + pos_, known.length);
+      pos_ = known.next;
+      return true;
+    }
+    return read_new_line(line);
+  }
   /// The next line as a record of exactly `n` characters (cut or blank-padded); false at end.
   bool read_record(std::string& out, std::size_t n);
   /// The path given to open.
   const std::string& name() const { return name_; }
 
  private:
+  struct Line {
+    std::size_t next;    // where the line after it begins
+    std::size_t length;  // without its line end
+  };
+  bool read_new_line(std::string_view& line);
+
   std::string name_;
   std::unique_ptr<char[]> data_;
   std::size_t capacity_ = 0;
   std::size_t size_ = 0;
   std::size_t pos_ = 0;                  // where the next line begins
-  std::vector<std::size_t> line_ends_;   // past the line end of each line met so far
+  std::vector<Line> lines_;              // every line met so far, in order
   std::size_t line_ = 0;                 // the number of the next line, from 0
   bool open_ = false;
 };

@@ -39,13 +39,14 @@ TEST(LineKey, ComparesTheLeftJustifiedUpperCasedColumns) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(line_key_equals(c.line, c.n, c.key), c.equal) << "[" << c.line << "] " << c.n;
+    EXPECT_EQ(line_key_matches(c.line, c.n, c.key), c.equal) << "[" << c.line << "] " << c.n;
   }
 }
 
 // Whatever the line, the answer must be that of cutting it to n columns and upper-casing it
 // with the text routine, the road the traced searches take.
 TEST(LineKey, AgreesWithTheTextRoutineOnRandomLines) {
-  const char alphabet[] = {' ', ' ', ' ', 's', 'S', 'x', 'X', '1', '\t', '\0', '\xE9', '*'};
+  const char alphabet[] = {' ', ' ', ' ', 's', 'S', 'x', 'X', '1', '-', '\t', '\0', '\xE9', '*'};
   std::mt19937 random(20240613u);
   std::uniform_int_distribution<int> length(0, 9);
   std::uniform_int_distribution<std::size_t> pick(0, sizeof alphabet - 1);
@@ -65,6 +66,7 @@ TEST(LineKey, AgreesWithTheTextRoutineOnRandomLines) {
     textio::shiftup(key);
     if (round % 2 == 0) key = expected;
     ASSERT_EQ(line_key_equals(line, n, key), expected == key) << "[" << line << "] " << n;
+    ASSERT_EQ(line_key_matches(line, n, key), expected == key) << "[" << line << "] " << n;
   }
 }
 
