@@ -16,6 +16,8 @@ namespace {
 
 constexpr std::size_t kFlushSize = 64 * 1024;
 constexpr std::size_t kReadChunk = 64 * 1024;
+// The first read of a file: enough for the information lines and the station header.
+constexpr std::size_t kFirstRead = 16 * 1024;
 
 int close_keeping_errno(int fd) {
   const int saved = errno;
@@ -25,6 +27,13 @@ int close_keeping_errno(int fd) {
 }
 
 }  // namespace
+
+InputFile::~InputFile() { release_descriptor(); }
+
+void InputFile::release_descriptor() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
 
 int InputFile::open(const std::string& path) {
   close();
@@ -37,38 +46,62 @@ int InputFile::open(const std::string& path) {
     ::close(fd);
     return EISDIR;
   }
-  // Room for the whole file and one byte more, so that one read takes it and the next one
-  // sees its end; a file that grows meanwhile, or one of unknown size, gets more room.
+  // Room for the whole file and one byte more, so that the read of the rest takes it all and
+  // the next one sees its end; a file that grows meanwhile, or one of unknown size, gets more.
   std::size_t wanted = kReadChunk;
   if (S_ISREG(info.st_mode) && info.st_size > 0) wanted = static_cast<std::size_t>(info.st_size) + 1;
   if (capacity_ < wanted) {
     data_.reset(new char[wanted]);
     capacity_ = wanted;
   }
-  std::size_t size = 0;
   for (;;) {
-    if (size == capacity_) {
-      const std::size_t larger = capacity_ * 2;
-      std::unique_ptr<char[]> grown(new char[larger]);
-      std::memcpy(grown.get(), data_.get(), size);
-      data_ = std::move(grown);
-      capacity_ = larger;
-    }
-    const ssize_t got = ::read(fd, data_.get() + size, capacity_ - size);
+    const ssize_t got = ::read(fd, data_.get(), capacity_ < kFirstRead ? capacity_ : kFirstRead);
     if (got < 0) {
       if (errno == EINTR) continue;
       return close_keeping_errno(fd);
     }
-    if (got == 0) break;
-    size += static_cast<std::size_t>(got);
+    size_ = static_cast<std::size_t>(got);
+    break;
   }
-  ::close(fd);
-  size_ = size;
+  if (size_ == 0) {
+    ::close(fd);
+  } else {
+    fd_ = fd;
+  }
   open_ = true;
   return 0;
 }
 
+bool InputFile::read_more() {
+  if (fd_ < 0) return false;
+  if (size_ == capacity_) {
+    const std::size_t larger = capacity_ * 2;
+    std::unique_ptr<char[]> grown(new char[larger]);
+    std::memcpy(grown.get(), data_.get(), size_);
+    outgrown_.push_back(std::move(data_));
+    data_ = std::move(grown);
+    capacity_ = larger;
+  }
+  for (;;) {
+    const ssize_t got = ::read(fd_, data_.get() + size_, capacity_ - size_);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      release_descriptor();
+      throw IoFailure("cannot read file " + name_ + ": " + std::strerror(error));
+    }
+    if (got == 0) {
+      release_descriptor();
+      return false;
+    }
+    size_ += static_cast<std::size_t>(got);
+    return true;
+  }
+}
+
 void InputFile::close() {
+  release_descriptor();
+  outgrown_.clear();
   size_ = 0;
   pos_ = 0;
   lines_.clear();
@@ -82,9 +115,17 @@ void InputFile::rewind() {
 }
 
 bool InputFile::read_new_line(std::string_view& line) {
-  if (!open_ || pos_ >= size_) return false;
+  if (!open_) return false;
+  std::size_t searched = pos_;  // no line end before this
+  const void* newline = nullptr;
+  for (;;) {
+    newline = std::memchr(data_.get() + searched, '\n', size_ - searched);
+    if (newline) break;
+    searched = size_;
+    if (!read_more()) break;
+  }
+  if (!newline && pos_ >= size_) return false;
   const char* const begin = data_.get() + pos_;
-  const void* newline = std::memchr(begin, '\n', size_ - pos_);
   const std::size_t next =
       newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - data_.get()) + 1
               : size_;

@@ -10,12 +10,18 @@
 
 namespace kelva::textio {
 
-/// A text file opened for reading. The whole file is loaded at open, so rewinding is cheap and
-/// an unreadable file (a folder, no permission) fails at open. The ends of the lines read are
-/// remembered, so a pass over lines read before costs no search for their line ends; the
-/// buffers are kept for the next file opened.
+/// A text file opened for reading. Its start is read at open, so that an unreadable file (a
+/// folder, no permission) fails there, and the rest the first time a line needs it; what was
+/// read stays in memory, so rewinding is cheap, and the lines met are remembered, so a pass over
+/// them again costs no search for their line ends. A pass that looks only at the first lines
+/// (the station header, the information lines) reads little more than those. The buffers are
+/// kept for the next file opened.
 class InputFile {
  public:
+  InputFile() = default;
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+  ~InputFile();
   /// Opens an existing regular file. Returns 0, or the errno of the failure (EISDIR for a
   /// folder). Any file open before is closed first.
   int open(const std::string& path);
@@ -24,7 +30,8 @@ class InputFile {
   /// Back to the first line.
   void rewind();
   /// The next line without its line end (a CR before the LF is dropped); false at end of file.
-  /// The view stays valid until the file is closed or reopened.
+  /// The view stays valid until the file is closed or reopened. Throws IoFailure when reading
+  /// the rest of the file fails.
   bool read_line(std::string_view& line) {
     if (line_ < lines_.size()) {  // a line met before: no search for its end
       const Line& known = lines_[line_++];
@@ -45,11 +52,15 @@ class InputFile {
     std::size_t length;  // without its line end
   };
   bool read_new_line(std::string_view& line);
+  bool read_more();
+  void release_descriptor();
 
   std::string name_;
   std::unique_ptr<char[]> data_;
   std::size_t capacity_ = 0;
-  std::size_t size_ = 0;
+  std::size_t size_ = 0;                 // bytes read so far
+  int fd_ = -1;                          // open while the file is not read to its end
+  std::vector<std::unique_ptr<char[]>> outgrown_;  // earlier buffers, for the views handed out
   std::size_t pos_ = 0;                  // where the next line begins
   std::vector<Line> lines_;              // every line met so far, in order
   std::size_t line_ = 0;                 // the number of the next line, from 0

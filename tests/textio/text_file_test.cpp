@@ -118,7 +118,8 @@ TEST(InputFile, PassesAfterRewindsAndReopensGiveTheSameLines) {
   EXPECT_EQ(line, "one");
 }
 
-// A file whose size is not known beforehand (a pipe) is read whole, however long.
+// A file whose size is not known beforehand (a pipe) is read whole, however long, and the
+// first line handed out stays valid while the rest comes in.
 TEST(InputFile, ReadsAPipeLongerThanOneRead) {
   TempFolder folder;
   const std::string pipe = folder.file("pipe");
@@ -128,12 +129,37 @@ TEST(InputFile, ReadsAPipeLongerThanOneRead) {
   std::thread writer([&] { std::ofstream(pipe, std::ios::binary) << content; });
   InputFile file;
   const int rc = file.open(pipe);
+  std::string_view first;
+  Lines rest;
+  if (rc == 0 && file.read_line(first)) rest = all_lines(file);
   writer.join();
   ASSERT_EQ(rc, 0);
-  const Lines lines = all_lines(file);
-  ASSERT_EQ(lines.size(), 30000u);
-  EXPECT_EQ(lines.front(), "value 0");
-  EXPECT_EQ(lines.back(), "value 29999");
+  EXPECT_EQ(first, "value 0");
+  ASSERT_EQ(rest.size(), 29999u);
+  EXPECT_EQ(rest.front(), "value 1");
+  EXPECT_EQ(rest.back(), "value 29999");
+}
+
+// The rest of a file is read when a line needs it, so what was appended after the open comes
+// too, and lines met before a rewind come back the same.
+TEST(InputFile, ReadsTheRestWhenALineNeedsIt) {
+  TempFolder folder;
+  std::string head;
+  for (int i = 0; i < 3000; ++i) head += "line " + std::to_string(i) + "\n";
+  const std::string path = folder.write("growing.txt", head);
+  InputFile file;
+  ASSERT_EQ(file.open(path), 0);
+  std::string_view first;
+  ASSERT_TRUE(file.read_line(first));
+  std::ofstream(path, std::ios::binary | std::ios::app) << "appended\nlast";
+  Lines lines = all_lines(file);
+  ASSERT_EQ(lines.size(), 3001u);
+  EXPECT_EQ(first, "line 0");
+  EXPECT_EQ(lines[2998], "line 2999");
+  EXPECT_EQ(lines[2999], "appended");
+  EXPECT_EQ(lines[3000], "last");
+  file.rewind();
+  EXPECT_EQ(all_lines(file).size(), 3002u);
 }
 
 TEST(OutputFile, CreatesANewFileAndWritesLines) {
