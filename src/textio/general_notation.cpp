@@ -315,7 +315,7 @@ constexpr char kDigitPairs[] =
     "8081828384858687888990919293949596979899";
 
 // Writes `v` as exactly `n` digits (leading zeros included) ending just before `end`.
-char* put_digits(char* end, std::uint64_t v, int n) {
+char* put_digits(char* end, std::uint32_t v, int n) {
   for (; n >= 2; n -= 2) {
     end -= 2;
     std::memcpy(end, kDigitPairs + 2 * (v % 100), 2);
@@ -325,26 +325,42 @@ char* put_digits(char* end, std::uint64_t v, int n) {
   return end;
 }
 
+// Rounds quotient + remainder / 2^shift to nearest, ties to even (half = 2^(shift-1)).
+template <typename U>
+U round_half_even(U quotient, U remainder, U half) {
+  const bool up = remainder > half || (remainder == half && (quotient & 1) != 0);
+  return quotient + (up ? 1 : 0);
+}
+
 // mantissa * 10^p * 2^binary rounded to the nearest integer, ties to even, for 0 <= p <= 18;
-// false when it does not fit 64 bits or the shift is out of the cheap range.
-bool rounded_scaled(std::uint32_t mantissa, int p, int binary, std::uint64_t& result) {
+// false when it does not fit 32 bits or the shift is out of the cheap range.
+bool rounded_scaled(std::uint32_t mantissa, int p, int binary, std::uint32_t& result) {
   using U128 = unsigned __int128;
-  const U128 product = static_cast<U128>(mantissa) * kPowersOfTen[p];  // below 2^84
+  constexpr int kMaxPowerIn64 = 12;  // 2^24 * 10^12 < 2^64
   if (binary >= 0) {
     if (binary > 40) return false;
-    const U128 shifted = product << binary;
-    if ((shifted >> 64) != 0) return false;
-    result = static_cast<std::uint64_t>(shifted);
+    const U128 shifted = (static_cast<U128>(mantissa) * kPowersOfTen[p]) << binary;
+    if ((shifted >> 32) != 0) return false;
+    result = static_cast<std::uint32_t>(shifted);
     return true;
   }
   const int shift = -binary;
-  if (shift >= 127) return false;
-  U128 quotient = product >> shift;
-  const U128 remainder = product - (quotient << shift);
-  const U128 half = U128(1) << (shift - 1);
-  if (remainder > half || (remainder == half && (quotient & 1) != 0)) ++quotient;
-  if ((quotient >> 64) != 0) return false;
-  result = static_cast<std::uint64_t>(quotient);
+  std::uint64_t rounded = 0;
+  if (p <= kMaxPowerIn64 && shift < 64) {
+    const std::uint64_t product = mantissa * kPowersOfTen[p];
+    const std::uint64_t quotient = product >> shift;
+    rounded = round_half_even(quotient, product - (quotient << shift),
+                              std::uint64_t(1) << (shift - 1));
+  } else {
+    if (shift >= 127) return false;
+    const U128 product = static_cast<U128>(mantissa) * kPowersOfTen[p];  // below 2^84
+    const U128 quotient = product >> shift;
+    const U128 wide = round_half_even(quotient, product - (quotient << shift), U128(1) << (shift - 1));
+    if ((wide >> 64) != 0) return false;
+    rounded = static_cast<std::uint64_t>(wide);
+  }
+  if ((rounded >> 32) != 0) return false;
+  result = static_cast<std::uint32_t>(rounded);
   return true;
 }
 
@@ -378,34 +394,27 @@ bool write_g_fast(char* p, float x, int w, int d) {
 
   if (band >= 0) {
     const int decimals = d - band;
-    std::uint64_t rounded = 0;
+    std::uint32_t rounded = 0;
     if (mantissa != 0 && !rounded_scaled(mantissa, decimals, binary, rounded)) return false;
-    char text[48];  // at most 20 integer digits, the point, 9 decimals and the sign
-    char* const text_end = text + sizeof text;
-    std::uint64_t integer = rounded;
-    char* q = text_end;
-    for (int i = 0; i < decimals; ++i) {
-      *--q = static_cast<char>('0' + integer % 10);
-      integer /= 10;
-    }
-    *--q = '.';
-    do {
-      *--q = static_cast<char>('0' + integer % 10);
-      integer /= 10;
-    } while (integer != 0);
-    if (negative) *--q = '-';
-    const std::size_t length = static_cast<std::size_t>(text_end - q);
-    if (length > static_cast<std::size_t>(w - 4)) return false;
-    std::memset(p, ' ', static_cast<std::size_t>(w - 4) - length);
-    std::memcpy(end - 4 - length, q, length);
+    const auto scale = static_cast<std::uint32_t>(kPowersOfTen[decimals]);
+    const std::uint32_t integer = rounded / scale;
+    int integer_digits = 1;
+    while (integer_digits < 10 && integer >= kPowersOfTen[integer_digits]) ++integer_digits;
+    const int length = (negative ? 1 : 0) + integer_digits + 1 + decimals;
+    if (length > w - 4) return false;
     std::memset(end - 4, ' ', 4);
+    char* q = put_digits(end - 4, rounded - integer * scale, decimals);
+    *--q = '.';
+    q = put_digits(q, integer, integer_digits);
+    if (negative) *--q = '-';
+    std::memset(p, ' ', static_cast<std::size_t>(q - p));
     return true;
   }
 
   // Exponent form 0.DDDDE+XX: the decimal exponent from the binary one, then corrected by
   // the digits themselves.
   int exponent = ((biased - 127) * 78913 >> 18) + 1;
-  std::uint64_t digits = 0;
+  std::uint32_t digits = 0;
   for (int tries = 0;; ++tries) {
     const int scale = d - exponent;
     if (tries == 3 || scale < 0 || scale > 18) return false;
