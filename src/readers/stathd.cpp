@@ -68,10 +68,11 @@ StationHeader getstathd(console::Console& con, textio::InputFile& file) {
   StationHeader header;
   std::array<bool, 4> found{};
   int ends_of_file = 0;
+  std::string_view text;
   std::string line;
 
   while (true) {
-    if (!file.read_record(line, kRecord)) {
+    if (!file.read_line(text)) {
       ++ends_of_file;
       file.rewind();
       if (ends_of_file == 2) {
@@ -82,6 +83,9 @@ StationHeader getstathd(console::Console& con, textio::InputFile& file) {
       }
       continue;
     }
+    // Every keyword begins with ">": a record without one (a data line) holds none.
+    if (text.substr(0, kRecord).find('>') == std::string_view::npos) continue;
+    line = textio::fixed(text, kRecord);
     const int k = keyword_of(line);
     if (k < 0) continue;
     const Keyword& key = kKeywords[static_cast<std::size_t>(k)];
