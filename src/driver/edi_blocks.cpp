@@ -9,10 +9,11 @@ namespace kelva::driver {
 
 void write_value_block(textio::OutputFile& edi, std::string_view keyword, const float* v,
                        int count) {
-  std::string text = textio::header_line(keyword, count);
-  text += '\n';
-  textio::append_value_lines_reversed(text, v, count);
-  edi.write(text);
+  edi.write_in_place([&](std::string& out) {
+    out += textio::header_line(keyword, count);
+    out += '\n';
+    textio::append_value_lines_reversed(out, v, count);
+  });
 }
 
 void write_constant_block(textio::OutputFile& edi, std::string_view keyword, float value,

@@ -14,7 +14,6 @@ namespace kelva::textio {
 
 namespace {
 
-constexpr std::size_t kFlushSize = 64 * 1024;
 constexpr std::size_t kReadChunk = 64 * 1024;
 // The first read of a file: enough for the information lines and the station header.
 constexpr std::size_t kFirstRead = 16 * 1024;
@@ -159,7 +158,9 @@ int OutputFile::create_new(const std::string& path) {
   close();
   name_ = path;
   fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  return fd_ < 0 ? errno : 0;
+  if (fd_ < 0) return errno;
+  buffer_.reserve(2 * kFlushSize);
+  return 0;
 }
 
 int OutputFile::open_append(const std::string& path) {
@@ -173,6 +174,7 @@ int OutputFile::open_append(const std::string& path) {
     fd_ = -1;
     return EISDIR;
   }
+  buffer_.reserve(2 * kFlushSize);
   return 0;
 }
 
@@ -182,8 +184,12 @@ void OutputFile::write_line(std::string_view text) {
   if (buffer_.size() >= kFlushSize) flush();
 }
 
+void OutputFile::not_open() const {
+  throw IoFailure("cannot write to file " + name_ + ": the file is not open");
+}
+
 void OutputFile::write(std::string_view text) {
-  if (fd_ < 0) throw IoFailure("cannot write to file " + name_ + ": the file is not open");
+  if (fd_ < 0) not_open();
   buffer_ += text;
   if (buffer_.size() >= kFlushSize) flush();
 }

@@ -83,11 +83,22 @@ class OutputFile {
   void write_line(std::string_view text);
   /// Writes `text` as it is (the caller supplies line ends). Throws IoFailure on failure.
   void write(std::string_view text);
+  /// Lets `fill(std::string&)` append text (with its line ends) to the file's buffer in place,
+  /// so that a large block is not put together once more elsewhere; then writes out a full
+  /// buffer. Throws IoFailure as `write` does.
+  template <typename Fill>
+  void write_in_place(Fill&& fill) {
+    if (fd_ < 0) not_open();
+    fill(buffer_);
+    if (buffer_.size() >= kFlushSize) flush();
+  }
   /// Flushes and closes; throws IoFailure when that fails. Closing a closed file does nothing.
   void close();
   const std::string& name() const { return name_; }
 
  private:
+  static constexpr std::size_t kFlushSize = 64 * 1024;
+  [[noreturn]] void not_open() const;
   void flush();
   std::string name_;
   std::string buffer_;

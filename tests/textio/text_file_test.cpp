@@ -175,6 +175,24 @@ TEST(OutputFile, CreatesANewFileAndWritesLines) {
   EXPECT_EQ(TempFolder::read(path), ">HEAD\n  DATAID=site01\n");
 }
 
+// Text put together in the buffer comes between what was written before and after it, also
+// when a block fills the buffer beyond its size; a closed file takes nothing.
+TEST(OutputFile, TextWrittenInPlaceKeepsItsOrder) {
+  TempFolder folder;
+  const std::string path = folder.file("blocks.edi");
+  OutputFile out;
+  ASSERT_EQ(out.create_new(path), 0);
+  out.write_line(">HEAD");
+  const std::string block(200 * 1024, 'v');
+  out.write_in_place([&](std::string& buffer) { buffer += block + "\n"; });
+  out.write_line(">END");
+  out.close();
+  EXPECT_EQ(TempFolder::read(path), ">HEAD\n" + block + "\n>END\n");
+  bool filled = false;
+  EXPECT_THROW(out.write_in_place([&](std::string&) { filled = true; }), IoFailure);
+  EXPECT_FALSE(filled);
+}
+
 TEST(OutputFile, AnExistingFileIsNeverTouched) {
   TempFolder folder;
   const std::string path = folder.write("site01.edi", "old content\n");
