@@ -24,22 +24,22 @@ kelva=$(cd "$(dirname "$kelva")" && pwd)/$(basename "$kelva")
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-mkdir "$tmp/work"
+mkdir "$tmp/run"
 if [[ -d $case_dir/input ]]; then
-  cp -a "$case_dir/input/." "$tmp/work/"
+  cp -a "$case_dir/input/." "$tmp/run/"
 fi
 
 status=0
-(cd "$tmp/work" && "$kelva" <"$case_dir/answers" >"$tmp/stdout" 2>"$tmp/stderr") || status=$?
+(cd "$tmp/run" && "$kelva" <"$case_dir/answers" >"$tmp/stdout" 2>"$tmp/stderr") || status=$?
 
 rm -rf "$case_dir/expected"
-(cd "$tmp/work" && find . -type f -print0) | while IFS= read -r -d '' file; do
+(cd "$tmp/run" && find . -type f -print0) | while IFS= read -r -d '' file; do
   file=${file#./}
-  if [[ -f $case_dir/input/$file ]] && cmp -s "$case_dir/input/$file" "$tmp/work/$file"; then
+  if [[ -f $case_dir/input/$file ]] && cmp -s "$case_dir/input/$file" "$tmp/run/$file"; then
     continue
   fi
   mkdir -p "$(dirname "$case_dir/expected/$file")"
-  cp -p "$tmp/work/$file" "$case_dir/expected/$file"
+  cp -p "$tmp/run/$file" "$case_dir/expected/$file"
 done
 cp "$tmp/stdout" "$case_dir/stdout"
 cp "$tmp/stderr" "$case_dir/stderr"
