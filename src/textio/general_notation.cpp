@@ -314,15 +314,26 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Writes `v` as exactly `n` digits (leading zeros included) ending just before `end`.
-char* put_digits(char* end, std::uint32_t v, int n) {
+// Writes the last `n` digits of `v` (leading zeros included) ending just before `end`; `v`
+// keeps the digits before them.
+char* put_digits(char* end, std::uint32_t& v, int n) {
   for (; n >= 2; n -= 2) {
     end -= 2;
     std::memcpy(end, kDigitPairs + 2 * (v % 100), 2);
     v /= 100;
   }
-  if (n == 1) *--end = static_cast<char>('0' + v % 10);
+  if (n == 1) {
+    *--end = static_cast<char>('0' + v % 10);
+    v /= 10;
+  }
   return end;
+}
+
+// The number of decimal digits of `v`, without a branch per digit.
+int digit_count(std::uint32_t v) {
+  int n = 1;
+  for (int k = 1; k <= 9; ++k) n += v >= kPowersOfTen[k];
+  return n;
 }
 
 // Rounds quotient + remainder / 2^shift to nearest, ties to even (half = 2^(shift-1)).
@@ -387,25 +398,34 @@ bool write_g_fast(char* p, float x, int w, int d) {
     float magnitude = 0.0f;
     const std::uint32_t magnitude_bits = bits & 0x7FFFFFFFu;
     std::memcpy(&magnitude, &magnitude_bits, sizeof magnitude);
-    int above = 0;
-    for (int k = 0; k <= d + 1; ++k) above += magnitude >= bound[static_cast<std::size_t>(k)];
-    band = (above == 0 || above == d + 2) ? -1 : above - 1;
+    const auto at = [&](int k) { return bound[static_cast<std::size_t>(k)]; };
+    if (magnitude >= at(0) && magnitude < at(d + 1)) {
+      // Band k holds the values from about 10^(k-1): a guess from the binary exponent, then
+      // a step or two against the bounds themselves.
+      band = ((biased - 127) * 78913 >> 18) + 1;
+      if (band < 0) band = 0;
+      if (band > d) band = d;
+      while (band > 0 && magnitude < at(band)) --band;
+      while (band < d && magnitude >= at(band + 1)) ++band;
+    } else {
+      band = -1;
+    }
   }
 
   if (band >= 0) {
     const int decimals = d - band;
     std::uint32_t rounded = 0;
     if (mantissa != 0 && !rounded_scaled(mantissa, decimals, binary, rounded)) return false;
-    const auto scale = static_cast<std::uint32_t>(kPowersOfTen[decimals]);
-    const std::uint32_t integer = rounded / scale;
-    int integer_digits = 1;
-    while (integer_digits < 10 && integer >= kPowersOfTen[integer_digits]) ++integer_digits;
+    // The band rounds to d digits, or to d + 1 when it carries into the next power of ten.
+    int digits = d;
+    if (rounded >= kPowersOfTen[d] || rounded < kPowersOfTen[d - 1]) digits = digit_count(rounded);
+    const int integer_digits = digits > decimals ? digits - decimals : 1;
     const int length = (negative ? 1 : 0) + integer_digits + 1 + decimals;
     if (length > w - 4) return false;
     std::memset(end - 4, ' ', 4);
-    char* q = put_digits(end - 4, rounded - integer * scale, decimals);
+    char* q = put_digits(end - 4, rounded, decimals);
     *--q = '.';
-    q = put_digits(q, integer, integer_digits);
+    q = put_digits(q, rounded, integer_digits);
     if (negative) *--q = '-';
     std::memset(p, ' ', static_cast<std::size_t>(q - p));
     return true;
