@@ -11,7 +11,7 @@
 
 namespace {
 
-enum class Mix { all, fixed_band, exponent_form };
+enum class Mix { all, fixed_band, exponent_form, blocks };
 
 // Values as EDI blocks hold them: impedances, variances, frequencies, the missing-value
 // marker and zeros. The fixed band is 0.1 up to 10^7; everything else takes exponent form.
@@ -21,6 +21,7 @@ std::vector<float> sample_values(Mix mix) {
   std::uniform_real_distribution<float> fixed_exponent(-1.0f, 7.0f);
   std::bernoulli_distribution negative(0.3);
   std::vector<float> values;
+  float base = 1.0f;  // of the current block (Mix::blocks)
   for (int i = 0; i < 4096; ++i) {
     float x = 0.0f;
     switch (mix) {
@@ -35,6 +36,13 @@ std::vector<float> sample_values(Mix mix) {
         x = std::pow(10.0f, exponent(rng));
         if (x >= 0.09f && x < 1.0e7f) x *= 1.0e9f;
         break;
+      case Mix::blocks: {
+        // As in an EDI file: blocks of 200 values whose magnitude drifts slowly, each block
+        // around its own power of ten, so that neighbours mostly share their layout.
+        if (i % 200 == 0) base = std::pow(10.0f, std::floor(fixed_exponent(rng) * 1.2f - 5.0f));
+        x = base * (1.0f + 0.8f * std::sin(0.05f * static_cast<float>(i % 200)));
+        break;
+      }
     }
     values.push_back(negative(rng) ? -x : x);
   }
@@ -52,7 +60,7 @@ void BM_AppendG(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * values.size()));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * out.size()));
 }
-BENCHMARK(BM_AppendG)->ArgName("mix")->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_AppendG)->ArgName("mix")->Arg(0)->Arg(1)->Arg(2)->Arg(3);
 
 // For scale: the C library's exponent form of the same values (not the same layout).
 void BM_SnprintfExponent(benchmark::State& state) {
