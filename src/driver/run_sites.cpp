@@ -1,5 +1,7 @@
 #include "driver/run_sites.hpp"
 
+#include <cmath>
+
 #include "console/console.hpp"
 #include "console/iofile.hpp"
 #include "driver/run_names.hpp"
@@ -48,10 +50,21 @@ void collect_data_files(console::Console& con, RunState& run) {
   con.free(FreeLine() << "All data files opened: nfile =" << static_cast<int>(run.sites.size()));
 }
 
+namespace {
+
+// A latitude beyond the poles or a longitude beyond a full turn is no position: kept, it would
+// give degrees, minutes and seconds that do not fit their integers, and UTM values that overflow.
+bool usable_position(const Site& site) {
+  if (site.lat == kMissing || site.lon == kMissing) return false;
+  return std::fabs(site.lat) <= 90.0f && std::fabs(site.lon) <= 360.0f;
+}
+
+}  // namespace
+
 void check_positions(console::Console& con, const RunState& run) {
   bool missing = false;
   for (const Site& site : run.sites) {
-    if (site.lat == kMissing || site.lon == kMissing) {
+    if (!usable_position(site)) {
       con.free(console::FreeLine() << " Error in lat or long for site " << site.station);
       missing = true;
     }

@@ -15,8 +15,9 @@ namespace kelva::driver {
 /// left in its name in `run.last_name` and shows the count line.
 void collect_data_files(console::Console& con, RunState& run);
 
-/// Shows an error line for every station whose latitude or longitude is missing, then stops
-/// the run (StopRun) when there was any.
+/// Shows an error line for every station whose latitude or longitude is missing (-999.0) or
+/// beyond the earth (|latitude| > 90, |longitude| > 360 degrees), then stops the run (StopRun)
+/// when there was any.
 void check_positions(console::Console& con, const RunState& run);
 
 }  // namespace kelva::driver

@@ -107,5 +107,34 @@ TEST(PositionCheck, ReportsEverySiteWithoutPositionThenStops) {
   EXPECT_EQ("", out.str());
 }
 
+// Found by fuzzing: a longitude field of "-810  124.0" reads as -810124 degrees, whose seconds
+// overflowed a 4-byte integer when the measurement definitions split it.
+TEST(PositionCheck, ReportsPositionsBeyondTheEarthLikeMissingOnes) {
+  struct Case {
+    float lat, lon;
+    bool reported;
+  };
+  const Case cases[] = {{90.0f, 360.0f, false}, {-90.0f, -360.0f, false},
+                        {90.01f, 0.0f, true},   {0.0f, -360.5f, true},
+                        {45.0f, -810124.0f, true}, {3.4e38f, 0.0f, true}};
+  for (const Case& c : cases) {
+    RunState run;
+    Site site;
+    site.station = "site01";
+    site.lat = c.lat;
+    site.lon = c.lon;
+    run.sites.push_back(site);
+    std::istringstream in;
+    std::ostringstream out, err;
+    console::Console con(in, out, err);
+    if (c.reported) {
+      EXPECT_THROW(check_positions(con, run), StopRun) << c.lat << " " << c.lon;
+      EXPECT_EQ("  Error in lat or long for site site01\n", out.str());
+    } else {
+      EXPECT_NO_THROW(check_positions(con, run)) << c.lat << " " << c.lon;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kelva::driver
