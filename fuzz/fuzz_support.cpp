@@ -5,6 +5,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+
+#include "console/console.hpp"
+#include "driver/run.hpp"
+#include "textio/outcome.hpp"
 
 namespace kelva::fuzz {
 
@@ -26,6 +31,23 @@ void clear_dir(const std::string& dir) {
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
     std::filesystem::remove_all(entry.path(), ec);
+  }
+}
+
+void enter_fresh_scratch_dir() {
+  const std::string& dir = scratch_dir();
+  clear_dir(dir);
+  if (chdir(dir.c_str()) != 0) std::abort();
+}
+
+void run_kelva(const std::string& answers) {
+  std::istringstream in(answers);
+  std::ostringstream out, err;
+  console::Console con(in, out, err);
+  try {
+    (void)driver::run(con);
+  } catch (const StopRun&) {
+  } catch (const IoFailure&) {
   }
 }
 

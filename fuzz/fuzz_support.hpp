@@ -19,6 +19,13 @@ void write_file(const std::string& path, std::string_view content);
 /// Removes every entry of `dir` (not the folder itself).
 void clear_dir(const std::string& dir);
 
+/// Empties the scratch folder and makes it the working folder.
+void enter_fresh_scratch_dir();
+
+/// Runs the whole program in the working folder with `answers` as its console input; a stop and
+/// an input/output-layer failure are both orderly ends.
+void run_kelva(const std::string& answers);
+
 /// Splits `data` at each occurrence of the byte sequence "\n===\n" into at most `parts` pieces;
 /// missing pieces are empty.
 std::vector<std::string> split_parts(const std::uint8_t* data, std::size_t size, std::size_t parts);

@@ -1,16 +1,9 @@
 // A whole run in a scratch folder: the input holds a data file, the console answers and a TF
 // data file; kelva.cfg is a valid one whose TFINMT flag the first byte picks.
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdlib>
-#include <sstream>
 #include <string>
 
-#include "console/console.hpp"
-#include "driver/run.hpp"
 #include "fuzz_support.hpp"
-#include "textio/outcome.hpp"
 
 namespace {
 
@@ -28,20 +21,11 @@ std::string config(bool tfinmt) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kelva;
   auto parts = fuzz::split_parts(data, size, 3);
-  const std::string& dir = fuzz::scratch_dir();
-  fuzz::clear_dir(dir);
-  if (chdir(dir.c_str()) != 0) std::abort();
+  fuzz::enter_fresh_scratch_dir();
   bool tfinmt = parts[0].empty() || !(parts[0][0] & 1);
   fuzz::write_file("kelva.cfg", config(tfinmt));
   fuzz::write_file("SIT001.dat", parts[0]);
   fuzz::write_file("SIT001tf.dat", parts[2]);
-  std::istringstream in(parts[1]);
-  std::ostringstream out, err;
-  console::Console con(in, out, err);
-  try {
-    (void)driver::run(con);
-  } catch (const StopRun&) {
-  } catch (const IoFailure&) {
-  }
+  fuzz::run_kelva(parts[1]);
   return 0;
 }
