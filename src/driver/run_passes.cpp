@@ -16,8 +16,6 @@ namespace kelva::driver {
 
 namespace {
 
-constexpr int kDataUnit = 4;
-
 // Opens the site's data file again by its stored name, without a question.
 void reopen_data(console::Console& con, const Site& site, console::Unit& unit) {
   std::string name = site.fin;
@@ -36,7 +34,7 @@ void open_edi_append(console::Console& con, const Site& site, textio::OutputFile
 }  // namespace
 
 void pass_head(console::Console& con, RunState& run) {
-  console::Unit unit(kDataUnit);
+  console::Unit unit(DATA_UNIT);
   for (Site& site : run.sites) {
     site.fedi = edi_name(site.fin);
     const std::string name(textio::rstrip(site.fedi));
@@ -54,7 +52,7 @@ void pass_head(console::Console& con, RunState& run) {
 }
 
 void pass_definemeas(console::Console& con, RunState& run) {
-  console::Unit unit(kDataUnit);
+  console::Unit unit(DATA_UNIT);
   for (std::size_t i = 0; i < run.sites.size(); ++i) {
     const Site& site = run.sites[i];
     textio::OutputFile edi;
@@ -67,7 +65,7 @@ void pass_definemeas(console::Console& con, RunState& run) {
 }
 
 void pass_sections(console::Console& con, RunState& run) {
-  console::Unit unit(kDataUnit);
+  console::Unit unit(DATA_UNIT);
   Pass3Carry carry{run.last_name};
   for (std::size_t i = 0; i < run.sites.size(); ++i) {
     Site& site = run.sites[i];

@@ -5,6 +5,7 @@
 #include "console/console.hpp"
 #include "console/iofile.hpp"
 #include "driver/run_names.hpp"
+#include "readers/blocks.hpp"
 #include "readers/stathd.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/outcome.hpp"
@@ -13,15 +14,13 @@ namespace kelva::driver {
 
 namespace {
 
-constexpr int kDataUnit = 4;
 constexpr std::size_t kNameLength = 80;
-constexpr float kMissing = -999.0f;
 
 }  // namespace
 
 void collect_data_files(console::Console& con, RunState& run) {
   using console::FreeLine;
-  console::Unit unit(kDataUnit);
+  console::Unit unit(DATA_UNIT);
   std::string name;
   for (;;) {
     name = textio::fixed(".dat", kNameLength);
@@ -55,7 +54,7 @@ namespace {
 // A latitude beyond the poles or a longitude beyond a full turn is no position: kept, it would
 // give degrees, minutes and seconds that do not fit their integers, and UTM values that overflow.
 bool usable_position(const Site& site) {
-  if (site.lat == kMissing || site.lon == kMissing) return false;
+  if (site.lat == readers::MISSING || site.lon == readers::MISSING) return false;
   return std::fabs(site.lat) <= 90.0f && std::fabs(site.lon) <= 360.0f;
 }
 

@@ -12,6 +12,9 @@ namespace kelva::driver {
 /// Most data files of one run.
 constexpr int MAXS = 1000;
 
+/// The unit on which the data file of the site in hand (or its TF data file) is open.
+constexpr int DATA_UNIT = 4;
+
 /// One data file of the list and its station.
 struct Site {
   std::string fin;      // data-file name, 80 characters, blank-padded

@@ -42,6 +42,14 @@ void dump(Pass3Site& st, const char* label, const std::vector<float>& v, int n) 
   st.con.free(values);
 }
 
+// The three tipper blocks of component `letter` (X or Y): real parts, imaginary parts, variances.
+void write_tipper_blocks(textio::OutputFile& edi, char letter, const EdiValues& v, int count) {
+  const std::string t = std::string(">T") + letter;
+  write_value_block(edi, t + "R.EXP  //", v.re.data(), count);
+  write_value_block(edi, t + "I.EXP  //", v.im.data(), count);
+  write_value_block(edi, t + "VAR.EXP  //", v.var.data(), count);
+}
+
 bool aligns_with_impedances(const Pass3Site& st) {
   return st.head.written && st.head.from_impedance;
 }
@@ -75,10 +83,7 @@ void finish_type(Pass3Site& st, const std::string& entry, const ComplexBlock& b,
     (entry[2] == 'X' ? st.tipper.x_store : st.tipper.y_store) = std::move(v);
     return;
   }
-  const std::string letter(1, entry[2]);
-  write_value_block(st.edi, ">T" + letter + "R.EXP  //", v.re.data(), count);
-  write_value_block(st.edi, ">T" + letter + "I.EXP  //", v.im.data(), count);
-  write_value_block(st.edi, ">T" + letter + "VAR.EXP  //", v.var.data(), count);
+  write_tipper_blocks(st.edi, entry[2], v, count);
 }
 
 void from_mt_file(Pass3Site& st, const std::string& entry) {
@@ -204,12 +209,8 @@ void write_rotated_tippers(Pass3Site& st) {
   EdiValues& x = st.tipper.x_store;
   EdiValues& y = st.tipper.y_store;
   rotate_tippers(x, y, count, st.head.azimuth - st.tipper.tz_azimuth);
-  write_value_block(st.edi, ">TXR.EXP  //", x.re.data(), count);
-  write_value_block(st.edi, ">TXI.EXP  //", x.im.data(), count);
-  write_value_block(st.edi, ">TXVAR.EXP  //", x.var.data(), count);
-  write_value_block(st.edi, ">TYR.EXP  //", y.re.data(), count);
-  write_value_block(st.edi, ">TYI.EXP  //", y.im.data(), count);
-  write_value_block(st.edi, ">TYVAR.EXP  //", y.var.data(), count);
+  write_tipper_blocks(st.edi, 'X', x, count);
+  write_tipper_blocks(st.edi, 'Y', y, count);
 }
 
 }  // namespace kelva::driver

@@ -7,16 +7,13 @@
 #include "readers/mtcheck.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/free_format.hpp"
-#include "textio/general_notation.hpp"
+#include "readers/type_located.hpp"
 #include "textio/outcome.hpp"
 
 namespace kelva::readers::mtread_detail {
 namespace {
 
 using console::FreeLine;
-
-// The count of the " Type ... located" line: two columns, two asterisks when it does not fit.
-std::string two_columns(int n) { return (n >= -9 && n <= 99) ? textio::format_i(n, 2) : "**"; }
 
 std::string trimmed(std::string_view s) { return std::string(textio::rstrip(s)); }
 
@@ -85,7 +82,7 @@ int MtDataFile::read_count() {
   if (status == textio::ReadStatus::eof) {
     throw IoFailure("MTREAD: end of file before the count line of " + where);
   }
-  if (con_.at(1)) con_.line(" Type " + type_ + " located with nper = " + two_columns(nper));
+  show_type_located(con_, type_, nper);
   return nper;
 }
 

@@ -11,9 +11,9 @@
 #include "console/iofile.hpp"
 #include "console/pinput.hpp"
 #include "readers/line_key.hpp"
+#include "readers/type_located.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/free_format.hpp"
-#include "textio/general_notation.hpp"
 #include "textio/outcome.hpp"
 
 namespace kelva::readers {
@@ -44,11 +44,6 @@ struct Reader {
 
 bool is_marker(std::string_view text, std::string_view word) {
   return textio::rstrip(text) == word;
-}
-
-// An integer in two columns, or two asterisks when it does not fit.
-std::string two_columns(int n) {
-  return (n >= -9 && n <= 99) ? textio::format_i(n, 2) : std::string("**");
 }
 
 // The station default from a file name: what follows its first ":", else its first "]".
@@ -228,7 +223,7 @@ int tfread(console::Console& con, console::Unit& unit, std::string& fin, std::st
                     std::string(textio::rstrip(stat)) + " in file " + unit.in.name());
   }
   nper = count;
-  if (con.at(1)) con.line(" Type " + type + " located with nper = " + two_columns(nper));
+  show_type_located(con, type, nper);
   if (nper < 0) {
     con.free(FreeLine() << "TFREAD: negative number of periods, nper =" << nper);
     nper = -2;

@@ -1,0 +1,20 @@
+#include "readers/type_located.hpp"
+
+#include <string>
+
+#include "console/console.hpp"
+#include "textio/general_notation.hpp"
+
+namespace kelva::readers {
+
+void show_type_located(console::Console& con, std::string_view type, int nper) {
+  if (!con.at(1)) return;
+  const std::string count = (nper >= -9 && nper <= 99) ? textio::format_i(nper, 2) : "**";
+  std::string line = " Type ";
+  line += type;
+  line += " located with nper = ";
+  line += count;
+  con.line(line);
+}
+
+}  // namespace kelva::readers
