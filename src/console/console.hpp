@@ -1,3 +1,4 @@
+// src/console: questions, answers, messages and the file-open dialogue; depends on textio only.
 // The console: answers from an input stream, questions, messages and traces to an output
 // stream, the system's error descriptions to an error stream, and the print level.
 #pragma once

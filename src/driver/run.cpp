@@ -2,8 +2,8 @@
 
 #include <ctime>
 
+#include "config/config.hpp"
 #include "console/console.hpp"
-#include "driver/config.hpp"
 #include "driver/run_passes.hpp"
 #include "driver/run_sites.hpp"
 #include "driver/run_start.hpp"
@@ -18,7 +18,7 @@ int run(console::Console& con) {
   ask_print_level(con);
   show_banner(con, state);
 
-  state.settings = configure(con, state.version);
+  state.settings = config::configure(con, state.version);
   state.settings.multiedi = true;  // one EDI file per site
   state.types = response_types(state.settings);
 

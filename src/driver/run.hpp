@@ -1,3 +1,5 @@
+// src/driver: the run from start to stop: the start, the data-file list, the three passes, main.
+// It sits at the top: nothing below includes a header of this folder.
 // The run of the program from start-up to stop.
 #pragma once
 

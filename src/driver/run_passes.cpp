@@ -5,16 +5,20 @@
 
 #include "console/console.hpp"
 #include "console/iofile.hpp"
-#include "driver/edi_definemeas.hpp"
-#include "driver/edi_head.hpp"
-#include "driver/mt_section.hpp"
-#include "driver/run_names.hpp"
+#include "edi/edi.hpp"
+#include "section/section.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/outcome.hpp"
 
 namespace kelva::driver {
 
 namespace {
+
+using edi::edi_name;
+using edi::write_definemeas;
+using edi::write_head_info;
+using section::convert_site;
+using section::Pass3Carry;
 
 // Opens the site's data file again by its stored name, without a question.
 void reopen_data(console::Console& con, const Site& site, console::Unit& unit) {
@@ -45,7 +49,7 @@ void pass_head(console::Console& con, RunState& run) {
                           : "cannot create EDI file " + name + ": " + std::strerror(rc));
     }
     reopen_data(con, site, unit);
-    write_head_info(con, run, site, unit.in, edi);
+    write_head_info(con, {run.settings, run.version, run.start_time}, site, unit.in, edi);
     edi.close();
     unit.in.close();
   }
@@ -73,7 +77,7 @@ void pass_sections(console::Console& con, RunState& run) {
     open_edi_append(con, site, edi);
     reopen_data(con, site, unit);
     con.free(console::FreeLine() << ">>>>>>>> station ----------->" << site.station);
-    convert_site(con, run, static_cast<int>(i) + 1, site, unit, edi, carry);
+    convert_site(con, run.settings, run.types, static_cast<int>(i) + 1, site, unit, edi, carry);
     edi.close();
     con.free(console::FreeLine() << "Wrote " << textio::fixed(site.fedi, 80));
     unit.in.close();

@@ -4,7 +4,7 @@
 
 #include "console/console.hpp"
 #include "console/iofile.hpp"
-#include "driver/run_names.hpp"
+#include "edi/site_names.hpp"
 #include "readers/blocks.hpp"
 #include "readers/stathd.hpp"
 #include "textio/fixed_text.hpp"
@@ -33,7 +33,7 @@ void collect_data_files(console::Console& con, RunState& run) {
     }
     Site site;
     site.fin = textio::fixed(name, kNameLength);
-    site.station = station_name(site.fin);
+    site.station = edi::station_name(site.fin);
     if (con.at(1)) {
       con.free(FreeLine() << "file in >" << textio::rstrip(site.fin) << "   stat >"
                           << site.station);

@@ -2,7 +2,7 @@
 
 namespace kelva::driver {
 
-std::vector<std::string> response_types(const Settings& settings) {
+std::vector<std::string> response_types(const config::Settings& settings) {
   std::vector<std::string> types;
   if (settings.gbdata) {
     types = {"RXY", "RYX"};

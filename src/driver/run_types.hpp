@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "driver/settings.hpp"
+#include "config/settings.hpp"
 
 namespace kelva::driver {
 
 /// RXY RYX with GBDATA, else MXY MYX with MODELDATA, else RXX RXY RYX RYY; then with TFDATA
 /// MZX MZY when MODELDATA is true (GBDATA does not change this), else TZX TZY.
-std::vector<std::string> response_types(const Settings& settings);
+std::vector<std::string> response_types(const config::Settings& settings);
 
 }  // namespace kelva::driver

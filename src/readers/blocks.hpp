@@ -1,3 +1,5 @@
+// src/readers: the readers of MT and TF data files and of the station header. They use console,
+// textio and compute, and know nothing of the EDI file or the run.
 // The per-period arrays that the readers fill: nine for a resistivity/phase block, five for a
 // complex block. Their capacity is fixed at construction; readers never store past it.
 #pragma once

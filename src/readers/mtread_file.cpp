@@ -5,9 +5,9 @@
 #include "console/console.hpp"
 #include "readers/line_key.hpp"
 #include "readers/mtcheck.hpp"
+#include "readers/type_located.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/free_format.hpp"
-#include "readers/type_located.hpp"
 #include "textio/outcome.hpp"
 
 namespace kelva::readers::mtread_detail {

@@ -1,3 +1,5 @@
+// src/textio: the text core (number layouts, free-format reads, fixed fields, blank-padded texts,
+// text files). It depends on nothing else of the program.
 // Sequential text files: an input file that can rewind and hands out lines, and an output file
 // that is created new or opened for appending and written line by line.
 #pragma once

@@ -17,7 +17,7 @@ class ResponseTypesTest : public testing::TestWithParam<TypesCase> {};
 
 TEST_P(ResponseTypesTest, ListFromSettings) {
   const TypesCase& c = GetParam();
-  Settings settings;
+  config::Settings settings;
   settings.gbdata = c.gbdata;
   settings.modeldata = c.modeldata;
   settings.tfdata = c.tfdata;

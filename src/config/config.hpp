@@ -1,0 +1,23 @@
+// src/config: kelva.cfg, read or created from the answers, its dates and the settings of a run.
+// It depends on console and textio only, never on the EDI writers, a site's section or the run.
+// The configuration step of a run: kelva.cfg in the working directory is read, or created from
+// the answers to one question per setting when it cannot be opened.
+#pragma once
+
+#include <string>
+
+#include "config/lines.hpp"
+#include "config/settings.hpp"
+
+namespace kelva::console {
+class Console;
+}
+
+namespace kelva::config {
+
+/// Reads kelva.cfg, or creates it from the answers, and returns the settings with MULTIEDI true.
+/// Throws StopRun for a file of another version than `version`, and IoFailure for a malformed
+/// file, a kelva.cfg that exists but cannot be opened, or end of input.
+Settings configure(console::Console& con, const std::string& version);
+
+}  // namespace kelva::config

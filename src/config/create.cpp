@@ -1,0 +1,47 @@
+#include "config/create.hpp"
+
+#include "config/dates.hpp"
+#include "config/lines.hpp"
+#include "console/console.hpp"
+#include "console/pinput.hpp"
+#include "textio/fixed_text.hpp"
+
+namespace kelva::config {
+
+Settings create_config(console::Console& con, textio::OutputFile& out, const std::string& version) {
+  out.write_line(std::string(kVersionLabel) + textio::fixed(version, 4));
+
+  Settings settings;  // holds the defaults of the questions
+  for (const ConfigLine& line : kConfigLines) {
+    std::string record(line.label);
+    switch (line.kind) {
+      case ConfigKind::logical: {
+        bool& flag = settings.*line.flag;
+        const bool asked = !line.question.empty() &&
+                           (line.flag != &Settings::tfinmt || settings.tfdata);
+        if (asked) console::lin(con, line.question, flag);
+        record += flag ? 'T' : 'F';
+        break;
+      }
+      case ConfigKind::text:
+      case ConfigKind::date: {
+        SettingText& value = settings.*line.text;
+        value.len = getline(con, line.question, value.text);
+        if (line.kind == ConfigKind::date) {
+          while (chkdat(con, value.text, value.len) > 0) {
+            value.len = getline(con, line.question, value.text);
+          }
+        }
+        record += value.text;
+        break;
+      }
+      case ConfigKind::edifile:
+        record += textio::rstrip(settings.edifile);
+        break;
+    }
+    out.write_line(record);
+  }
+  return settings;
+}
+
+}  // namespace kelva::config

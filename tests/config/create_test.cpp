@@ -1,0 +1,129 @@
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "config/create.hpp"
+#include "console/console.hpp"
+#include "textio/outcome.hpp"
+
+namespace kelva::config {
+namespace {
+
+class ConfigCreate : public testing::Test {
+ protected:
+  void TearDown() override { std::remove(path_.c_str()); }
+
+  // Runs the dialogue with `answers` and returns the file written.
+  std::string create(const std::string& answers) {
+    std::remove(path_.c_str());
+    textio::OutputFile file;
+    EXPECT_EQ(0, file.create_new(path_));
+    std::istringstream in(answers);
+    std::ostringstream err;
+    out_.str("");
+    console::Console con(in, out_, err);
+    settings_ = create_config(con, file, "v2.7");
+    file.close();
+    std::ifstream written(path_, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << written.rdbuf();
+    return bytes.str();
+  }
+
+  std::string path_ = testing::TempDir() + "kelva_cfg_create_" + std::to_string(::getpid());
+  std::ostringstream out_;
+  Settings settings_;
+};
+
+TEST_F(ConfigCreate, AsksInLineOrderAndWritesTheSeventeenLines) {
+  const std::string file = create(
+      "\n"                   // DEGEAST: default F
+      "t\n"                  // RHOPHA
+      ".FALSE.\n"            // DISCARD
+      "\n\n"                 // GBDATA, MODELDATA
+      "\n"                   // TFDATA: default T
+      "f\n"                  // TFINMT, asked as TFDATA is true
+      "northern geophys\n"   // ACQBY
+      "13/01/98\n"           // ADATE: wrong month, asked again
+      "01/15/98\n"
+      "  jo  \n"             // FILEBY
+      "02/20/98\n"           // FILEDATE
+      "canada\n"
+      "\n"                   // STATE: empty
+      "kapuskasing district\n");
+  EXPECT_EQ("VERSION  =v2.7\n"
+            "DEGEAST  =F\n"
+            "RHOPHA   =T\n"
+            "DISCARD  =F\n"
+            "GBDATA   =F\n"
+            "MODELDATA=F\n"
+            "TFDATA   =T\n"
+            "TFINMT   =F\n"
+            "ACQBY    =NORTHERN GEOPHYS\n"
+            "ADATE    =01/15/98        \n"
+            "FILEBY   =JO              \n"
+            "FILEDATE =02/20/98        \n"
+            "COUNTRY  =CANADA          \n"
+            "STATE    =                \n"
+            "AREA     =KAPUSKASING DIST\n"
+            "MULTIEDI =T\n"
+            "EDIFILE  =multi\n",
+            file);
+  EXPECT_EQ("Are longitudes in degrees EAST of Greenwich  [default: F ] >"
+            "Are RHOs/PHAs preferred over impedances  [default: F ] >"
+            "Are negative rhos to be discarded  [default: F ] >"
+            "Are data from Groom-Bailey (no RXX or RYY)  [default: F ] >"
+            "Are these model data (types M__)  [default: F ] >"
+            "Are vertical field transfer functions to be read in  [default: T ] >"
+            "Are transfer functions in MT .dat file  [default: T ] >"
+            "Give acquired by info  [default:   ] >"
+            "Acquisition date (mm/dd/yy)  [default:   ] >"
+            "Erroneous month in date >   13\n"
+            "Acquisition date (mm/dd/yy)  [default:   ] >"
+            "Your name  [default:   ] >"
+            "Todays date (mm/dd/yy)  [default:   ] >"
+            "Country  [default:   ] >"
+            "Give province/stat  [default:   ] >"
+            "Give area  [default:   ] >",
+            out_.str());
+  EXPECT_TRUE(settings_.rhopha);
+  EXPECT_FALSE(settings_.tfinmt);
+  EXPECT_TRUE(settings_.multiedi);
+  EXPECT_EQ("NORTHERN GEOPHYS", settings_.acqby.value());
+  EXPECT_EQ(16, settings_.acqby.len);
+  EXPECT_EQ("01/15/98", settings_.adate.value());
+  EXPECT_EQ("JO", settings_.fileby.value());
+  EXPECT_EQ(0, settings_.state.len);
+  EXPECT_EQ("multi", settings_.edifile);
+}
+
+TEST_F(ConfigCreate, TfinmtIsNotAskedWithoutTfData) {
+  const std::string file = create("\n\n\n\nT\nF\nA\n01/01/01\nB\n02/02/02\nC\nD\nE\n");
+  EXPECT_NE(std::string::npos, file.find("MODELDATA=T\nTFDATA   =F\nTFINMT   =T\nACQBY    =A "));
+  EXPECT_EQ(std::string::npos, out_.str().find("Are transfer functions in MT .dat file"));
+  EXPECT_TRUE(settings_.modeldata);
+  EXPECT_FALSE(settings_.tfdata);
+  EXPECT_TRUE(settings_.tfinmt);
+}
+
+TEST_F(ConfigCreate, DatesThatDoNotReadAreAskedAgain) {
+  create("\n\n\n\n\n\n\nA\n13.01.98\n\n12/00/98\n12/31/98\nB\n02/02/02\nC\nD\nE\n");
+  const std::string question = "Acquisition date (mm/dd/yy)  [default:   ] >";
+  EXPECT_NE(std::string::npos,
+            out_.str().find(question + "Erroneous date, expected mm/dd/yy >13.01.98\n" +
+                            question + "Erroneous date, expected mm/dd/yy >\n" + question +
+                            "Erroneous day in date >    0\n" + question + "Your name"));
+  EXPECT_EQ("12/31/98", settings_.adate.value());
+}
+
+TEST_F(ConfigCreate, EndOfInputIsAFailure) {
+  EXPECT_THROW(create("\n\n\n"), IoFailure);
+}
+
+}  // namespace
+}  // namespace kelva::config

@@ -1,0 +1,207 @@
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "config/read.hpp"
+#include "console/console.hpp"
+#include "textio/outcome.hpp"
+
+namespace kelva::config {
+namespace {
+
+const std::vector<std::string> kGoodFile = {
+    "VERSION  =v2.7",        "DEGEAST  =F",           "RHOPHA   =F",
+    "DISCARD  =F",           "GBDATA   =F",           "MODELDATA=F",
+    "TFDATA   =T",           "TFINMT   =T",           "ACQBY    =NORTHERN GEOPHYS",
+    "ADATE    =01/15/98        ", "FILEBY   =FIELD CREW 2    ", "FILEDATE =02/20/98        ",
+    "COUNTRY  =CANADA          ", "STATE    =ONTARIO         ", "AREA     =KAPUSKASING     ",
+    "MULTIEDI =T",           "EDIFILE  =multi"};
+
+// Reads `lines` as a configuration file with `answers` on the console.
+class ConfigRead : public testing::Test {
+ protected:
+  void TearDown() override { std::remove(path_.c_str()); }
+
+  Settings read(const std::vector<std::string>& lines, const std::string& answers = "",
+                int level = 0) {
+    {
+      std::ofstream file(path_);
+      for (const std::string& line : lines) file << line << '\n';
+    }
+    textio::InputFile file;
+    EXPECT_EQ(0, file.open(path_));
+    std::istringstream in(answers);
+    std::ostringstream err;
+    out_.str("");
+    console::Console con(in, out_, err);
+    con.print_level = level;
+    return read_config(con, file, "v2.7");
+  }
+
+  static std::vector<std::string> with(int number, const std::string& line) {
+    std::vector<std::string> lines = kGoodFile;
+    lines[static_cast<std::size_t>(number - 1)] = line;
+    return lines;
+  }
+
+  std::string path_ = testing::TempDir() + "kelva_cfg_read_" + std::to_string(::getpid());
+  std::ostringstream out_;
+};
+
+TEST_F(ConfigRead, TakesEveryValueByPosition) {
+  std::vector<std::string> lines = kGoodFile;
+  lines[1] = "anything  t";  // labels are ignored, lower case is taken
+  lines[2] = "RHOPHA   =T and more";
+  lines[3] = "DISCARD  =t";
+  lines[4] = "GBDATA   =f";
+  lines[6] = "TFDATA   =F";
+  lines[8] = "ACQBY    =   mixed Case";  // left-justified, case kept
+  lines[16] = "EDIFILE  =   some name  ";
+  lines.push_back("an 18th line is ignored");
+  const Settings s = read(lines);
+  EXPECT_EQ("", out_.str());
+  EXPECT_TRUE(s.degeast);
+  EXPECT_TRUE(s.rhopha);
+  EXPECT_TRUE(s.discard);
+  EXPECT_FALSE(s.gbdata);
+  EXPECT_FALSE(s.modeldata);
+  EXPECT_FALSE(s.tfdata);
+  EXPECT_TRUE(s.tfinmt);
+  EXPECT_EQ("mixed Case      ", s.acqby.text);
+  EXPECT_EQ(10, s.acqby.len);
+  EXPECT_EQ("01/15/98        ", s.adate.text);
+  EXPECT_EQ(8, s.adate.len);
+  EXPECT_EQ("FIELD CREW 2", s.fileby.value());
+  EXPECT_EQ("02/20/98", s.filedate.value());
+  EXPECT_EQ("CANADA", s.country.value());
+  EXPECT_EQ("ONTARIO", s.state.value());
+  EXPECT_EQ("KAPUSKASING", s.area.value());
+  EXPECT_TRUE(s.multiedi);
+  EXPECT_EQ("some name", s.edifile);
+}
+
+TEST_F(ConfigRead, TextBeyondColumn26IsCut) {
+  const Settings s = read(with(13, "COUNTRY  =UNITED KINGDOM OF GREAT BRITAIN"));
+  EXPECT_EQ("UNITED KINGDOM O", s.country.text);
+  EXPECT_EQ(16, s.country.len);
+}
+
+TEST_F(ConfigRead, EchoesEachLineFromPrintLevelOne) {
+  read(with(9, "ACQBY    =  ab   "), "", 1);
+  EXPECT_EQ(" DEGEAST   line >DEGEAST  =F\n"
+            " RHOPHA    line >RHOPHA   =F\n"
+            " DISCARD   line >DISCARD  =F\n"
+            " GB        line >GBDATA   =F\n"
+            " MODELDATA line >MODELDATA=F\n"
+            " TF        line >TFDATA   =T\n"
+            " TFINMT    line >TFINMT   =T\n"
+            " ACQBY     line >ACQBY    =  ab\n"
+            " ADATE     line >ADATE    =01/15/98\n"
+            " YNAME     line >FILEBY   =FIELD CREW 2\n"
+            " DATE      line >FILEDATE =02/20/98\n"
+            " COUNTRY   line >COUNTRY  =CANADA\n"
+            " PROV      line >STATE    =ONTARIO\n"
+            " AREA      line >AREA     =KAPUSKASING\n"
+            " MULTIEDI  line >MULTIEDI =T\n"
+            " FEDI      line >EDIFILE  =multi\n",
+            out_.str());
+}
+
+TEST_F(ConfigRead, MultiediFalseIsReportedAndTurnedTrue) {
+  const Settings s = read(with(16, "MULTIEDI =F"), "", 1);
+  EXPECT_TRUE(s.multiedi);
+  EXPECT_NE(std::string::npos,
+            out_.str().find(" MULTIEDI  line >MULTIEDI =F\n"
+                            " Multiple sites in one EDI file no longer supported as WinGLink "
+                            "cannot handle them\n"
+                            " FEDI      line >"));
+}
+
+TEST_F(ConfigRead, AnotherVersionStopsWithFiveLines) {
+  EXPECT_THROW(read(with(1, "VERSION  =v2.6")), StopRun);
+  EXPECT_EQ(" \n"
+            " kelva.cfg is an old version: ver = v2.6\n"
+            " ....delete kelva.cfg and re-run to create new cfg file....\n"
+            " Do NOT just change the version number in the existing cfg file!!!\n"
+            " \n",
+            out_.str());
+}
+
+TEST_F(ConfigRead, VersionIsTakenFromColumns11To14) {
+  EXPECT_THROW(read(with(1, "VERSION  = v2.7")), StopRun);
+  EXPECT_NE(std::string::npos, out_.str().find(" kelva.cfg is an old version: ver =  v2.\n"));
+  EXPECT_THROW(read(with(1, "VERSION  =")), StopRun);
+  EXPECT_NE(std::string::npos, out_.str().find(" kelva.cfg is an old version: ver =     \n"));
+  EXPECT_NO_THROW(read(with(1, "any label v2.7 and a comment")));
+}
+
+TEST_F(ConfigRead, MalformedFilesAreFailures) {
+  struct Bad {
+    std::vector<std::string> lines;
+    const char* message;
+  };
+  std::vector<std::string> short_file = kGoodFile;
+  short_file.pop_back();
+  const Bad cases[] = {
+      {short_file, "kelva.cfg ends before line 17: it must hold 17 lines"},
+      {{}, "kelva.cfg ends before line 1: it must hold 17 lines"},
+      {with(5, "GBDATA   = T"),
+       "kelva.cfg line 5: expected T or F in column 11, found >GBDATA   = T<"},
+      {with(16, "MULTIEDI ="), "kelva.cfg line 16: expected T or F in column 11, found >MULTIEDI =<"},
+      {with(2, "DEGEAST  =Y"), "kelva.cfg line 2: expected T or F in column 11, found >DEGEAST  =Y<"},
+      {with(8, "TFINMT   =.TRUE."),
+       "kelva.cfg line 8: expected T or F in column 11, found >TFINMT   =.TRUE.<"},
+  };
+  for (const Bad& bad : cases) {
+    try {
+      read(bad.lines);
+      ADD_FAILURE() << "no failure for " << bad.message;
+    } catch (const IoFailure& e) {
+      EXPECT_STREQ(bad.message, e.what());
+    }
+  }
+}
+
+TEST_F(ConfigRead, RejectedDatesAreAskedAgainForThisRun) {
+  const Settings s =
+      read(with(10, "ADATE    =13/01/98"), "01/13/98\n");
+  EXPECT_EQ("Erroneous month in date >   13\n"
+            "Give correct acquisition date (mm/dd/yy) >",
+            out_.str());
+  EXPECT_EQ("01/13/98        ", s.adate.text);
+  EXPECT_EQ(8, s.adate.len);
+
+  std::vector<std::string> lines = with(12, "FILEDATE =13.01.98");
+  const Settings t = read(lines, "02/30\n   02/30/98 and the rest of a long answer\n");
+  EXPECT_EQ("Erroneous date, expected mm/dd/yy >13.01.98\n"
+            "Give correct date (mm/dd/yy) >"
+            "Erroneous date, expected mm/dd/yy >02/30\n"
+            "Give correct date (mm/dd/yy) >",
+            out_.str());
+  // The first 16 characters of the answer, then left-justified.
+  EXPECT_EQ("02/30/98 and    ", t.filedate.text);
+  EXPECT_EQ(12, t.filedate.len);
+}
+
+TEST_F(ConfigRead, BlankDateIsAskedFor) {
+  const Settings s = read(with(10, "ADATE    ="), "\n12/12/97\n");
+  EXPECT_EQ("Erroneous date, expected mm/dd/yy >\n"
+            "Give correct acquisition date (mm/dd/yy) >"
+            "Erroneous date, expected mm/dd/yy >\n"
+            "Give correct acquisition date (mm/dd/yy) >",
+            out_.str());
+  EXPECT_EQ("12/12/97", s.adate.value());
+}
+
+TEST_F(ConfigRead, EndOfInputAtTheDateQuestionIsAFailure) {
+  EXPECT_THROW(read(with(10, "ADATE    =13/01/98")), IoFailure);
+}
+
+}  // namespace
+}  // namespace kelva::config

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/console.hpp"
+#include "edi/definemeas.hpp"
+
+namespace kelva::edi {
+namespace {
+
+class DefinemeasTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    path_ = (std::filesystem::temp_directory_path() /
+             ("kelva-definemeas-" + std::to_string(::getpid()) + "-" +
+              testing::UnitTest::GetInstance()->current_test_info()->name() + ".edi"))
+                .string();
+    std::filesystem::remove(path_);
+  }
+  void TearDown() override { std::filesystem::remove(path_); }
+
+  // Writes the block of site `index` and returns the file's text; the console's lines in `out`.
+  std::string write(int index, float lat, float lon, float elev, int print_level) {
+    Site site;
+    site.lat = lat;
+    site.lon = lon;
+    site.elev = elev;
+    std::istringstream in;
+    std::ostringstream err;
+    console::Console con(in, out_, err);
+    con.print_level = print_level;
+    std::filesystem::remove(path_);
+    textio::OutputFile edi;
+    EXPECT_EQ(0, edi.create_new(path_));
+    write_definemeas(con, index, site, edi);
+    edi.close();
+    std::ifstream file(path_, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+
+  std::vector<std::string> console_lines() const {
+    std::vector<std::string> lines;
+    std::istringstream s(out_.str());
+    for (std::string line; std::getline(s, line);) lines.push_back(line);
+    return lines;
+  }
+
+  std::string path_;
+  std::ostringstream out_;
+};
+
+TEST_F(DefinemeasTest, WritesTheReferenceAndTheFiveChannelsOfSite12) {
+  EXPECT_EQ(" \n"
+            ">=DEFINEMEAS\n"
+            "MAXRUN=999\n"
+            "MAXMEAS=1024\n"
+            "UNITS=M\n"
+            "REFTYPE=CART\n"
+            "REFLAT= 45:30:00\n"
+            "REFLONG=-075:15:00\n"
+            "REFELEV=  250.0000    \n"
+            " \n"
+            ">EMEAS ID=0121.012 CHTYPE=EX X=    -50 Y=      0 Z=      0 X2=     50 Y2=      0\n"
+            ">EMEAS ID=0122.012 CHTYPE=EY X=      0 Y=    -50 Z=      0 X2=      0 Y2=     50\n"
+            ">HMEAS ID=0123.012 CHTYPE=HX X=      0 Y=      0 Z=      0 AZM=0\n"
+            ">HMEAS ID=0124.012 CHTYPE=HY X=      0 Y=      0 Z=      0 AZM=90\n"
+            ">HMEAS ID=0125.012 CHTYPE=HZ X=      0 Y=      0 Z=      0 AZM=0\n"
+            "  \n",
+            write(12, 45.5f, -75.25f, 250.0f, 0));
+  EXPECT_EQ("", out_.str());
+}
+
+TEST_F(DefinemeasTest, MissingElevationAndSmallNegativeAngles) {
+  const std::string text = write(1000, -0.5f, -0.25f, -999.0f, 0);
+  EXPECT_NE(std::string::npos, text.find("\nREFLAT=-00:30:00\nREFLONG=-000:15:00\n"));
+  EXPECT_NE(std::string::npos, text.find("\nREFELEV= -999.0000    \n"));
+  EXPECT_NE(std::string::npos, text.find(">HMEAS ID=10005.1000 CHTYPE=HZ X="));
+}
+
+TEST_F(DefinemeasTest, PositionTracesAtPrintLevels1And3) {
+  write(1, 45.0f, 10.0f, 0.0f, 1);
+  EXPECT_EQ((std::vector<std::string>{" Lat/long of REFLOC=   45.00000       10.00000    ",
+                                      " Lat/long=   45.00000       10.00000    "}),
+            console_lines());
+
+  out_.str("");
+  write(1, 45.0f, 10.0f, 0.0f, 3);
+  const std::vector<std::string> lines = console_lines();
+  ASSERT_EQ(4u, lines.size());
+  EXPECT_EQ(" Lat/long of REFLOC=   45.00000       10.00000    ", lines[0]);
+  EXPECT_EQ(" Latitude and longitude =   45.00000       10.00000    ", lines[1]);
+  // Rounded UTM metres of 45 N, 10 E in the zone of meridian 9: about 578818 and 4983220.
+  const std::string prefix = " east0, north0 =";
+  ASSERT_EQ(prefix, lines[2].substr(0, prefix.size()));
+  std::istringstream values(lines[2].substr(prefix.size()));
+  float east0 = 0.0f, north0 = 0.0f;
+  values >> east0 >> north0;
+  EXPECT_NEAR(578818.0f, east0, 1.0f);
+  EXPECT_NEAR(4983220.0f, north0, 1.0f);
+  EXPECT_EQ(east0, static_cast<float>(static_cast<long>(east0)));
+  EXPECT_EQ(" Lat/long=   45.00000       10.00000    ", lines[3]);
+}
+
+}  // namespace
+}  // namespace kelva::edi
