@@ -30,6 +30,12 @@ cfg_files() {
   find "$root/tests" "$root/examples" -type f -name 'kelva.cfg' 2>/dev/null | sort
 }
 
+# A data file whose station line (the first line that begins with neither "#" nor ">") names
+# station $1.
+as_station() {
+  awk -v st="$1" '!done && !/^[#>]/ { print st substr($0, 7); done = 1; next } { print }' "$2"
+}
+
 seed_corpus() {
   local target=$1 dir=$2 n=0 f
   mkdir -p "$dir"
@@ -46,9 +52,18 @@ seed_corpus() {
       while read -r f; do { cat "$f"; printf '%s0\nSTOP\n' "$sep"; } >"$dir/seed$((n++))"; done < <(cfg_files)
       printf '%s0\n\n\n\n\n\n\n\n\nME\n01/15/98\nME\n01/16/98\nNOWHERE\nNONE\nNONE\nSTOP\n' "$sep" >"$dir/seed$((n++))" ;;
     run)
+      # One site with the first corpus's settings; then two sites, the data files renamed to
+      # their stations, under each of a few settings (DEGEAST RHOPHA DISCARD GBDATA MODELDATA
+      # TFDATA TFINMT).
       while read -r f; do
         { cat "$f"; printf '%s1\nSIT001\nSTOP\nSIT001tf.dat\n10\n%s' "$sep" "$sep"; cat "$f"; } \
           >"$dir/seed$((n++))"
+        for flags in FFFFFTT FTTFFTF FFFTFTT FFFFTTF FTFTFFT; do
+          { as_station SIT001 "$f"
+            printf '%s1\nSIT001\nSIT002\nSTOP\nSIT001tf.dat\n10\nSIT002tf.dat\n10\n%s' "$sep" "$sep"
+            as_station SIT001 "$f"; printf '%s%s%s' "$sep" "$flags" "$sep"
+            as_station SIT002 "$f"; printf '%s' "$sep"; as_station SIT002 "$f"; } >"$dir/seed$((n++))"
+        done
       done < <(data_files) ;;
   esac
   # libFuzzer's own regression inputs for this target, if any were kept
