@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -133,6 +134,15 @@ TEST(CommandLineTexts, HelpFitsAnEightyColumnTerminal) {
   EXPECT_GT(count, 0);
   EXPECT_EQ(help_text().back(), '\n');
   EXPECT_EQ(version_text(), "kelva v2.7\n");
+}
+
+TEST(CommandLineTexts, TheReadmeShowsTheHelpAsItIs) {
+  std::ifstream file(std::string(KELVA_SOURCE_DIR) + "/README.md");
+  ASSERT_TRUE(file) << "README.md not found";
+  std::ostringstream readme;
+  readme << file.rdbuf();
+  EXPECT_NE(readme.str().find("```\n" + help_text() + "```\n"), std::string::npos)
+      << "the README's copy of the --help text differs from:\n" << help_text();
 }
 
 }  // namespace
