@@ -65,7 +65,7 @@ void BM_Conversion(benchmark::State& state) {
     kelva::console::Console con(in, out, err);
     state.ResumeTiming();
     try {
-      kelva::driver::run(con);
+      kelva::driver::run(con, kelva::driver::CommandLine{});
     } catch (const kelva::StopRun&) {
       state.SkipWithError(("the run stopped: " + out.str()).c_str());
       break;

@@ -45,7 +45,7 @@ void run_kelva(const std::string& answers) {
   std::ostringstream out, err;
   console::Console con(in, out, err);
   try {
-    (void)driver::run(con);
+    (void)driver::run(con, driver::CommandLine{});
   } catch (const StopRun&) {
   } catch (const IoFailure&) {
   }

@@ -38,6 +38,38 @@ std::string_view through_first_blank(std::string_view text) {
   return blank == std::string_view::npos ? text : text.substr(0, blank + 1);
 }
 
+// The type an answer without a period receives against the default `name` (left-justified) on
+// entry. A default type (".dat") gives its first 10 characters, blank-padded. A full name gives
+// its own type, its part from the first period on, and nothing when it has no period: against
+// "site01t.dat" the answer site02t opens site02t.dat, against "stop" KAP01t opens KAP01t.
+std::string default_type_of(const std::string& name) {
+  if (!name.empty() && name[0] == '.') return textio::fixed(name, kTypeLength);
+  const std::string_view text = textio::rstrip(name);
+  const std::size_t period = text.find('.');
+  return period == std::string_view::npos ? std::string() : std::string(text.substr(period));
+}
+
+// The name made of the left-justified answer `typed` against the default `name`: a leading
+// period is a new type for the default name; an answer without a period is taken up to its
+// first blank and gets `default_type`; a blank answer leaves the default name. No padding.
+std::string completed(std::string_view typed, std::string_view name,
+                      std::string_view default_type) {
+  typed = textio::rstrip(typed);
+  std::string answer(typed);
+  if (!answer.empty() && answer[0] == '.') {
+    // The part of the default name before its first period; nothing without a period.
+    const std::size_t period = name.find('.');
+    const std::string_view stem = name.substr(0, period == std::string_view::npos ? 0 : period);
+    answer = std::string(textio::rstrip(textio::fixed(std::string(stem) + answer, kTypedLength)));
+  }
+  if (answer.empty()) return std::string(textio::rstrip(name));
+  if (answer.find('.') == std::string::npos) {
+    return std::string(
+        textio::rstrip(answer.substr(0, answer.find(' ')) + std::string(default_type)));
+  }
+  return answer;
+}
+
 // Opens `path` on the unit as `key` says: 0 or the errno of the failed open; -1 for a key that
 // opens nothing.
 int open_by_key(int key, Unit& unit, const std::string& path) {
@@ -71,14 +103,15 @@ int iofile(Console& con, int key, std::string_view question, Unit& unit, std::st
 
   const std::size_t length = name.size();
   trunc(con, name);
-  std::string default_type = textio::fixed(name, kTypeLength);
+  // Fixed here for every retry, but for a failed name that is a type itself.
+  std::string default_type = default_type_of(name);
   const bool asks = !textio::is_blank(question);
   std::string typed(kTypedLength, ' ');
 
   for (int attempt = 1;; ++attempt) {
     const bool default_is_type = !name.empty() && name[0] == '.';
     // A failed name that is a type becomes the default type of the retry.
-    if (default_is_type) default_type = textio::fixed(name, kTypeLength);
+    if (default_is_type) default_type = default_type_of(name);
     if (asks) {
       con.prompt(question_line(question, name));
       typed = textio::fixed(con.read_answer(), kTypedLength);
@@ -98,19 +131,7 @@ int iofile(Console& con, int key, std::string_view question, Unit& unit, std::st
       name.assign(length, ' ');
       return 1;
     }
-    if (typed[0] == '.') {
-      // A new type for the default name.
-      const std::size_t period = name.find('.');
-      const std::string stem = period == std::string::npos ? std::string() : name.substr(0, period);
-      typed = textio::fixed(stem + typed, kTypedLength);
-    }
-    if (!textio::is_blank(typed)) {
-      if (typed.find('.') == std::string::npos) {
-        name = textio::fixed(typed.substr(0, typed.find(' ')) + default_type, length);
-      } else {
-        name = textio::fixed(typed, length);
-      }
-    }
+    name = textio::fixed(completed(typed, name, default_type), length);
 
     const std::string_view name_text = textio::rstrip(name);
     if (name_text == "NULL" || name_text == "null") return 0;
@@ -131,6 +152,14 @@ int iofile(Console& con, int key, std::string_view question, Unit& unit, std::st
     con.error_line(std::strerror(status));
     if (!asks || attempt == kAttempts) return 1;
   }
+}
+
+std::string completed_name(std::string_view answer, std::string_view default_name) {
+  std::string typed(answer);
+  std::string name(default_name);
+  textio::trunc(typed);
+  textio::trunc(name);
+  return completed(typed, name, default_type_of(name));
 }
 
 void io_error(Console& con, std::string_view name, int number) {

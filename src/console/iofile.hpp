@@ -27,6 +27,14 @@ struct Unit {
 /// a blank name, a failed open with a blank question, or four failed opens.
 int iofile(Console& con, int key, std::string_view question, Unit& unit, std::string& name);
 
+/// The name the dialogue makes of `answer` typed against `default_name` at its first question,
+/// without padding. Leading blanks are dropped; an answer beginning with a period is a new type
+/// for the default name; an answer without a period is taken up to its first blank and gets
+/// the default type: a default that is a type (".dat") gives itself, a full name its part from
+/// the first period on, a name without a period nothing. A blank answer gives the default.
+/// STOP and NULL mean nothing here, and the answer is not cut to the dialogue's 80 characters.
+std::string completed_name(std::string_view answer, std::string_view default_name);
+
 /// Reports a failed open of an input file and stops the run (throws StopRun).
 [[noreturn]] void io_error(Console& con, std::string_view name, int number);
 

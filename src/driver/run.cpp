@@ -12,17 +12,21 @@
 
 namespace kelva::driver {
 
-int run(console::Console& con) {
+int run(console::Console& con, const CommandLine& command_line) {
   RunState state;
   state.start_time = ctime_text(std::time(nullptr));
-  ask_print_level(con);
+  take_print_level(con, command_line.print_level);
   show_banner(con, state);
 
   state.settings = config::configure(con, state.version);
   state.settings.multiedi = true;  // one EDI file per site
   state.types = response_types(state.settings);
 
-  collect_data_files(con, state);
+  if (command_line.data_files.empty()) {
+    collect_data_files(con, state);
+  } else {
+    take_data_files(con, state, command_line.data_files);
+  }
   check_positions(con, state);
 
   pass_head(con, state);

@@ -1,6 +1,7 @@
 #include "driver/run_sites.hpp"
 
 #include <cmath>
+#include <cstring>
 
 #include "console/console.hpp"
 #include "console/iofile.hpp"
@@ -14,39 +15,77 @@ namespace kelva::driver {
 
 namespace {
 
+using console::FreeLine;
+
 constexpr std::size_t kNameLength = 80;
+
+void show_not_added(console::Console& con, std::string_view name) {
+  con.free(FreeLine() << "Too many data files (at most " << std::to_string(MAXS)
+                      << "), not added >" << textio::rstrip(name));
+}
+
+// Adds the data file open on `unit` as `name`: its station name and the position of its
+// station header. Closes the file.
+void add_site(console::Console& con, RunState& run, console::Unit& unit, std::string_view name) {
+  Site site;
+  site.fin = textio::fixed(name, kNameLength);
+  site.station = edi::station_name(site.fin);
+  if (con.at(1)) {
+    con.free(FreeLine() << "file in >" << textio::rstrip(site.fin) << "   stat >"
+                        << site.station);
+  }
+  const readers::StationHeader header = readers::getstathd(con, unit.in);
+  site.lat = header.latitude;
+  site.lon = header.longitude;
+  site.elev = header.elevation;
+  unit.in.close();
+  run.sites.push_back(std::move(site));
+}
+
+void show_count(console::Console& con, const RunState& run) {
+  con.free(FreeLine() << "All data files opened: nfile =" << static_cast<int>(run.sites.size()));
+}
 
 }  // namespace
 
 void collect_data_files(console::Console& con, RunState& run) {
-  using console::FreeLine;
   console::Unit unit(DATA_UNIT);
   std::string name;
   for (;;) {
     name = textio::fixed(".dat", kNameLength);
     if (console::iofile(con, 2, "Give data filename (STOP to stop)", unit, name) == 1) break;
     if (run.sites.size() >= static_cast<std::size_t>(MAXS)) {
-      con.free(FreeLine() << "Too many data files (at most " << std::to_string(MAXS)
-                          << "), not added >" << textio::rstrip(name));
+      show_not_added(con, name);
       unit.in.close();
       continue;
     }
-    Site site;
-    site.fin = textio::fixed(name, kNameLength);
-    site.station = edi::station_name(site.fin);
-    if (con.at(1)) {
-      con.free(FreeLine() << "file in >" << textio::rstrip(site.fin) << "   stat >"
-                          << site.station);
-    }
-    const readers::StationHeader header = readers::getstathd(con, unit.in);
-    site.lat = header.latitude;
-    site.lon = header.longitude;
-    site.elev = header.elevation;
-    unit.in.close();
-    run.sites.push_back(std::move(site));
+    add_site(con, run, unit, name);
   }
   run.last_name = textio::fixed(name, kNameLength);
-  con.free(FreeLine() << "All data files opened: nfile =" << static_cast<int>(run.sites.size()));
+  show_count(con, run);
+}
+
+void take_data_files(console::Console& con, RunState& run, const std::vector<std::string>& names) {
+  console::Unit unit(DATA_UNIT);
+  for (const std::string& given : names) {
+    if (textio::is_blank(given)) throw IoFailure("a data file name on the command line is blank");
+    const std::string name = console::completed_name(given, ".dat");
+    if (run.sites.size() >= static_cast<std::size_t>(MAXS)) {
+      show_not_added(con, name);
+      continue;
+    }
+    if (name.size() > kNameLength) {
+      throw IoFailure("cannot open data file " + name + ": the name is longer than " +
+                      std::to_string(kNameLength) + " characters");
+    }
+    if (const int rc = unit.in.open(name); rc != 0) {
+      throw IoFailure("cannot open data file " + name + ": " + std::strerror(rc));
+    }
+    add_site(con, run, unit, name);
+  }
+  // As if the list had been ended by STOP: the first TF data file question offers "stop".
+  run.last_name = textio::fixed("stop", kNameLength);
+  show_count(con, run);
 }
 
 namespace {

@@ -1,6 +1,9 @@
 // The list of data files of a run and the check that every station has a position.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "driver/run_state.hpp"
 
 namespace kelva::console {
@@ -14,6 +17,13 @@ namespace kelva::driver {
 /// file are not added: each gets a message, and the dialogue goes on. Leaves what the dialogue
 /// left in its name in `run.last_name` and shows the count line.
 void collect_data_files(console::Console& con, RunState& run);
+
+/// Takes the data files named on the command line, in order, as if each had been answered to
+/// the data-file question (".dat" added to a name without a type), and shows the count line.
+/// Names beyond the MAXS-th are not opened: each gets the same message as in the dialogue. A
+/// name that cannot be opened (or is blank, or longer than 80 characters) ends the run
+/// (IoFailure). Leaves "stop" in `run.last_name`, as the dialogue does after STOP.
+void take_data_files(console::Console& con, RunState& run, const std::vector<std::string>& names);
 
 /// Shows an error line for every station whose latitude or longitude is missing (-999.0) or
 /// beyond the earth (|latitude| > 90, |longitude| > 360 degrees), then stops the run (StopRun)

@@ -21,6 +21,14 @@ void ask_print_level(console::Console& con) {
   con.print_level = level;
 }
 
+void take_print_level(console::Console& con, std::optional<int> given) {
+  if (!given) {
+    ask_print_level(con);
+    return;
+  }
+  con.print_level = *given;
+}
+
 void show_banner(console::Console& con, const RunState& run) {
   if (!con.at(0)) return;
   using console::FreeLine;

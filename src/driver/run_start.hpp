@@ -2,6 +2,7 @@
 #pragma once
 
 #include <ctime>
+#include <optional>
 #include <string>
 
 #include "driver/run_state.hpp"
@@ -17,6 +18,9 @@ std::string ctime_text(std::time_t t);
 
 /// Asks for the print level (default 0) and sets it on the console.
 void ask_print_level(console::Console& con);
+
+/// Sets the print level given on the command line without asking; asks for it when none is.
+void take_print_level(console::Console& con, std::optional<int> given);
 
 /// The six banner lines, at print level 0 or more.
 void show_banner(console::Console& con, const RunState& run);

@@ -3,12 +3,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/settings.hpp"
 #include "edi/site.hpp"
 
 namespace kelva::driver {
+
+/// The version of the program, also written into kelva.cfg and every EDI file.
+constexpr std::string_view VERSION = "v2.7";
 
 /// Most data files of one run.
 constexpr int MAXS = 1000;
@@ -19,7 +23,7 @@ constexpr int DATA_UNIT = 4;
 using edi::Site;
 
 struct RunState {
-  std::string version = "v2.7";
+  std::string version{VERSION};
   std::string start_time;          // 24 characters, ctime layout without the newline
   config::Settings settings;
   std::vector<std::string> types;  // the response-type list, 3 characters each

@@ -44,7 +44,8 @@ class IofileTest : public ::testing::Test {
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     fs::current_path(folder_);
-    for (const char* file : {"site1.dat", "site1.txt", "site1.edi", "xyzabc.dat", "my.dat"}) {
+    for (const char* file : {"site1.dat", "site1.txt", "site1.edi", "xyzabc.dat", "my.dat", "xyz.dat",
+                             "site02t.dat", "KAP01t", "new.tf.dat", "x.transferfn"}) {
       std::ofstream(file) << "line\n";
     }
   }
@@ -67,6 +68,10 @@ TEST_F(IofileTest, CompletesTheAnswerFromTheDefault) {
   const std::string type_prompt = kTypePrompt;
   const std::string edi_prompt = prompt_with_default("site1.edi");
   const std::string abc_prompt = prompt_with_default("abc.dat");
+  const std::string tf_prompt = prompt_with_default("site01t.dat");
+  const std::string old_prompt = prompt_with_default("old.tf.dat");
+  const std::string long_prompt = prompt_with_default("a.transferfn");
+  const std::string stop_prompt = prompt_with_default("stop");
   const Case cases[] = {
       {".dat", "site1", type_prompt.c_str(), "site1.dat"},
       {".dat", "site1.txt", type_prompt.c_str(), "site1.txt"},
@@ -76,8 +81,14 @@ TEST_F(IofileTest, CompletesTheAnswerFromTheDefault) {
       {".dat", "my file", type_prompt.c_str(), "my.dat"},
       {"site1.edi", "", edi_prompt.c_str(), "site1.edi"},
       {"site1.edi", ".dat", edi_prompt.c_str(), "site1.dat"},
-      // The default type is the first 10 characters of a full default name.
-      {"abc.dat", "xyz", abc_prompt.c_str(), "xyzabc.dat"},
+      // A full default name gives its own type, from its first period on, uncut ...
+      {"abc.dat", "xyz", abc_prompt.c_str(), "xyz.dat"},
+      {"site01t.dat", "site02t", tf_prompt.c_str(), "site02t.dat"},
+      {"old.tf.dat", "new", old_prompt.c_str(), "new.tf.dat"},
+      {"a.transferfn", "x", long_prompt.c_str(), "x.transferfn"},
+      // ... and nothing when it has none, so the answer is opened as typed.
+      {"stop", "KAP01t", stop_prompt.c_str(), "KAP01t"},
+      {"", "KAP01t", " Give data filename (STOP to stop) >", "KAP01t"},
   };
   for (const Case& c : cases) {
     StringConsole s(std::string(c.answer) + "\n");
@@ -161,6 +172,34 @@ TEST_F(IofileTest, ARetryMayNameAnotherFile) {
   EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 0);
   EXPECT_EQ(name, name80("site1.dat"));
   EXPECT_EQ(s.out.str(), kTypePrompt + open_error("nofile.dat ", 2) + prompt_with_default("nofile.dat"));
+}
+
+TEST_F(IofileTest, RetriesCompleteWithTheTypeOfTheFirstDefault) {
+  struct Case {
+    const char* default_name;
+    const char* answers;
+    const char* failed;
+    const char* opened;
+  };
+  const Case cases[] = {
+      // A failed full name offered as the default of the retry does not change the type.
+      {".dat", "site1.txtx\nsite1\n", "site1.txtx", "site1.dat"},
+      {"site01t.dat", "nofile.tf\nsite02t\n", "nofile.tf", "site02t.dat"},
+      // No type at all: KAP01t is opened as typed, and asked for again when it is missing.
+      {"stop", "KAP01\nKAP01t\n", "KAP01", "KAP01t"},
+  };
+  for (const Case& c : cases) {
+    StringConsole s(c.answers);
+    Unit unit(4);
+    std::string name = name80(c.default_name);
+    EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 0) << c.default_name;
+    EXPECT_EQ(name, name80(c.opened));
+    EXPECT_EQ(unit.in.name(), c.opened);
+    const std::string first = c.default_name[0] == '.' ? kTypePrompt
+                                                       : prompt_with_default(c.default_name);
+    EXPECT_EQ(s.out.str(),
+              first + open_error(std::string(c.failed) + " ", 2) + prompt_with_default(c.failed));
+  }
 }
 
 TEST_F(IofileTest, AFailedTypeBecomesTheDefaultTypeOfTheRetry) {
@@ -397,6 +436,36 @@ TEST_F(IofileTest, TracesAtLevelsTwoAndThree) {
   std::string name = name80(".dat");
   EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 1);
   EXPECT_EQ(s.out.str(), entered + kTypePrompt + " iofile: return 1 with stop as filename\n");
+}
+
+TEST(CompletedName, IsWhatTheDialogueOpensForTheAnswer) {
+  struct Case {
+    const char* answer;
+    const char* default_name;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"site01", ".dat", "site01.dat"},
+      {"site02.dat", ".dat", "site02.dat"},
+      {"  site03", ".dat", "site03.dat"},
+      {"data/s1", ".dat", "data/s1.dat"},
+      {"./s1", ".dat", "./s1"},  // it holds a period already
+      {".txt", ".dat", ".txt"},
+      {"STOP", ".dat", "STOP.dat"},
+      {"my file", ".dat", "my.dat"},
+      {"", ".dat", ".dat"},
+      {".dat", "site1.edi", "site1.dat"},
+      {"site02t", "site01t.dat", "site02t.dat"},
+      {"KAP01t", "stop", "KAP01t"},
+      {"KAP01t", "  ", "KAP01t"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(completed_name(c.answer, c.default_name), c.name) << c.answer << "|"
+                                                                << c.default_name;
+  }
+  // Unlike a typed answer, a name is not cut at 80 characters.
+  const std::string deep = std::string(90, 'd') + "/s1";
+  EXPECT_EQ(completed_name(deep, ".dat"), deep + ".dat");
 }
 
 TEST(IoError, ReportsTheFailedOpenAndStops) {

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "console/console.hpp"
 #include "driver/run_sites.hpp"
@@ -79,6 +81,94 @@ TEST_F(DataFileList, AnswersBeyondTheLimitAreNotAddedAndTheDialogueGoesOn) {
       " Too many data files (at most 1000), not added >" + dir_ + "/s1.dat\n";
   EXPECT_EQ(refused + refused + " All data files opened: nfile =  1000\n", shown);
   EXPECT_EQ(textio::fixed("stop", 80), run_.last_name);
+}
+
+// The data files named on the command line: nothing is asked and nothing is read for them.
+class CommandLineDataFiles : public DataFileList {
+ protected:
+  std::string take(const std::vector<std::string>& names, int level = -1) {
+    std::istringstream in;  // an answer read would end the test with an IoFailure
+    std::ostringstream out, err;
+    console::Console con(in, out, err);
+    con.print_level = level;
+    take_data_files(con, run_, names);
+    EXPECT_EQ("", err.str());
+    return out.str();
+  }
+
+  // The IoFailure message of taking `names`, or "" when there is none.
+  std::string failure(const std::vector<std::string>& names) {
+    try {
+      take(names);
+    } catch (const IoFailure& e) {
+      return e.what();
+    }
+    return "";
+  }
+};
+
+TEST_F(CommandLineDataFiles, AreTakenAsTheDialogueTakesItsAnswers) {
+  std::ofstream(dir_ + "/s2.txt") << "# no header\ns2\n";
+  const std::vector<std::string> names = {dir_ + "/s1", "  " + dir_ + "/s2.txt", dir_ + "/s1.dat"};
+  const std::string shown = take(names);
+  EXPECT_EQ(" All data files opened: nfile =     3\n", shown);
+  EXPECT_EQ(textio::fixed("stop", 80), run_.last_name);  // the first TF question offers stop
+
+  RunState asked;
+  std::swap(asked, run_);
+  collect(dir_ + "/s1\n  " + dir_ + "/s2.txt\n" + dir_ + "/s1.dat\nSTOP\n");
+  std::swap(asked, run_);
+  ASSERT_EQ(asked.sites.size(), run_.sites.size());
+  for (std::size_t i = 0; i < run_.sites.size(); ++i) {
+    EXPECT_EQ(asked.sites[i].fin, run_.sites[i].fin);
+    EXPECT_EQ(asked.sites[i].station, run_.sites[i].station);
+    EXPECT_EQ(asked.sites[i].lat, run_.sites[i].lat);
+    EXPECT_EQ(asked.sites[i].lon, run_.sites[i].lon);
+    EXPECT_EQ(asked.sites[i].elev, run_.sites[i].elev);
+  }
+  EXPECT_EQ(asked.last_name, run_.last_name);
+  EXPECT_EQ(textio::fixed(dir_ + "/s2.txt", 80), run_.sites[1].fin);
+  EXPECT_EQ(-999.0f, run_.sites[1].lat);
+}
+
+TEST_F(CommandLineDataFiles, ShowEachFileFromPrintLevelOne) {
+  const std::string shown = take({dir_ + "/s1"}, 1);
+  EXPECT_EQ(" file in >" + dir_ + "/s1.dat   stat >" + textio::fixed(dir_, 6) + "\n" +
+                " All data files opened: nfile =     1\n",
+            shown);
+}
+
+TEST_F(CommandLineDataFiles, ANameThatCannotBeOpenedEndsTheRun) {
+  fs::create_directory(dir_ + "/folder.dat");
+  struct Case {
+    std::vector<std::string> names;
+    std::string message;
+  };
+  const std::string deep = dir_ + "/" + std::string(80, 'd');
+  const Case cases[] = {
+      {{dir_ + "/s1", dir_ + "/nothere"},
+       "cannot open data file " + dir_ + "/nothere.dat: No such file or directory"},
+      {{dir_ + "/folder"}, "cannot open data file " + dir_ + "/folder.dat: Is a directory"},
+      {{dir_ + "/s1", " "}, "a data file name on the command line is blank"},
+      {{""}, "a data file name on the command line is blank"},
+      {{deep}, "cannot open data file " + deep + ".dat: the name is longer than 80 characters"},
+  };
+  for (const Case& c : cases) {
+    run_ = RunState{};
+    EXPECT_EQ(c.message, failure(c.names));
+  }
+}
+
+TEST_F(CommandLineDataFiles, NamesBeyondTheLimitAreNotOpened) {
+  std::vector<std::string> names(MAXS, dir_ + "/s1");
+  names.push_back(dir_ + "/nothere");
+  names.push_back(dir_ + "/s1");
+  const std::string shown = take(names);
+  EXPECT_EQ(static_cast<std::size_t>(MAXS), run_.sites.size());
+  EXPECT_EQ(" Too many data files (at most 1000), not added >" + dir_ + "/nothere.dat\n" +
+                " Too many data files (at most 1000), not added >" + dir_ + "/s1.dat\n" +
+                " All data files opened: nfile =  1000\n",
+            shown);
 }
 
 TEST(PositionCheck, ReportsEverySiteWithoutPositionThenStops) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -56,6 +57,27 @@ TEST(StartUp, PrintLevelAndBanner) {
             "              MAXS =   1000\n"
             " \n",
             out.str());
+}
+
+TEST(StartUp, APrintLevelFromTheCommandLineIsNotAskedFor) {
+  for (const int given : {-1, 0, 2}) {
+    std::istringstream in("5\n");
+    std::ostringstream out, err;
+    console::Console con(in, out, err);
+    take_print_level(con, given);
+    EXPECT_EQ(given, con.print_level);
+    EXPECT_EQ("", out.str());
+    std::string unread;
+    std::getline(in, unread);
+    EXPECT_EQ("5", unread);
+  }
+
+  std::istringstream in("5\n");
+  std::ostringstream out, err;
+  console::Console con(in, out, err);
+  take_print_level(con, std::nullopt);
+  EXPECT_EQ(5, con.print_level);
+  EXPECT_EQ("Give print level  [default: 0 ] >", out.str());
 }
 
 TEST(StartUp, NoBannerBelowLevelZero) {

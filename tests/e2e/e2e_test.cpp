@@ -2,6 +2,7 @@
 //
 // A case folder holds:
 //   answers    the standard input of the run (required, may be empty)
+//   args       optional: the command-line arguments of the run, one per line
 //   input/     files and folders copied into a fresh folder, the working folder of the run
 //   expected/  files that must exist afterwards, compared byte for byte (in .edi files a line
 //              beginning with "date : " matches any such line)
@@ -70,11 +71,25 @@ struct Outcome {
   std::string out, err;
 };
 
-// Runs the program in `work` with `answers` on standard input; its output goes to files in
-// `logs`, outside the working folder.
-Outcome run_kelva(const fs::path& work, const fs::path& answers, const fs::path& logs) {
+// The arguments listed in the case's "args" file, one per line (an empty line is an empty
+// argument); none without the file.
+std::vector<std::string> case_arguments(const fs::path& dir) {
+  std::vector<std::string> args;
+  if (!fs::exists(dir / "args")) return args;
+  std::istringstream lines(read_file(dir / "args"));
+  for (std::string arg; std::getline(lines, arg);) args.push_back(arg);
+  return args;
+}
+
+// Runs the program in `work` with `args` and with `answers` on standard input; its output goes
+// to files in `logs`, outside the working folder.
+Outcome run_kelva(const fs::path& work, const std::vector<std::string>& args,
+                  const fs::path& answers, const fs::path& logs) {
   const std::string out_path = (logs / "stdout").string();
   const std::string err_path = (logs / "stderr").string();
+  std::vector<char*> argv{const_cast<char*>("kelva")};
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
   const pid_t pid = ::fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
@@ -85,7 +100,7 @@ Outcome run_kelva(const fs::path& work, const fs::path& answers, const fs::path&
     ::dup2(in, 0);
     ::dup2(out, 1);
     ::dup2(err, 2);
-    ::execl(KELVA_EXE, "kelva", static_cast<char*>(nullptr));
+    ::execv(KELVA_EXE, argv.data());
     ::_exit(127);
   }
   const auto deadline = std::chrono::steady_clock::now() + kTimeLimit;
@@ -153,7 +168,7 @@ TEST_P(Case, Run) {
   }
   for (const auto& file : locked) fs::permissions(work / file, fs::perms::none);
 
-  const Outcome outcome = run_kelva(work, dir / "answers", root);
+  const Outcome outcome = run_kelva(work, case_arguments(dir), dir / "answers", root);
   for (const auto& file : locked) {
     fs::permissions(work / file, fs::perms::owner_read | fs::perms::owner_write);
   }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs kelva on one end-to-end case and writes what it produced into the case folder:
-# expected/ (every file that is new or changed against input/), stdout, stderr and status.
+# expected/ (every file that is new or changed against input/), stdout, stderr and status. The
+# case's args file, if it has one, gives the command-line arguments, one per line.
 # Review the result by eye (git diff) before committing it: it is what the program does now,
 # not necessarily what it should do.
 #
@@ -29,8 +30,14 @@ if [[ -d $case_dir/input ]]; then
   cp -a "$case_dir/input/." "$tmp/run/"
 fi
 
+args=()
+if [[ -f $case_dir/args ]]; then
+  mapfile -t args <"$case_dir/args"  # one argument per line
+fi
+
 status=0
-(cd "$tmp/run" && "$kelva" <"$case_dir/answers" >"$tmp/stdout" 2>"$tmp/stderr") || status=$?
+(cd "$tmp/run" && "$kelva" "${args[@]}" <"$case_dir/answers" >"$tmp/stdout" 2>"$tmp/stderr") ||
+  status=$?
 
 rm -rf "$case_dir/expected"
 (cd "$tmp/run" && find . -type f -print0) | while IFS= read -r -d '' file; do

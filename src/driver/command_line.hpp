@@ -1,0 +1,46 @@
+// The command line of the program: kelva [OPTION]... [DATAFILE]...
+// Options answer the first questions of a run; everything else is still asked on the console.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace kelva::driver {
+
+/// What the command line asks for.
+struct CommandLine {
+  enum class Action { convert, show_help, show_version };
+  Action action = Action::convert;
+  /// -p LEVEL, --print-level=LEVEL, -q: the answer to the print-level question; none: asked.
+  std::optional<int> print_level;
+  /// The data files in order, as typed; none: they are asked for.
+  std::vector<std::string> data_files;
+};
+
+/// A command line that cannot be used; `reason` says why ("unknown option '-x'").
+struct UsageError {
+  std::string reason;
+};
+
+/// Parses the arguments after the program name. Options may stand anywhere before "--"; a
+/// short option takes its value from the rest of its argument or from the next one (-p2,
+/// -p 2), a long one after "=" or from the next argument. The last print level given counts.
+/// --help and --version end the parse: what follows them is not looked at.
+std::variant<CommandLine, UsageError> parse_command_line(const std::vector<std::string>& args);
+
+/// The same for the arguments of main.
+std::variant<CommandLine, UsageError> parse_command_line(int argc, const char* const argv[]);
+
+/// The one line written on standard error for a usage error: the reason, the synopsis and
+/// where to find help.
+std::string usage_error_line(const UsageError& error);
+
+/// The text of --help, line ends included.
+std::string help_text();
+
+/// The text of --version, its line end included.
+std::string version_text();
+
+}  // namespace kelva::driver

@@ -1,0 +1,149 @@
+#include "driver/command_line.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kelva::driver {
+namespace {
+
+using Action = CommandLine::Action;
+using Args = std::vector<std::string>;
+
+struct Accepted {
+  Args args;
+  Action action;
+  std::optional<int> level;
+  Args files;
+};
+
+std::string joined(const Args& args) {
+  std::string text;
+  for (const std::string& arg : args) text += "[" + arg + "]";
+  return text;
+}
+
+TEST(CommandLineParse, AcceptsOptionsAndDataFiles) {
+  const Accepted cases[] = {
+      {{}, Action::convert, std::nullopt, {}},
+      {{"site01", "site02.dat"}, Action::convert, std::nullopt, {"site01", "site02.dat"}},
+      {{"-q", "a.dat", "b"}, Action::convert, -1, {"a.dat", "b"}},
+      {{"--quiet"}, Action::convert, -1, {}},
+      {{"-p", "1"}, Action::convert, 1, {}},
+      {{"-p1"}, Action::convert, 1, {}},
+      {{"-p", "-1"}, Action::convert, -1, {}},  // a value may begin with "-"
+      {{"-p-1"}, Action::convert, -1, {}},
+      {{"--print-level=2"}, Action::convert, 2, {}},
+      {{"--print-level", "2"}, Action::convert, 2, {}},
+      {{"--print-level=+3", "s"}, Action::convert, 3, {"s"}},
+      {{"-p", "0"}, Action::convert, 0, {}},
+      // The last print level given counts.
+      {{"-q", "-p", "2"}, Action::convert, 2, {}},
+      {{"-p", "2", "-q"}, Action::convert, -1, {}},
+      // Options may follow the data files; short ones may be joined.
+      {{"a.dat", "-q", "b.dat"}, Action::convert, -1, {"a.dat", "b.dat"}},
+      {{"-qp3", "x"}, Action::convert, 3, {"x"}},
+      // After "--" everything is a data file.
+      {{"--", "-s01", "-q"}, Action::convert, std::nullopt, {"-s01", "-q"}},
+      {{"-q", "--", "--"}, Action::convert, -1, {"--"}},
+      {{"-", ""}, Action::convert, std::nullopt, {"-", ""}},
+      // --help and --version end the parse; what follows is not looked at.
+      {{"--help"}, Action::show_help, std::nullopt, {}},
+      {{"-h", "-x", "-p"}, Action::show_help, std::nullopt, {}},
+      {{"site01", "-qh"}, Action::show_help, -1, {"site01"}},
+      {{"--version"}, Action::show_version, std::nullopt, {}},
+      {{"-V", "--help"}, Action::show_version, std::nullopt, {}},
+      {{"-Vq"}, Action::show_version, std::nullopt, {}},
+  };
+  for (const Accepted& c : cases) {
+    const auto parsed = parse_command_line(c.args);
+    const auto* line = std::get_if<CommandLine>(&parsed);
+    ASSERT_NE(line, nullptr) << joined(c.args) << ": " << std::get<UsageError>(parsed).reason;
+    EXPECT_EQ(line->action, c.action) << joined(c.args);
+    EXPECT_EQ(line->print_level, c.level) << joined(c.args);
+    EXPECT_EQ(line->data_files, c.files) << joined(c.args);
+  }
+}
+
+TEST(CommandLineParse, RefusesWhatItCannotUse) {
+  struct Refused {
+    Args args;
+    const char* reason;
+  };
+  const Refused cases[] = {
+      {{"-x"}, "unknown option '-x'"},
+      {{"-qx"}, "unknown option '-x'"},
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"--bogus=1"}, "unknown option '--bogus=1'"},
+      {{"--Help"}, "unknown option '--Help'"},
+      {{"--hel"}, "unknown option '--hel'"},  // no abbreviations
+      {{"site01", "-x"}, "unknown option '-x'"},
+      {{"-x", "--help"}, "unknown option '-x'"},
+      {{"--quiet=1"}, "option '--quiet' takes no value"},
+      {{"--help=yes"}, "option '--help' takes no value"},
+      {{"-p"}, "option '-p' needs a LEVEL"},
+      {{"-qp"}, "option '-p' needs a LEVEL"},
+      {{"--print-level"}, "option '--print-level' needs a LEVEL"},
+      {{"-p", "x", "site01"}, "print level 'x' is not an integer"},
+      {{"-p1.5"}, "print level '1.5' is not an integer"},
+      {{"-p", " 1"}, "print level ' 1' is not an integer"},
+      {{"--print-level="}, "print level '' is not an integer"},
+      {{"--print-level=2147483648"}, "print level '2147483648' is not an integer"},
+  };
+  for (const Refused& c : cases) {
+    const auto parsed = parse_command_line(c.args);
+    const auto* error = std::get_if<UsageError>(&parsed);
+    ASSERT_NE(error, nullptr) << joined(c.args);
+    EXPECT_EQ(error->reason, c.reason) << joined(c.args);
+  }
+}
+
+TEST(CommandLineParse, TakesMainsArgumentsAfterTheProgramName) {
+  // Parsing keeps no state: the same arguments give the same result every time.
+  const char* argv[] = {"kelva", "-p", "2", "site01", nullptr};
+  for (int round = 0; round < 2; ++round) {
+    const auto parsed = parse_command_line(4, argv);
+    const auto* line = std::get_if<CommandLine>(&parsed);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->print_level, 2);
+    EXPECT_EQ(line->data_files, Args{"site01"});
+  }
+  const char* bare[] = {"kelva", nullptr};
+  const auto parsed = parse_command_line(1, bare);
+  ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed));
+  EXPECT_TRUE(std::get<CommandLine>(parsed).data_files.empty());
+}
+
+TEST(CommandLineTexts, UsageErrorIsOneLineWithTheSynopsisAndWhereToFindHelp) {
+  EXPECT_EQ(usage_error_line(UsageError{"unknown option '-x'"}),
+            "kelva: unknown option '-x'. Usage: kelva [OPTION]... [DATAFILE]... "
+            "Try 'kelva --help'");
+}
+
+TEST(CommandLineTexts, HelpFitsAnEightyColumnTerminal) {
+  std::istringstream lines(help_text());
+  int count = 0;
+  for (std::string line; std::getline(lines, line); ++count) {
+    EXPECT_LE(line.size(), 80u) << line;
+    EXPECT_EQ(line.find('\t'), std::string::npos) << line;
+  }
+  EXPECT_GT(count, 0);
+  EXPECT_EQ(help_text().back(), '\n');
+  EXPECT_EQ(version_text(), "kelva v2.7\n");
+}
+
+TEST(CommandLineTexts, TheReadmeShowsTheHelpAsItIs) {
+  std::ifstream file(std::string(KELVA_SOURCE_DIR) + "/README.md");
+  ASSERT_TRUE(file) << "README.md not found";
+  std::ostringstream readme;
+  readme << file.rdbuf();
+  EXPECT_NE(readme.str().find("```\n" + help_text() + "```\n"), std::string::npos)
+      << "the README's copy of the --help text differs from:\n" << help_text();
+}
+
+}  // namespace
+}  // namespace kelva::driver
