@@ -28,7 +28,7 @@ void write_head(const HeadFacts& run, const Site& site, textio::OutputFile& edi)
   edi.write_line("COUNTRY=" + std::string(s.country.value()));
   edi.write_line("STATE=" + quoted(s.state.value()));
   edi.write_line("COUNTY=" + quoted(s.area.value()));
-  edi.write_line("STDVERS=2.3");
+  edi.write_line("STDVERS=" + quoted("SEG 1.0"));
   edi.write_line("PROGVERS=" + quoted("QUARN 2.3"));
   edi.write_line("PROGDATE=03/14/98");
   edi.write_line("EMPTY=" + textio::format_g(GT_MISDAT, 14, 7));

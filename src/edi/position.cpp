@@ -6,12 +6,15 @@
 namespace kelva::edi {
 
 Dms split_dms(float v) {
-  const float a = std::fabs(v);
+  // One total of whole seconds, split: minutes and seconds taken from products of their own
+  // could truncate inconsistently (35.1 gave 35:06:-1).
+  const float seconds_product = std::fabs(v) * 3600.0f;  // single precision, as stored
+  const int total = static_cast<int>(seconds_product);
   Dms dms;
   dms.negative = v < 0.0f;
-  dms.degrees = static_cast<int>(a);
-  dms.minutes = static_cast<int>(a * 60.0f) - 60 * dms.degrees;
-  dms.seconds = static_cast<int>(a * 3600.0f) - 60 * dms.minutes - 3600 * dms.degrees;
+  dms.degrees = total / 3600;
+  dms.minutes = total / 60 % 60;
+  dms.seconds = total % 60;
   return dms;
 }
 

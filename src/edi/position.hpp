@@ -15,8 +15,9 @@ struct Dms {
   int seconds = 0;  // 0 to 59
 };
 
-/// Splits `v`: with a = |v|, degrees = trunc(a), minutes = trunc(a * 60) - 60 * degrees,
-/// seconds = trunc(a * 3600) - 60 * minutes - 3600 * degrees, the products in single precision.
+/// Splits `v` through one total of whole seconds, total = trunc(|v| * 3600) with the product in
+/// single precision: degrees = total / 3600, minutes = (total / 60) mod 60, seconds = total mod
+/// 60. The total must fit an int (|v| up to about 596,000 degrees; the run admits 360 at most).
 Dms split_dms(float v);
 
 /// The decimal angle rebuilt from `dms` (whole seconds; the fraction of a second is lost).

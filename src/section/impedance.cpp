@@ -7,6 +7,7 @@
 #include "console/console.hpp"
 #include "readers/mtread.hpp"
 #include "readers/tfread.hpp"
+#include "section/finite_values.hpp"
 #include "section/section_head.hpp"
 #include "textio/general_notation.hpp"
 #include "textio/outcome.hpp"
@@ -40,6 +41,8 @@ bool read_impedances(Pass3Site& st, std::string& type) {
     st.con.free(FreeLine() << "Number of data too large: MAXF =" << readers::MAXF);
     throw StopRun{};
   }
+  // A block with a period without a frequency is not read: the resistivities are tried instead.
+  if (count > 0 && !has_frequencies(st, type, st.complex_block.period.data(), count)) count = -2;
   if (count <= 0) {
     st.con.free(FreeLine() << "Unable to find " << type << " as impedances - "
                            << "reading in as rhos & phases");
@@ -70,6 +73,7 @@ bool read_rho_phase(Pass3Site& st, std::string& type) {
   int count = -1;
   std::string fin = "*";
   readers::mtread(st.con, st.unit, fin, st.site.station, type, count, st.rho_block);
+  if (count > 0 && !has_frequencies(st, type, st.rho_block.period.data(), count)) count = -2;
   if (st.con.at(1)) {
     st.con.line("Read MT " + type + " rhos and phases in...  n =" + textio::format_i(count, 5));
   }
@@ -116,11 +120,13 @@ void convert_rho_phase(Pass3Site& st) {
   }
 }
 
-void write_impedance_blocks(textio::OutputFile& edi, const std::string& components,
-                            const EdiValues& v, int count) {
-  write_value_block(edi, ">Z" + components + "R  //", v.re.data(), count);
-  write_value_block(edi, ">Z" + components + "I  //", v.im.data(), count);
-  write_value_block(edi, ">Z" + components + ".VAR  //", v.var.data(), count);
+// The three blocks of `type` as read (ZXY or RXY), its values made finite first.
+void write_impedance_blocks(Pass3Site& st, const std::string& type, EdiValues& v, int count) {
+  keep_values_finite(st, type, v, count);
+  const std::string components = type.substr(1, 2);
+  write_value_block(st.edi, ">Z" + components + "R  //", v.re.data(), count);
+  write_value_block(st.edi, ">Z" + components + "I  //", v.im.data(), count);
+  write_value_block(st.edi, ">Z" + components + ".VAR  //", v.var.data(), count);
 }
 
 // The diagonal placeholders of Groom-Bailey data, then zero blocks for the types not found.
@@ -160,7 +166,7 @@ void convert_impedance_type(Pass3Site& st, const std::string& entry, int k) {
   const int count = st.values.count;
   write_section_head(st, count, periods, true);
   if (!as_impedances) convert_rho_phase(st);
-  write_impedance_blocks(st.edi, type.substr(1, 2), st.values, count);
+  write_impedance_blocks(st, type, st.values, count);
   if (st.settings.gbdata && k == 2) write_groom_bailey_blocks(st, count);
 }
 

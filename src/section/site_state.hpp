@@ -52,6 +52,7 @@ struct TipperState {
   bool rotate = false;
   float tz_azimuth = 0.0f;
   EdiValues x_store, y_store;  // kept back for the rotation at the site's end
+  std::string x_type = "TZX", y_type = "TZY";  // the types kept in them
 };
 
 /// Everything one site's pass 3 works with.

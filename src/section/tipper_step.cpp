@@ -5,6 +5,7 @@
 #include "edi/site_names.hpp"
 #include "readers/stathd.hpp"
 #include "readers/tfread.hpp"
+#include "section/finite_values.hpp"
 #include "section/section_head.hpp"
 #include "section/tipper_rotate.hpp"
 #include "section/tipper_screen.hpp"
@@ -44,12 +45,14 @@ void dump(Pass3Site& st, const char* label, const std::vector<float>& v, int n) 
   st.con.free(values);
 }
 
-// The three tipper blocks of component `letter` (X or Y): real parts, imaginary parts, variances.
-void write_tipper_blocks(textio::OutputFile& edi, char letter, const EdiValues& v, int count) {
-  const std::string t = std::string(">T") + letter;
-  write_value_block(edi, t + "R.EXP  //", v.re.data(), count);
-  write_value_block(edi, t + "I.EXP  //", v.im.data(), count);
-  write_value_block(edi, t + "VAR.EXP  //", v.var.data(), count);
+// The three tipper blocks of `type` (TZX or MZX give the TX blocks, TZY or MZY the TY blocks):
+// real parts, imaginary parts, variances, made finite first.
+void write_tipper_blocks(Pass3Site& st, const std::string& type, EdiValues& v, int count) {
+  keep_values_finite(st, type, v, count);
+  const std::string t = std::string(">T") + type[2];
+  write_value_block(st.edi, t + "R.EXP  //", v.re.data(), count);
+  write_value_block(st.edi, t + "I.EXP  //", v.im.data(), count);
+  write_value_block(st.edi, t + "VAR.EXP  //", v.var.data(), count);
 }
 
 bool aligns_with_impedances(const Pass3Site& st) {
@@ -82,15 +85,18 @@ void finish_type(Pass3Site& st, const std::string& entry, const ComplexBlock& b,
   EdiValues v = edi_values(b, count);
   if (count <= 0) return;
   if (st.tipper.rotate) {
-    (entry[2] == 'X' ? st.tipper.x_store : st.tipper.y_store) = std::move(v);
+    const bool x = entry[2] == 'X';
+    (x ? st.tipper.x_store : st.tipper.y_store) = std::move(v);
+    (x ? st.tipper.x_type : st.tipper.y_type) = entry;
     return;
   }
-  write_tipper_blocks(st.edi, entry[2], v, count);
+  write_tipper_blocks(st, entry, v, count);
 }
 
 void from_mt_file(Pass3Site& st, const std::string& entry) {
   ComplexBlock& b = st.complex_block;
   int count = read_tippers(st, entry, b);
+  if (count > 0 && !has_frequencies(st, entry, b.period.data(), count)) count = -2;
   if (st.con.at(1)) {
     st.con.line("Read " + entry + " transfer functions in... n =" + textio::format_i(count, 5));
   }
@@ -167,6 +173,8 @@ void from_tf_file(Pass3Site& st, const std::string& entry) {
   if (!st.tipper.tf_file_open) open_tf_file(st);
   ComplexBlock tf;
   const int tf_count = read_tippers(st, entry, tf);
+  // A block with a period without a frequency is not read, and nothing is written for it.
+  if (tf_count > 0 && !has_frequencies(st, entry, tf.period.data(), tf_count)) return;
   if (st.con.at(1)) st.con.line("Read " + entry + " transfer functions in....");
   if (st.con.at(2)) {
     const int n = tf_count > 0 ? tf_count : 0;
@@ -211,8 +219,8 @@ void write_rotated_tippers(Pass3Site& st) {
   EdiValues& x = st.tipper.x_store;
   EdiValues& y = st.tipper.y_store;
   rotate_tippers(x, y, count, st.head.azimuth - st.tipper.tz_azimuth);
-  write_tipper_blocks(st.edi, 'X', x, count);
-  write_tipper_blocks(st.edi, 'Y', y, count);
+  write_tipper_blocks(st, st.tipper.x_type, x, count);
+  write_tipper_blocks(st, st.tipper.y_type, y, count);
 }
 
 }  // namespace kelva::section

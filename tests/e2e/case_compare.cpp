@@ -1,5 +1,7 @@
 #include "case_compare.hpp"
 
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -74,6 +76,28 @@ std::optional<std::string> first_difference(const std::string& expected, const s
   if (want_end != got_end) {
     return "line " + std::to_string(want.size()) +
            (want_end ? ": the line end is missing" : ": an extra line end");
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> first_non_finite_value(const std::string& edi) {
+  const auto lines = split_lines(edi);
+  bool in_block = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string line(lines[i]);
+    if (starts_with(line, ">")) {
+      in_block = line.find("//") != std::string::npos;
+      continue;
+    }
+    if (!in_block) continue;
+    std::istringstream values(line);
+    for (std::string value; values >> value;) {
+      char* end = nullptr;
+      const double x = std::strtod(value.c_str(), &end);
+      if (*end != '\0' || !std::isfinite(x)) {
+        return "line " + std::to_string(i + 1) + ": value >" + value + "<";
+      }
+    }
   }
   return std::nullopt;
 }

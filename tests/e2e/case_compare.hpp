@@ -27,4 +27,9 @@ std::string read_file(const std::filesystem::path& path);
 std::optional<std::string> first_difference(const std::string& expected, const std::string& actual,
                                             bool edi_dates);
 
+/// nullopt when every value of the value blocks of the EDI text `edi` (the lines after a
+/// header line such as ">ZXYR  //    3", up to the next line beginning with ">") is a finite
+/// number, else the line number and the first value that is not ("Infinity", "NaN", ...).
+std::optional<std::string> first_non_finite_value(const std::string& edi);
+
 }  // namespace kelva::e2e

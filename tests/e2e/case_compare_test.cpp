@@ -48,5 +48,25 @@ INSTANTIATE_TEST_SUITE_P(
         CompareCase{"date : 1\n", "date: 1\n", true,
                     "line 1: expected >date : 1<\n        but got  >date: 1<"}));
 
+TEST(FirstNonFiniteValue, LooksAtTheValuesOfTheValueBlocksOnly) {
+  const std::string head = ">HEAD\nEMPTY= 0.1000000E+33\n>INFO\nInfinity and NaN in a comment\n";
+  const std::string blocks =
+      ">FREQ ORDER=INC  //    3\n   1.000000       10.00000       100.0000    \n \n"
+      ">ZXYR  //    2\n  0.1000000E+33 -0.2000000    \n>END\n";
+  EXPECT_FALSE(first_non_finite_value(head + blocks).has_value());
+  EXPECT_EQ("line 6: value >Infinity<",
+            first_non_finite_value(head + ">ZXYR  //    2\n   1.000000       Infinity\n")
+                .value_or("(none)"));
+  EXPECT_EQ("line 2: value >-nan<",
+            first_non_finite_value(">ZXY.VAR  //    1\n           -nan\n").value_or("(none)"));
+  EXPECT_EQ("line 3: value >Inf<",
+            first_non_finite_value(">TXR.EXP  //    6\n 1.0 2.0 3.0 4.0 5.0\n Inf\n")
+                .value_or("(none)"));
+  EXPECT_EQ("line 2: value >NaN<",
+            first_non_finite_value(">ZROT   //    1\n NaN\n").value_or("(none)"));
+  EXPECT_EQ("line 2: value >inf<",
+            first_non_finite_value(">ZXYI  //    1\n inf\n").value_or("(none)"));
+}
+
 }  // namespace
 }  // namespace kelva::e2e

@@ -12,7 +12,7 @@
 //              the run (and given back before the comparison); since permissions do not stop
 //              root from reading, such a case is skipped when the tests run as root
 // Every file of input/ that is not in expected/ must be unchanged afterwards, and no other
-// file may appear. KELVA_E2E_KEEP=1 keeps the folders of every run; a failed case always keeps
+// file may appear. Every value of the value blocks of an .edi file must be a finite number. KELVA_E2E_KEEP=1 keeps the folders of every run; a failed case always keeps
 // its folder and names it.
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -201,6 +201,11 @@ TEST_P(Case, Run) {
   for (const auto& [path, entry] : after) {
     if (input.count(path) == 0 && expected.count(path) == 0) {
       ADD_FAILURE() << path << " appeared but is not expected";
+    }
+    if (!entry.is_dir && ends_with(path, ".edi")) {
+      if (const auto bad = first_non_finite_value(entry.bytes)) {
+        ADD_FAILURE() << path << " holds a value that is not a finite number at " << *bad;
+      }
     }
   }
 

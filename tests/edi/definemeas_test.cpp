@@ -84,6 +84,26 @@ TEST_F(DefinemeasTest, MissingElevationAndSmallNegativeAngles) {
   EXPECT_NE(std::string::npos, text.find(">HMEAS ID=10005.1000 CHTYPE=HZ X="));
 }
 
+TEST_F(DefinemeasTest, SecondsOfOneTotalInTheReferenceAndTheRebuiltValues) {
+  const std::string text = write(1, 35.1f, 140.15f, 0.0f, 3);
+  EXPECT_NE(std::string::npos, text.find("\nREFLAT= 35:05:59\nREFLONG= 140:08:59\n"));
+  const std::vector<std::string> lines = console_lines();
+  ASSERT_EQ(4u, lines.size());
+  EXPECT_EQ(" Latitude and longitude =   35.09972       140.1497    ", lines[1]);
+  EXPECT_NE(std::string::npos, text.find(">HMEAS ID=0013.001 CHTYPE=HX X=      0 Y=      0 Z="));
+}
+
+TEST_F(DefinemeasTest, PositionsAtTheBoundsOfTheEarth) {
+  // The run admits |latitude| <= 90 and |longitude| <= 360; their seconds fit, and the site is
+  // its own reference.
+  std::string text = write(1, 90.0f, 360.0f, 0.0f, 0);
+  EXPECT_NE(std::string::npos, text.find("\nREFLAT= 90:00:00\nREFLONG= 360:00:00\n"));
+  EXPECT_NE(std::string::npos, text.find("CHTYPE=HX X=      0 Y=      0 Z=      0 AZM=0"));
+  text = write(1, -89.99999f, -359.9999f, 0.0f, 0);
+  EXPECT_NE(std::string::npos, text.find("\nREFLAT=-89:59:59\nREFLONG=-359:59:59\n"));
+  EXPECT_NE(std::string::npos, text.find("CHTYPE=HX X=      0 Y=      0 Z=      0 AZM=0"));
+}
+
 TEST_F(DefinemeasTest, PositionTracesAtPrintLevels1And3) {
   write(1, 45.0f, 10.0f, 0.0f, 1);
   EXPECT_EQ((std::vector<std::string>{" Lat/long of REFLOC=   45.00000       10.00000    ",

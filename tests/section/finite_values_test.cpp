@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "config/settings.hpp"
+#include "console/console.hpp"
+#include "console/iofile.hpp"
+#include "section/finite_values.hpp"
+
+namespace kelva::section {
+namespace {
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kMax = std::numeric_limits<float>::max();
+
+TEST(FirstPeriodWithoutFrequencyTest, ZeroTinyAndNotANumberHaveNone) {
+  const float fine[] = {0.01f, 0.1f, 1.0f, 1.0e30f, kInf};  // 1/inf is 0, a finite frequency
+  EXPECT_EQ(-1, first_period_without_frequency(fine, 5));
+  EXPECT_EQ(-1, first_period_without_frequency(fine, 0));
+
+  const float zero[] = {0.01f, 0.0f, 1.0f};
+  EXPECT_EQ(1, first_period_without_frequency(zero, 3));
+  EXPECT_EQ(-1, first_period_without_frequency(zero, 1));  // only the periods of the block count
+  const float minus_zero[] = {-0.0f};
+  EXPECT_EQ(0, first_period_without_frequency(minus_zero, 1));
+
+  // 1/period overflows below about 2.94E-39; the smallest normal float still has a frequency.
+  const float tiny[] = {std::numeric_limits<float>::min(), 1.0e-39f, 1.0e-45f};
+  EXPECT_EQ(1, first_period_without_frequency(tiny, 3));
+  const float not_a_number[] = {1.0f, kNaN};
+  EXPECT_EQ(1, first_period_without_frequency(not_a_number, 2));
+}
+
+EdiValues one_period(float re, float im, float var) {
+  EdiValues v(1);
+  v.count = 1;
+  v.re[0] = re;
+  v.im[0] = im;
+  v.var[0] = var;
+  return v;
+}
+
+struct GuardCase {
+  float re, im, var;              // as computed
+  float want_re, want_im, want_var;  // as written
+  bool bad_re, bad_im, bad_var;
+};
+
+class KeepFiniteTest : public testing::TestWithParam<GuardCase> {};
+
+TEST_P(KeepFiniteTest, MissingPeriodOrMissingVariance) {
+  const GuardCase& c = GetParam();
+  EdiValues v = one_period(c.re, c.im, c.var);
+  const NonFinite bad = keep_finite(v, 0);
+  EXPECT_EQ(c.bad_re, bad.re);
+  EXPECT_EQ(c.bad_im, bad.im);
+  EXPECT_EQ(c.bad_var, bad.var);
+  // Bit for bit: a finite value stays exactly as it is, -0 included.
+  EXPECT_EQ(std::signbit(c.want_re), std::signbit(v.re[0]));
+  EXPECT_EQ(c.want_re, v.re[0]);
+  EXPECT_EQ(c.want_im, v.im[0]);
+  EXPECT_EQ(c.want_var, v.var[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, KeepFiniteTest,
+    testing::Values(
+        // Finite values stay, the largest and the smallest ones, and GT_MISDAT, too.
+        GuardCase{40.0f, -30.0f, 1.0f, 40.0f, -30.0f, 1.0f, false, false, false},
+        GuardCase{kMax, -kMax, kMax, kMax, -kMax, kMax, false, false, false},
+        GuardCase{1.0e-45f, -0.0f, 0.0f, 1.0e-45f, -0.0f, 0.0f, false, false, false},
+        GuardCase{GT_MISDAT, GT_MISDAT, GT_MISDAT, GT_MISDAT, GT_MISDAT, GT_MISDAT, false, false,
+                  false},
+        // A part that is not finite makes the whole period missing.
+        GuardCase{kInf, 30.0f, 1.0f, GT_MISDAT, GT_MISDAT, GT_MISDAT, true, false, false},
+        GuardCase{40.0f, -kInf, 1.0f, GT_MISDAT, GT_MISDAT, GT_MISDAT, false, true, false},
+        GuardCase{kNaN, kNaN, kNaN, GT_MISDAT, GT_MISDAT, GT_MISDAT, true, true, false},
+        GuardCase{-kInf, 30.0f, kInf, GT_MISDAT, GT_MISDAT, GT_MISDAT, true, false, false},
+        // A variance that is not finite beside finite parts is missing alone.
+        GuardCase{40.0f, 30.0f, kInf, 40.0f, 30.0f, GT_MISDAT, false, false, true},
+        GuardCase{-0.0f, 0.0f, kNaN, -0.0f, 0.0f, GT_MISDAT, false, false, true}));
+
+// A site of pass 3 with a console into string streams; nothing is read or written.
+class GuardLinesTest : public testing::Test {
+ protected:
+  GuardLinesTest() : con_(in_, out_, err_), st_(con_, settings_, 1, site_, unit_, edi_, carry_) {
+    site_.station = "SIT01 ";
+  }
+
+  std::vector<std::string> lines() const {
+    std::vector<std::string> all;
+    std::istringstream s(out_.str());
+    for (std::string line; std::getline(s, line);) all.push_back(line);
+    return all;
+  }
+
+  std::istringstream in_;
+  std::ostringstream out_, err_;
+  console::Console con_;
+  config::Settings settings_;
+  edi::Site site_;
+  console::Unit unit_{4};
+  textio::OutputFile edi_;
+  Pass3Carry carry_;
+  Pass3Site st_;
+};
+
+TEST_F(GuardLinesTest, PeriodsWithoutFrequencyAreToldAtEveryPrintLevel) {
+  con_.print_level = -1;
+  const float fine[] = {0.01f, 0.1f};
+  EXPECT_TRUE(has_frequencies(st_, "ZXY", fine, 2));
+  EXPECT_EQ("", out_.str());
+
+  const float zero[] = {0.01f, 0.1f, 0.0f};
+  EXPECT_FALSE(has_frequencies(st_, "ZXY", zero, 3));
+  const float tiny[] = {1.0e-39f, 0.0f};
+  EXPECT_FALSE(has_frequencies(st_, "TZX", tiny, 2));
+  const float not_a_number[] = {kNaN};
+  EXPECT_FALSE(has_frequencies(st_, "RYX", not_a_number, 1));
+  EXPECT_EQ((std::vector<std::string>{
+                " Station SIT01 type ZXY period     3: the period is 0 and has no frequency;"
+                " the block is not read",
+                " Station SIT01 type TZX period     1: its frequency 1/period overflows;"
+                " the block is not read",
+                " Station SIT01 type RYX period     1: the period is not a number;"
+                " the block is not read"}),
+            lines());
+}
+
+TEST_F(GuardLinesTest, OverflowsAreToldAtEveryPrintLevelAndMissingPeriodsFromLevel1) {
+  EdiValues v(4);
+  v.count = 4;
+  const float re[] = {1.0f, kInf, 2.0f, kInf};
+  const float im[] = {1.0f, 1.0f, 2.0f, -kInf};
+  const float var[] = {1.0f, 1.0f, kInf, 1.0f};
+  for (int i = 0; i < 4; ++i) {
+    v.re[i] = re[i];
+    v.im[i] = im[i];
+    v.var[i] = var[i];
+  }
+  EdiValues at_level_1 = v;
+
+  con_.print_level = -1;
+  keep_values_finite(st_, "ZXY", v, 4);
+  const std::vector<std::string> told = {
+      " Station SIT01 type ZXY period     2: the real part overflows;"
+      " the period is set to GT_MISDAT",
+      " Station SIT01 type ZXY period     3: the variance overflows;"
+      " the variance is set to GT_MISDAT",
+      " Station SIT01 type ZXY period     4: the real and imaginary parts overflow;"
+      " the period is set to GT_MISDAT"};
+  EXPECT_EQ(told, lines());
+  EXPECT_EQ((std::vector<float>{1.0f, GT_MISDAT, 2.0f, GT_MISDAT}),
+            std::vector<float>(v.re.begin(), v.re.end()));
+  EXPECT_EQ((std::vector<float>{1.0f, GT_MISDAT, 2.0f, GT_MISDAT}),
+            std::vector<float>(v.im.begin(), v.im.end()));
+  EXPECT_EQ((std::vector<float>{1.0f, GT_MISDAT, GT_MISDAT, GT_MISDAT}),
+            std::vector<float>(v.var.begin(), v.var.end()));
+
+  out_.str("");
+  con_.print_level = 1;
+  keep_values_finite(st_, "ZXY", at_level_1, 4);
+  EXPECT_EQ((std::vector<std::string>{told[0], " Setting period     2  to GT_MISDAT", told[1],
+                                      told[2], " Setting period     4  to GT_MISDAT"}),
+            lines());
+
+  // Only the periods of the block are looked at.
+  out_.str("");
+  EdiValues beyond(2);
+  beyond.re[1] = kInf;
+  keep_values_finite(st_, "TZY", beyond, 1);
+  EXPECT_EQ("", out_.str());
+  EXPECT_EQ(kInf, beyond.re[1]);
+}
+
+}  // namespace
+}  // namespace kelva::section
