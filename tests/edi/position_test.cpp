@@ -104,7 +104,7 @@ TEST(DmsSplitSweepTest, EveryHundredthOfADegreeSplitsIntoValidMinutesAndSeconds)
       ++mended;
     }
   }
-  // Among them the 35.1 ... 145.4 of the issue, on both sides of 0.
+  // Among them 35.1 ... 145.4, ordinary two-decimal positions, on both sides of 0.
   EXPECT_EQ(2 * 142, mended);
 }
 
