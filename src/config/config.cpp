@@ -83,7 +83,7 @@ Settings configure(console::Console& con, const std::string& version) {
                                << kConfigName + "< to write params into");
   // A file that is there but does not open is not replaced by a new one.
   if (exists(kConfigName)) {
-    throw IoFailure("cannot open " + kConfigName + ": " + std::strerror(rc));
+    throw IoFailure("cannot open " + kConfigName + ": " + textio::open_error_text(rc));
   }
   PendingFile pending(kConfigName);
   Settings settings = create_config(con, pending.out(), version);
