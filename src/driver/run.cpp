@@ -4,6 +4,7 @@
 
 #include "config/config.hpp"
 #include "console/console.hpp"
+#include "driver/edi_record.hpp"
 #include "driver/run_passes.hpp"
 #include "driver/run_sites.hpp"
 #include "driver/run_start.hpp"
@@ -12,7 +13,7 @@
 
 namespace kelva::driver {
 
-int run(console::Console& con) {
+int run(console::Console& con, EdiRecord& edi_files) {
   RunState state;
   state.start_time = ctime_text(std::time(nullptr));
   ask_print_level(con);
@@ -25,10 +26,15 @@ int run(console::Console& con) {
   collect_data_files(con, state);
   check_positions(con, state);
 
-  pass_head(con, state);
-  pass_definemeas(con, state);
-  pass_sections(con, state);
+  pass_head(con, state, edi_files);
+  pass_definemeas(con, state, edi_files);
+  pass_sections(con, state, edi_files);
   return 0;
+}
+
+int run(console::Console& con) {
+  EdiRecord edi_files;
+  return run(con, edi_files);
 }
 
 }  // namespace kelva::driver
