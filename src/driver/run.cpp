@@ -4,6 +4,7 @@
 
 #include "config/config.hpp"
 #include "console/console.hpp"
+#include "driver/edi_names_check.hpp"
 #include "driver/edi_record.hpp"
 #include "driver/run_passes.hpp"
 #include "driver/run_sites.hpp"
@@ -25,6 +26,7 @@ int run(console::Console& con, EdiRecord& edi_files) {
 
   collect_data_files(con, state);
   check_positions(con, state);
+  check_edi_names(state);
 
   pass_head(con, state, edi_files);
   pass_definemeas(con, state, edi_files);

@@ -12,7 +12,6 @@ namespace kelva::driver {
 
 namespace {
 
-using edi::edi_name;
 using edi::write_definemeas;
 using edi::write_head_info;
 using section::convert_site;
@@ -28,8 +27,7 @@ void reopen_data(console::Console& con, const Site& site, console::Unit& unit) {
 
 void pass_head(console::Console& con, RunState& run, EdiRecord& edi_files) {
   console::Unit unit(DATA_UNIT);
-  for (Site& site : run.sites) {
-    site.fedi = edi_name(site.fin);
+  for (const Site& site : run.sites) {
     textio::OutputFile& edi = edi_files.create(std::string(textio::rstrip(site.fedi)));
     reopen_data(con, site, unit);
     write_head_info(con, {run.settings, run.version, run.start_time}, site, unit.in, edi);
