@@ -76,7 +76,7 @@ int main() {
     ending.fail(Outcome::failed, e.what());
   }
   try {
-    streams.out().flush();
+    streams.flush_out();
   } catch (const IoFailure& e) {
     ending.fail(Outcome::failed, e.what());
   }

@@ -99,6 +99,14 @@ StandardStreams::StandardStreams()
 
 std::istream& StandardStreams::in() { return std::cin; }
 
+void StandardStreams::flush_out() {
+  if (out_.bad()) {
+    out_buffer_.pubsync();  // throws the failure met before
+    return;
+  }
+  out_.flush();
+}
+
 std::ostream& StandardStreams::err() { return std::cerr; }
 
 }  // namespace kelva::textio

@@ -44,9 +44,12 @@ class StandardStreams {
   StandardStreams& operator=(const StandardStreams&) = delete;
 
   std::istream& in();
-  /// Throws IoFailure from the write or flush that fails.
+  /// Throws IoFailure from the write or flush that fails. Once one has failed, the stream is
+  /// bad and takes no more output (an output call then throws std::ios_base::failure).
   std::ostream& out() { return out_; }
   std::ostream& err();
+  /// Flushes standard output; throws IoFailure when this or any earlier write of it failed.
+  void flush_out();
 
  private:
   DescriptorBuffer out_buffer_;
