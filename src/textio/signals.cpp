@@ -37,6 +37,8 @@ class SignalSafeText {
 
 SignalSafeText interrupt_line;
 SignalSafeText removal;
+// On a terminal the line follows the echoed ^C, or a question waiting for its answer.
+volatile std::sig_atomic_t errors_on_terminal = 0;
 
 constexpr int kInterrupts[] = {SIGINT, SIGTERM, SIGHUP};
 
@@ -44,6 +46,9 @@ constexpr int kInterrupts[] = {SIGINT, SIGTERM, SIGHUP};
 extern "C" void on_interrupt(int signal_number) {
   const int saved_errno = errno;
   if (removal.length() > 0) ::unlink(removal.text());
+  if (errors_on_terminal) {
+    [[maybe_unused]] const ssize_t put = ::write(STDERR_FILENO, "\n", 1);
+  }
   const char* p = interrupt_line.text();
   std::size_t left = interrupt_line.length();
   while (left > 0) {
@@ -81,6 +86,7 @@ void ignore_write_signals() {
 }
 
 void handle_interrupts() {
+  errors_on_terminal = ::isatty(STDERR_FILENO);
   struct sigaction action {};
   action.sa_handler = on_interrupt;
   sigemptyset(&action.sa_mask);
