@@ -10,6 +10,7 @@
 #include "config/read.hpp"
 #include "console/console.hpp"
 #include "textio/outcome.hpp"
+#include "textio/signals.hpp"
 #include "textio/text_file.hpp"
 
 namespace kelva::config {
@@ -18,7 +19,7 @@ namespace {
 
 // A configuration file under construction beside its final place. It becomes kelva.cfg only
 // when complete, so a dialogue that ends early leaves no truncated file behind; until then any
-// way out removes it.
+// way out removes it, an interrupt too.
 class PendingFile {
  public:
   explicit PendingFile(std::string final_name)
@@ -28,6 +29,7 @@ class PendingFile {
       throw IoFailure("cannot create " + temp_ + ": " + std::strerror(rc));
     }
     created_ = true;
+    textio::remove_on_interrupt(temp_);
   }
   PendingFile(const PendingFile&) = delete;
   PendingFile& operator=(const PendingFile&) = delete;
@@ -39,6 +41,7 @@ class PendingFile {
         // the file is removed anyway
       }
       ::unlink(temp_.c_str());
+      textio::remove_on_interrupt("");
     }
   }
 
@@ -52,6 +55,7 @@ class PendingFile {
       throw IoFailure("cannot create " + final_ + ": " + std::strerror(err));
     }
     ::unlink(temp_.c_str());
+    textio::remove_on_interrupt("");
     created_ = false;
   }
 
@@ -83,7 +87,7 @@ Settings configure(console::Console& con, const std::string& version) {
                                << kConfigName + "< to write params into");
   // A file that is there but does not open is not replaced by a new one.
   if (exists(kConfigName)) {
-    throw IoFailure("cannot open " + kConfigName + ": " + std::strerror(rc));
+    throw IoFailure("cannot open " + kConfigName + ": " + textio::open_error_text(rc));
   }
   PendingFile pending(kConfigName);
   Settings settings = create_config(con, pending.out(), version);

@@ -38,6 +38,13 @@ std::string Console::read_answer() {
   std::string answer;
   if (!std::getline(in_, answer)) throw IoFailure("end of input while waiting for an answer");
   if (!answer.empty() && answer.back() == '\r') answer.pop_back();
+  // A byte-order mark at the start of the input (an answers file saved by some editors) is no
+  // part of the first answer.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (first_answer_ && answer.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0) {
+    answer.erase(0, kByteOrderMark.size());
+  }
+  first_answer_ = false;
   return answer;
 }
 

@@ -29,7 +29,8 @@ class FreeLine {
   std::string text_;
 };
 
-/// The console of a run. Tests pass string streams.
+/// The console of a run. Tests pass string streams. A write or flush of the output stream that
+/// fails throws what its stream buffer throws (IoFailure for standard output).
 class Console {
  public:
   Console(std::istream& in, std::ostream& out, std::ostream& err) : in_(in), out_(out), err_(err) {}
@@ -45,8 +46,9 @@ class Console {
   void free(const FreeLine& l) { line(l.str()); }
   /// Shows a question without ending the line, only when the print level is 0 or more.
   void prompt(std::string_view text);
-  /// Reads one answer line (without its line end; a CR before it is dropped). Throws IoFailure
-  /// "end of input while waiting for an answer" when the input has ended.
+  /// Reads one answer line (without its line end; a CR before it is dropped, and a UTF-8
+  /// byte-order mark before the first answer). Throws IoFailure "end of input while waiting
+  /// for an answer" when the input has ended.
   std::string read_answer();
   /// Writes one line on the error stream.
   void error_line(std::string_view text);
@@ -57,6 +59,7 @@ class Console {
   std::istream& in_;
   std::ostream& out_;
   std::ostream& err_;
+  bool first_answer_ = true;
 };
 
 /// `textio::trunc` with its traces at print level 20 or more.

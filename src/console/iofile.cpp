@@ -2,7 +2,6 @@
 // on entry (a type such as ".dat", or a full name) and the name opened on return.
 #include "console/iofile.hpp"
 
-#include <cstring>
 #include <string>
 
 #include "console/console.hpp"
@@ -149,7 +148,7 @@ int iofile(Console& con, int key, std::string_view question, Unit& unit, std::st
     con.line(" IOFILE: error opening file; chan = " + textio::format_i(unit.number, 2) +
              "; file = " + std::string(through_first_blank(name)) +
              "; iostat = " + textio::format_i(status, 4));
-    con.error_line(std::strerror(status));
+    con.error_line(textio::open_error_text(status));
     if (!asks || attempt == kAttempts) return 1;
   }
 }

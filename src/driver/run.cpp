@@ -4,6 +4,8 @@
 
 #include "config/config.hpp"
 #include "console/console.hpp"
+#include "driver/edi_names_check.hpp"
+#include "driver/edi_record.hpp"
 #include "driver/run_passes.hpp"
 #include "driver/run_sites.hpp"
 #include "driver/run_start.hpp"
@@ -12,7 +14,7 @@
 
 namespace kelva::driver {
 
-int run(console::Console& con, const CommandLine& command_line) {
+int run(console::Console& con, const CommandLine& command_line, EdiRecord& edi_files) {
   RunState state;
   state.start_time = ctime_text(std::time(nullptr));
   take_print_level(con, command_line.print_level);
@@ -28,11 +30,17 @@ int run(console::Console& con, const CommandLine& command_line) {
     take_data_files(con, state, command_line.data_files);
   }
   check_positions(con, state);
+  check_edi_names(state);
 
-  pass_head(con, state);
-  pass_definemeas(con, state);
-  pass_sections(con, state);
+  pass_head(con, state, edi_files);
+  pass_definemeas(con, state, edi_files);
+  pass_sections(con, state, edi_files);
   return 0;
+}
+
+int run(console::Console& con, const CommandLine& command_line) {
+  EdiRecord edi_files;
+  return run(con, command_line, edi_files);
 }
 
 }  // namespace kelva::driver

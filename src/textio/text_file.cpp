@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 #include "textio/outcome.hpp"
 
@@ -18,6 +19,9 @@ constexpr std::size_t kReadChunk = 64 * 1024;
 // The first read of a file: enough for the information lines and the station header.
 constexpr std::size_t kFirstRead = 16 * 1024;
 
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+constexpr std::size_t kByteOrderMarkLength = 3;
+
 int close_keeping_errno(int fd) {
   const int saved = errno;
   ::close(fd);
@@ -25,7 +29,18 @@ int close_keeping_errno(int fd) {
   return saved;
 }
 
+// Why a file of this mode is no input: 0 for a regular file.
+int refusal(mode_t mode) {
+  if (S_ISREG(mode)) return 0;
+  return S_ISDIR(mode) ? EISDIR : kNotRegularFile;
+}
+
 }  // namespace
+
+std::string open_error_text(int status) {
+  if (status == kNotRegularFile) return "Not a regular file";
+  return std::strerror(status);
+}
 
 InputFile::~InputFile() { release_descriptor(); }
 
@@ -34,23 +49,39 @@ void InputFile::release_descriptor() {
   fd_ = -1;
 }
 
+void InputFile::out_of_memory() {
+  release_descriptor();
+  open_ = false;
+  throw IoFailure("not enough memory to read " + name_);
+}
+
 int InputFile::open(const std::string& path) {
   close();
   name_ = path;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno;
+  // A device or a named pipe is turned down before it is opened, and again after the open, which
+  // does not wait for a writer, in case the name changed meanwhile.
   struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return errno;
+  if (const int refused = refusal(info.st_mode)) return refused;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno;
   if (::fstat(fd, &info) != 0) return close_keeping_errno(fd);
-  if (S_ISDIR(info.st_mode)) {
+  if (const int refused = refusal(info.st_mode)) {
     ::close(fd);
-    return EISDIR;
+    return refused;
   }
   // Room for the whole file and one byte more, so that the read of the rest takes it all and
-  // the next one sees its end; a file that grows meanwhile, or one of unknown size, gets more.
+  // the next one sees its end; a file that grows meanwhile gets more.
   std::size_t wanted = kReadChunk;
-  if (S_ISREG(info.st_mode) && info.st_size > 0) wanted = static_cast<std::size_t>(info.st_size) + 1;
+  if (info.st_size > 0) wanted = static_cast<std::size_t>(info.st_size) + 1;
   if (capacity_ < wanted) {
-    data_.reset(new char[wanted]);
+    data_.reset();
+    capacity_ = 0;
+    data_.reset(new (std::nothrow) char[wanted]);
+    if (!data_) {
+      fd_ = fd;  // closed by out_of_memory
+      out_of_memory();
+    }
     capacity_ = wanted;
   }
   for (;;) {
@@ -62,6 +93,11 @@ int InputFile::open(const std::string& path) {
     size_ = static_cast<std::size_t>(got);
     break;
   }
+  if (size_ >= kByteOrderMarkLength &&
+      std::memcmp(data_.get(), kByteOrderMark, kByteOrderMarkLength) == 0) {
+    start_ = kByteOrderMarkLength;
+  }
+  pos_ = start_;
   if (size_ == 0) {
     ::close(fd);
   } else {
@@ -75,9 +111,14 @@ bool InputFile::read_more() {
   if (fd_ < 0) return false;
   if (size_ == capacity_) {
     const std::size_t larger = capacity_ * 2;
-    std::unique_ptr<char[]> grown(new char[larger]);
+    std::unique_ptr<char[]> grown(new (std::nothrow) char[larger]);
+    if (!grown) out_of_memory();
     std::memcpy(grown.get(), data_.get(), size_);
-    outgrown_.push_back(std::move(data_));
+    try {
+      outgrown_.push_back(std::move(data_));
+    } catch (const std::bad_alloc&) {
+      out_of_memory();
+    }
     data_ = std::move(grown);
     capacity_ = larger;
   }
@@ -102,6 +143,7 @@ void InputFile::close() {
   release_descriptor();
   outgrown_.clear();
   size_ = 0;
+  start_ = 0;
   pos_ = 0;
   lines_.clear();
   line_ = 0;
@@ -109,7 +151,7 @@ void InputFile::close() {
 }
 
 void InputFile::rewind() {
-  pos_ = 0;
+  pos_ = start_;
   line_ = 0;
 }
 
@@ -131,7 +173,11 @@ bool InputFile::read_new_line(std::string_view& line) {
   std::size_t length = next - pos_;
   if (newline) --length;
   if (length > 0 && begin[length - 1] == '\r') --length;
-  lines_.push_back(Line{next, length});
+  try {
+    lines_.push_back(Line{next, length});
+  } catch (const std::bad_alloc&) {
+    out_of_memory();
+  }
   ++line_;
   pos_ = next;
   line = std::string_view(begin, length);
@@ -166,16 +212,26 @@ int OutputFile::create_new(const std::string& path) {
 int OutputFile::open_append(const std::string& path) {
   close();
   name_ = path;
-  fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-  if (fd_ < 0) return errno;
+  // Without a wait for a reader, should a named pipe stand under the name; the writes that
+  // follow may wait as on any file.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno;
   struct stat info {};
-  if (::fstat(fd_, &info) == 0 && S_ISDIR(info.st_mode)) {
-    ::close(fd_);
-    fd_ = -1;
+  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    ::close(fd);
     return EISDIR;
   }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return close_keeping_errno(fd);
+  fd_ = fd;
   buffer_.reserve(2 * kFlushSize);
   return 0;
+}
+
+FileIdentity OutputFile::identity() const {
+  struct stat info {};
+  if (fd_ < 0 || ::fstat(fd_, &info) != 0) return {};
+  return {info.st_dev, info.st_ino};
 }
 
 void OutputFile::write_line(std::string_view text) {

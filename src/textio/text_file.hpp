@@ -4,6 +4,8 @@
 // that is created new or opened for appending and written line by line.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -12,12 +14,31 @@
 
 namespace kelva::textio {
 
+/// The status of an open refused because the file is not a regular file (a device, a named
+/// pipe, a socket): such a file has no end, or no writer, and cannot be read again in a pass.
+/// It lies beyond the system's error numbers.
+constexpr int kNotRegularFile = 1000;
+
+/// The description of the status of a failed open: the system's text of an error number, and
+/// "Not a regular file" for kNotRegularFile.
+std::string open_error_text(int status);
+
+/// Where a file lives on its device: two names give the same file when these are equal.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool operator==(const FileIdentity& other) const {
+    return device == other.device && inode == other.inode;
+  }
+  bool operator!=(const FileIdentity& other) const { return !(*this == other); }
+};
+
 /// A text file opened for reading. Its start is read at open, so that an unreadable file (a
 /// folder, no permission) fails there, and the rest the first time a line needs it; what was
 /// read stays in memory, so rewinding is cheap, and the lines met are remembered, so a pass over
 /// them again costs no search for their line ends. A pass that looks only at the first lines
 /// (the station header, the information lines) reads little more than those. The buffers are
-/// kept for the next file opened.
+/// kept for the next file opened. A UTF-8 byte-order mark at the start of the file is skipped.
 class InputFile {
  public:
   InputFile() = default;
@@ -25,7 +46,9 @@ class InputFile {
   InputFile& operator=(const InputFile&) = delete;
   ~InputFile();
   /// Opens an existing regular file. Returns 0, or the errno of the failure (EISDIR for a
-  /// folder). Any file open before is closed first.
+  /// folder), or kNotRegularFile for any other file that is not a regular file; the open never
+  /// waits, not even for a named pipe without a writer. Any file open before is closed first.
+  /// Throws IoFailure "not enough memory to read <path>" when its buffer cannot be had.
   int open(const std::string& path);
   bool is_open() const { return open_; }
   void close();
@@ -33,7 +56,7 @@ class InputFile {
   void rewind();
   /// The next line without its line end (a CR before the LF is dropped); false at end of file.
   /// The view stays valid until the file is closed or reopened. Throws IoFailure when reading
-  /// the rest of the file fails.
+  /// the rest of the file fails or finds no memory.
   bool read_line(std::string_view& line) {
     if (line_ < lines_.size()) {  // a line met before: no search for its end
       const Line& known = lines_[line_++];
@@ -56,11 +79,13 @@ class InputFile {
   bool read_new_line(std::string_view& line);
   bool read_more();
   void release_descriptor();
+  [[noreturn]] void out_of_memory();
 
   std::string name_;
   std::unique_ptr<char[]> data_;
   std::size_t capacity_ = 0;
   std::size_t size_ = 0;                 // bytes read so far
+  std::size_t start_ = 0;                // where the first line begins: after a byte-order mark
   int fd_ = -1;                          // open while the file is not read to its end
   std::vector<std::unique_ptr<char[]>> outgrown_;  // earlier buffers, for the views handed out
   std::size_t pos_ = 0;                  // where the next line begins
@@ -78,9 +103,12 @@ class OutputFile {
   ~OutputFile();
   /// Creates a file that must not exist yet. Returns 0 or the errno (EEXIST when it exists).
   int create_new(const std::string& path);
-  /// Opens an existing file for appending at its end. Returns 0 or the errno.
+  /// Opens an existing file for appending at its end. Returns 0 or the errno; the open never
+  /// waits (a named pipe without a reader gives ENXIO).
   int open_append(const std::string& path);
   bool is_open() const { return fd_ >= 0; }
+  /// The identity of the open file.
+  FileIdentity identity() const;
   /// Writes `text` and a line end. Throws IoFailure when the write fails.
   void write_line(std::string_view text);
   /// Writes `text` as it is (the caller supplies line ends). Throws IoFailure on failure.

@@ -70,5 +70,13 @@ TEST(Console, ReadAnswerDropsLineEndsAndFailsAtEndOfInput) {
   }
 }
 
+// An answers file saved with a byte-order mark: the mark is not part of the first answer, and a
+// mark later on is an answer's text like any other.
+TEST(Console, ReadAnswerDropsAByteOrderMarkBeforeTheFirstAnswerOnly) {
+  StringConsole s("\xEF\xBB\xBF-1\n\xEF\xBB\xBF" "site01\n");
+  EXPECT_EQ(s.con.read_answer(), "-1");
+  EXPECT_EQ(s.con.read_answer(), "\xEF\xBB\xBF" "site01");
+}
+
 }  // namespace
 }  // namespace kelva::console

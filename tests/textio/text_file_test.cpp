@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "temp_folder.hpp"
@@ -118,26 +117,46 @@ TEST(InputFile, PassesAfterRewindsAndReopensGiveTheSameLines) {
   EXPECT_EQ(line, "one");
 }
 
-// A file whose size is not known beforehand (a pipe) is read whole, however long, and the
-// first line handed out stays valid while the rest comes in.
-TEST(InputFile, ReadsAPipeLongerThanOneRead) {
+// Only regular files are input: a device never ends and a named pipe may have no writer, so
+// both are turned down at the open, which does not wait.
+TEST(InputFile, TurnsDownWhatIsNotARegularFile) {
   TempFolder folder;
-  const std::string pipe = folder.file("pipe");
+  const std::string pipe = folder.file("pipe.dat");
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  std::string content;
-  for (int i = 0; i < 30000; ++i) content += "value " + std::to_string(i) + "\n";
-  std::thread writer([&] { std::ofstream(pipe, std::ios::binary) << content; });
+  const std::string zero = folder.file("zero.dat");
+  ASSERT_EQ(::symlink("/dev/zero", zero.c_str()), 0);
+  for (const std::string& path : {pipe, zero, std::string("/dev/null")}) {
+    InputFile file;
+    EXPECT_EQ(file.open(path), kNotRegularFile) << path;
+    EXPECT_FALSE(file.is_open()) << path;
+  }
+  EXPECT_EQ(open_error_text(kNotRegularFile), "Not a regular file");
+  EXPECT_EQ(open_error_text(ENOENT), "No such file or directory");
+}
+
+// A byte-order mark is no text: the first line begins after it, also after a rewind; a mark
+// further on, or a part of one, stays.
+TEST(InputFile, SkipsAByteOrderMarkAtTheStart) {
+  TempFolder folder;
+  const std::pair<std::string, Lines> cases[] = {
+      {"\xEF\xBB\xBFVERSION  =v2.7\nnext\n", {"VERSION  =v2.7", "next"}},
+      {"\xEF\xBB\xBF", {}},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF" "a\n", {"\xEF\xBB\xBF" "a"}},
+      {"a\n\xEF\xBB\xBF" "b\n", {"a", "\xEF\xBB\xBF" "b"}},
+      {"\xEF\xBBx\n", {"\xEF\xBBx"}},
+  };
+  for (const auto& [content, expected] : cases) {
+    InputFile file;
+    ASSERT_EQ(file.open(folder.write("in.txt", content)), 0);
+    EXPECT_EQ(all_lines(file), expected) << content;
+    file.rewind();
+    EXPECT_EQ(all_lines(file), expected) << content;
+  }
+  // The next file opened in the same object starts at its own first byte.
   InputFile file;
-  const int rc = file.open(pipe);
-  std::string_view first;
-  Lines rest;
-  if (rc == 0 && file.read_line(first)) rest = all_lines(file);
-  writer.join();
-  ASSERT_EQ(rc, 0);
-  EXPECT_EQ(first, "value 0");
-  ASSERT_EQ(rest.size(), 29999u);
-  EXPECT_EQ(rest.front(), "value 1");
-  EXPECT_EQ(rest.back(), "value 29999");
+  ASSERT_EQ(file.open(folder.write("marked.txt", "\xEF\xBB\xBFone\n")), 0);
+  ASSERT_EQ(file.open(folder.write("plain.txt", "two\n")), 0);
+  EXPECT_EQ(all_lines(file), Lines{"two"});
 }
 
 // The rest of a file is read when a line needs it, so what was appended after the open comes
@@ -216,6 +235,37 @@ TEST(OutputFile, AppendsOnlyToAnExistingFile) {
   EXPECT_EQ(out.open_append(folder.file("missing.edi")), ENOENT);
   EXPECT_EQ(out.open_append(folder.path()), EISDIR);
   EXPECT_FALSE(::access(folder.file("missing.edi").c_str(), F_OK) == 0);
+}
+
+TEST(OutputFile, TellsTheIdentityOfTheOpenFile) {
+  TempFolder folder;
+  const std::string path = folder.file("site01.edi");
+  OutputFile out;
+  ASSERT_EQ(out.create_new(path), 0);
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  const FileIdentity created = out.identity();
+  EXPECT_EQ(created, (FileIdentity{info.st_dev, info.st_ino}));
+  out.close();
+  ASSERT_EQ(out.open_append(path), 0);
+  EXPECT_EQ(out.identity(), created);
+  out.close();
+  // Another file under the same name is another file.
+  const std::string other = folder.write("other.edi", "stranger\n");
+  ASSERT_EQ(::rename(other.c_str(), path.c_str()), 0);
+  ASSERT_EQ(out.open_append(path), 0);
+  EXPECT_NE(out.identity(), created);
+}
+
+// A named pipe without a reader under the name of a file to append to gives an error at once
+// instead of a wait.
+TEST(OutputFile, AppendingToANamedPipeWithoutAReaderDoesNotWait) {
+  TempFolder folder;
+  const std::string pipe = folder.file("site01.edi");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  OutputFile out;
+  EXPECT_EQ(out.open_append(pipe), ENXIO);
+  EXPECT_FALSE(out.is_open());
 }
 
 TEST(OutputFile, LargeOutputArrivesWholeAndInOrder) {

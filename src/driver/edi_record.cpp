@@ -1,0 +1,122 @@
+#include "driver/edi_record.hpp"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "console/console.hpp"
+#include "driver/name_list.hpp"
+#include "textio/outcome.hpp"
+#include "textio/signals.hpp"
+
+namespace kelva::driver {
+
+namespace {
+
+// The identity of the file that `name` gives now; false when it gives none.
+bool identity_of(const std::string& name, textio::FileIdentity& identity, int& error) {
+  struct stat info {};
+  if (::stat(name.c_str(), &info) != 0) {
+    error = errno;
+    return false;
+  }
+  identity = {info.st_dev, info.st_ino};
+  return true;
+}
+
+}  // namespace
+
+EdiRecord::EdiRecord() { note_change(); }
+
+textio::OutputFile& EdiRecord::create(const std::string& name) {
+  close();
+  if (const int rc = out_.create_new(name); rc != 0) {
+    throw IoFailure(rc == EEXIST ? "EDI file " + name + " exists already; it is left as it is"
+                                 : "cannot create EDI file " + name + ": " + std::strerror(rc));
+  }
+  files_.push_back(Entry{name, out_.identity()});
+  open_ = files_.size() - 1;
+  note_change();
+  return out_;
+}
+
+textio::OutputFile& EdiRecord::reopen(console::Console& con, std::size_t index) {
+  close();
+  Entry& entry = files_.at(index);
+  const int rc = out_.open_append(entry.name);
+  if (rc == 0) {
+    if (out_.identity() == entry.identity) {
+      open_ = index;
+      return out_;
+    }
+    out_.close();  // nothing was written to it
+    lose(entry, "EDI file " + entry.name + " is not the file this run created: it was replaced " +
+                    "meanwhile, and nothing was appended to it");
+  }
+  textio::FileIdentity found;
+  int error = 0;
+  if (!identity_of(entry.name, found, error) && error == ENOENT) {
+    lose(entry, "EDI file " + entry.name + " is gone: it was deleted or renamed meanwhile");
+  }
+  if (error == 0 && found != entry.identity) {
+    lose(entry, "EDI file " + entry.name + " is not the file this run created: it was replaced " +
+                    "meanwhile, and nothing was appended to it");
+  }
+  con.free(console::FreeLine() << "Unable to open EDI file >" << entry.name
+                               << "< for appending: " << std::strerror(rc));
+  throw StopRun{};
+}
+
+void EdiRecord::close() { close_open(false); }
+
+void EdiRecord::close_complete() { close_open(true); }
+
+void EdiRecord::close_open(bool complete) {
+  if (open_ == kNone) return;
+  Entry& entry = files_[open_];
+  open_ = kNone;
+  out_.close();
+  textio::FileIdentity found;
+  int error = 0;
+  if (!identity_of(entry.name, found, error) || found != entry.identity) {
+    lose(entry, "EDI file " + entry.name + " was replaced or removed while this run wrote it: " +
+                    "what was written is lost");
+  }
+  if (complete) {
+    entry.complete = true;
+    note_change();
+  }
+}
+
+void EdiRecord::lose(Entry& entry, const std::string& why) {
+  entry.lost = true;
+  note_change();
+  throw IoFailure(why);
+}
+
+std::string EdiRecord::left_behind() const {
+  if (files_.empty()) return "no EDI file was created";
+  std::size_t kept = 0;
+  NameList incomplete;
+  for (const Entry& entry : files_) {
+    if (entry.lost) continue;
+    ++kept;
+    if (!entry.complete) incomplete.add(entry.name);
+  }
+  if (kept == 0) return "no EDI file of this run is left";
+  if (incomplete.empty()) {
+    return kept == 1 ? "the EDI file it created is complete"
+                     : "all " + edi_files(kept) + " it created are complete";
+  }
+  const bool one = incomplete.size() == 1;
+  return std::to_string(incomplete.size()) + " of " + edi_files(kept) +
+         (one ? " is incomplete (" : " are incomplete (") + incomplete.text() +
+         (one ? "): delete it before running again" : "): delete them before running again");
+}
+
+void EdiRecord::note_change() const {
+  textio::set_interrupt_line("kelva: interrupted: " + left_behind() + "\n");
+}
+
+}  // namespace kelva::driver

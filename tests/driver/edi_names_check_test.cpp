@@ -1,0 +1,98 @@
+#include "driver/edi_names_check.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "textio/fixed_text.hpp"
+#include "textio/outcome.hpp"
+
+namespace kelva::driver {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A working folder with the files `existing` (and a folder data/); the list `names` is checked
+// there.
+class EdiNames : public testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(dir_ + "/data");
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    fs::current_path(start_);
+    fs::remove_all(dir_);
+  }
+
+  // The message of the failure, or "" when the list passes; the names of the list must be
+  // left untouched either way.
+  std::string check(const std::vector<std::string>& names,
+                    const std::vector<std::string>& existing = {}) {
+    for (const std::string& file : existing) std::ofstream(file) << "kept\n";
+    RunState run;
+    for (const std::string& name : names) {
+      Site site;
+      site.fin = textio::fixed(name, 80);
+      run.sites.push_back(site);
+    }
+    std::string message;
+    try {
+      check_edi_names(run);
+    } catch (const IoFailure& e) {
+      message = e.what();
+    }
+    for (const Site& site : run.sites) {
+      EXPECT_EQ(80u, site.fedi.size());
+    }
+    if (!run.sites.empty()) last_fedi_ = std::string(textio::rstrip(run.sites.back().fedi));
+    return message;
+  }
+
+  const fs::path start_ = fs::current_path();
+  std::string dir_ = testing::TempDir() + "kelva_edi_names_" + std::to_string(::getpid());
+  std::string last_fedi_;
+};
+
+TEST_F(EdiNames, AListOfNewNamesPassesAndEachSiteHasItsName) {
+  EXPECT_EQ("", check({"s1.dat", "s2.dat", "data/s1.dat", "s3.txt"}, {"s1.dat", "other.edi"}));
+  EXPECT_EQ("s3.edi", last_fedi_);
+  EXPECT_EQ("", check({}));
+}
+
+// Two entries that give one file, however they spell it.
+TEST_F(EdiNames, NamesThatGiveTheSameFileAreInTheWay) {
+  const std::string twice = "no EDI file was created: 1 EDI file would be written for more than "
+                            "one entry of the list (s1.edi)";
+  EXPECT_EQ(twice, check({"s1.dat", "s2.dat", "s1.dat"}));   // the same data file twice
+  EXPECT_EQ(twice, check({"s1.dat", "s1.txt"}));             // two types of one name
+  EXPECT_EQ(twice, check({"s1.dat", "./s1.dat"}));           // two ways to one folder
+  EXPECT_EQ(twice, check({"s1.dat", "data/../s1.dat", "s1.dat"}));
+  EXPECT_EQ("", check({"s1.dat", "data/s1.dat"}));           // two folders
+}
+
+TEST_F(EdiNames, EveryNameInTheWayIsNamedOnce) {
+  EXPECT_EQ("no EDI file was created: 2 EDI files exist already (s1.edi s3.edi); 1 EDI file "
+            "would be written for more than one entry of the list (s2.edi)",
+            check({"s1.dat", "s2.dat", "s3.dat", "s2.txt", "s1.dat", "s4.dat"},
+                  {"s1.edi", "s3.edi"}));
+  fs::create_symlink("nowhere", "s5.edi");  // a link to nothing is in the way too
+  EXPECT_EQ("no EDI file was created: 1 EDI file exists already (s5.edi)", check({"s5.dat"}));
+}
+
+TEST_F(EdiNames, OfManyNamesInTheWayTheFirstTenAreNamed) {
+  std::vector<std::string> names, existing;
+  for (int i = 1; i <= 12; ++i) {
+    names.push_back("s" + std::to_string(i) + ".dat");
+    existing.push_back("s" + std::to_string(i) + ".edi");
+  }
+  EXPECT_EQ("no EDI file was created: 12 EDI files exist already (s1.edi s2.edi s3.edi s4.edi "
+            "s5.edi s6.edi s7.edi s8.edi s9.edi s10.edi and 2 more)",
+            check(names, existing));
+}
+
+}  // namespace
+}  // namespace kelva::driver
