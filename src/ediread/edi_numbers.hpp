@@ -12,6 +12,12 @@ namespace kelva::ediread {
 /// else (letters, "inf", "nan", a value beyond the range of a double).
 std::optional<double> parse_edi_number(std::string_view text);
 
+/// Reads a real in the layout of parse_edi_number at the start of [p, end), up to the first
+/// character that cannot continue it, into `value`; returns the end of what it read, or nullptr
+/// when no real begins there (or it is beyond the range of a double). The caller decides
+/// whether what follows may end a number.
+const char* scan_edi_number(const char* p, const char* end, double& value);
+
 /// A whole number: an optional + and decimal digits; nullopt when it does not read or fit.
 std::optional<long> parse_whole_number(std::string_view text);
 

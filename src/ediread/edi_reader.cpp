@@ -162,6 +162,7 @@ class Reader {
     }
     mode_ = Mode::values;
     values_ = slot;
+    values_->reserve(static_cast<std::size_t>(nfreq_ < 65536 ? nfreq_ : 65536));
     block_ = block;
     block_line_ = line_;
     is_freq_ = kind.name == "FREQ";
@@ -178,20 +179,29 @@ class Reader {
   }
 
   void value_line(std::string_view line) {
-    std::size_t pos = 0;
-    while (pos < line.size()) {
-      const std::size_t begin = line.find_first_not_of(" \t,", pos);
-      if (begin == std::string_view::npos) break;
-      std::size_t end = line.find_first_of(" \t,", begin);
-      if (end == std::string_view::npos) end = line.size();
-      const std::string_view item = line.substr(begin, end - begin);
-      const auto value = parse_edi_number(item);
-      if (!value) fail(line_, quoted(item) + " in " + block_ + " is not a number");
-      if (is_freq_ && site_.is_empty(*value)) fail(line_, "an EMPTY frequency in >FREQ");
-      if (is_freq_ && !(*value > 0)) fail(line_, "the frequency " + quoted(item) + " is not above 0");
-      values_->push_back(*value);
-      pos = end;
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    auto separator = [](char c) { return c == ' ' || c == '\t' || c == ','; };
+    for (;;) {
+      while (p < end && separator(*p)) ++p;
+      if (p == end) break;
+      const char* const begin = p;
+      double value = 0;
+      p = scan_edi_number(begin, end, value);
+      if (p == nullptr || (p < end && !separator(*p))) {
+        const char* item_end = begin;
+        while (item_end < end && !separator(*item_end)) ++item_end;
+        fail(line_, quoted(std::string_view(begin, static_cast<std::size_t>(item_end - begin))) +
+                        " in " + block_ + " is not a number");
+      }
+      if (is_freq_) check_frequency(value, std::string_view(begin, static_cast<std::size_t>(p - begin)));
+      values_->push_back(value);
     }
+  }
+
+  void check_frequency(double value, std::string_view item) const {
+    if (site_.is_empty(value)) fail(line_, "an EMPTY frequency in >FREQ");
+    if (!(value > 0)) fail(line_, "the frequency " + quoted(item) + " is not above 0");
   }
 
   std::optional<double> angle(const Option& o, double limit, const char* what) const {
