@@ -1,0 +1,35 @@
+// How each component is drawn, the same in every panel: xy red circles, yx blue squares, the
+// diagonal elements in lighter, smaller marks of their own colours; the tipper's Tx green and
+// Ty purple, the real part filled, the imaginary part open.
+#pragma once
+
+namespace kelva::plot {
+
+struct MarkerStyle {
+  const char* colour;
+  bool square;    // else a circle
+  double size;    // radius of a circle, half the side of a square
+  bool open;      // white inside, outlined in the colour
+};
+
+/// Indexed by ediread::Element (xx, xy, yx, yy).
+constexpr MarkerStyle kElementStyles[4] = {
+    {"#f4a582", false, 2.4, false},  // xx
+    {"#d6302a", false, 3.4, false},  // xy
+    {"#1f5fa8", true, 3.0, false},   // yx
+    {"#8cc7d9", true, 2.2, false},   // yy
+};
+constexpr const char* kElementNames[4] = {"xx", "xy", "yx", "yy"};
+/// The order of drawing: the lighter diagonal elements first, under the principal ones.
+constexpr int kElementDrawOrder[4] = {0, 3, 1, 2};
+/// The order of the legend.
+constexpr int kElementLegendOrder[4] = {1, 2, 0, 3};
+
+/// Indexed by ediread::TipperComponent; the imaginary part is the same mark, open.
+constexpr MarkerStyle kTipperStyles[2] = {
+    {"#238b45", false, 3.0, false},  // Tx
+    {"#7a4fb0", true, 2.7, false},   // Ty
+};
+constexpr const char* kTipperNames[2] = {"Tx", "Ty"};
+
+}  // namespace kelva::plot
