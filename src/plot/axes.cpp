@@ -10,6 +10,7 @@ namespace {
 // How close (in decades, or in steps of a linear axis) a value may come to a tick and still count
 // as on it, so that a single-precision value read as 0.00999999977 does not open one more decade.
 constexpr double kOnTick = 1e-6;
+constexpr double kLargestLinear = 1e300;
 
 // 10^n for 0 <= n <= 22, exact as a double.
 double exact_power_of_ten(int n) {
@@ -70,11 +71,14 @@ LinearAxis phase_axis(const std::vector<double>& values) {
 LinearAxis linear_axis(const std::vector<double>& values) {
   double min = 0, max = 0;
   if (!values.empty()) {
-    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
+    // Within ±1e300, so that no tick can overflow.
+    const double low = std::max(*lowest, -kLargestLinear);
+    const double high = std::min(*highest, kLargestLinear);
     // A margin of 4 % of the values' span, so that no marker sits on the frame.
-    const double margin = (*high / 2 - *low / 2) * 0.08;
-    min = std::min(0.0, *low - margin);
-    max = std::max(0.0, *high + margin);
+    const double margin = (high / 2 - low / 2) * 0.08;
+    min = std::min(0.0, low - margin);
+    max = std::max(0.0, high + margin);
   }
   if (min == max) {
     min = -0.5;

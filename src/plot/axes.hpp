@@ -41,8 +41,8 @@ struct LinearAxis {
 /// ticks every 15° when it spans 90°, else every 45°.
 LinearAxis phase_axis(const std::vector<double>& values);
 
-/// An axis for values near zero (the tipper): holding 0 and every value with a margin of 4 % of
-/// their span, in about five steps of 1, 2 or 5 times a power of ten; no values, or only zeros,
+/// An axis for values near zero (the tipper): holding 0 and every value (within ±1e300) with a
+/// margin of 4 % of their span, in about five steps of 1, 2 or 5 times a power of ten; no values, or only zeros,
 /// give about -0.5 to 0.5.
 LinearAxis linear_axis(const std::vector<double>& values);
 
