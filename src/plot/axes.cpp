@@ -11,6 +11,7 @@ namespace {
 // as on it, so that a single-precision value read as 0.00999999977 does not open one more decade.
 constexpr double kOnTick = 1e-6;
 constexpr double kLargestLinear = 1e300;
+constexpr double kPhaseMargin = 2;  // degrees
 
 // 10^n for 0 <= n <= 22, exact as a double.
 double exact_power_of_ten(int n) {
@@ -29,15 +30,16 @@ double scaled(double m, int e) {
 
 bool DecadeAxis::labelled(int decade) const { return decade % label_step == 0; }
 
-DecadeAxis decade_axis(const std::vector<double>& values) {
+DecadeAxis decade_axis(const std::vector<double>& values, double margin) {
   DecadeAxis axis;
   if (values.empty()) {
     axis.low = 0;
     axis.high = 3;
   } else {
     const auto [min, max] = std::minmax_element(values.begin(), values.end());
-    axis.low = static_cast<int>(std::floor(std::log10(*min) + kOnTick));
-    axis.high = static_cast<int>(std::ceil(std::log10(*max) - kOnTick));
+    const double slack = margin > 0 ? -margin : kOnTick;
+    axis.low = static_cast<int>(std::floor(std::log10(*min) + slack));
+    axis.high = static_cast<int>(std::ceil(std::log10(*max) - slack));
     if (axis.high <= axis.low) {
       axis.low = std::min(axis.low, axis.high) - 1;
       axis.high = axis.low + 2;
@@ -54,12 +56,13 @@ double LinearAxis::tick(long i) const { return scaled(static_cast<double>(i) * m
 LinearAxis phase_axis(const std::vector<double>& values) {
   double min = 0, max = 90;
   for (const double v : values) {
-    min = std::min(min, v);
-    max = std::max(max, v);
+    min = std::min(min, v - kPhaseMargin);
+    max = std::max(max, v + kPhaseMargin);
   }
   LinearAxis axis;
-  const long low = static_cast<long>(std::floor(min / 45 + kOnTick));
-  const long high = static_cast<long>(std::ceil(max / 45 - kOnTick));
+  // Never beyond half a turn, where no phase lies.
+  const long low = std::max(-4L, static_cast<long>(std::floor(min / 45 + kOnTick)));
+  const long high = std::min(4L, static_cast<long>(std::ceil(max / 45 - kOnTick)));
   const bool fine = high - low <= 2;
   axis.mantissa = fine ? 15 : 45;
   axis.step = axis.mantissa;

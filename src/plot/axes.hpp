@@ -18,9 +18,10 @@ struct DecadeAxis {
 };
 
 /// The smallest range of whole decades that holds every value of `values` (each > 0 and
-/// finite); a value within 1e-6 decades of a decade counts as on it. A range of no width
-/// grows by one decade on each side; no values give 10^0 to 10^3.
-DecadeAxis decade_axis(const std::vector<double>& values);
+/// finite) and `margin` decades more on each side; without a margin, a value within 1e-6
+/// decades of a decade counts as on it. A range of no width grows by one decade on each side;
+/// no values give 10^0 to 10^3.
+DecadeAxis decade_axis(const std::vector<double>& values, double margin = 0);
 
 /// A linear axis with ticks at first·step ... last·step.
 struct LinearAxis {
@@ -37,8 +38,9 @@ struct LinearAxis {
   int exponent = 0;
 };
 
-/// Phase axis: from a multiple of 45° to a multiple of 45°, holding 0° to 90° and every value;
-/// ticks every 15° when it spans 90°, else every 45°.
+/// Phase axis: from a multiple of 45° to a multiple of 45°, holding 0° to 90° and every value
+/// with 2° to spare (so that a marker shows whole), within -180° to 180°; ticks every 15° when
+/// it spans 90°, else every 45°.
 LinearAxis phase_axis(const std::vector<double>& values);
 
 /// An axis for values near zero (the tipper): holding 0 and every value (within ±1e300) with a

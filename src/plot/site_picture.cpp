@@ -27,6 +27,8 @@ constexpr double kTipperHeight = 150;
 constexpr double kBelowPanels = 52;  // the period labels and the axis title
 constexpr double kLegendLine = 18;
 constexpr double kLeastCapSpacing = 8;  // mean distance of the periods for error-bar caps
+// How far (in decades) a resistivity keeps from the frame, so that its marker shows whole.
+constexpr double kValueMargin = 0.03;
 
 constexpr const char* kRho = "\xCF\x81";  // ρ
 constexpr const char* kPhi = "\xCF\x86";  // φ
@@ -110,7 +112,7 @@ void impedance_panels(PictureText& out, const SiteCurves& curves, const DecadeAx
                       double& top, bool last) {
   ValueAxis rho_axis;
   rho_axis.logarithmic = true;
-  rho_axis.decades = decade_axis(values_of(curves.rho));
+  rho_axis.decades = decade_axis(values_of(curves.rho), kValueMargin);
   const Panel rho(Box{kPanelLeft, top, kPanelWidth, kRhoHeight}, periods, rho_axis);
   top += kRhoHeight + kPanelGap;
   ValueAxis phase_values;
@@ -164,14 +166,19 @@ void tipper_panel(PictureText& out, const SiteCurves& curves, const DecadeAxis& 
   value_axis_title(out, panel.box(), "Tipper");
   const std::vector<PeriodColumn> columns = panel.columns(curves.periods);
   const bool caps = caps_fit(curves);
-  double y = panel.box().y + 14;
-  for (int c = 0; c < 2; ++c) {
+  for (const int c : kTipperDrawOrder) {
     if (!curves.has_tipper[c]) continue;
     const MarkerStyle& style = kTipperStyles[c];
     const std::string name = kTipperNames[c];
     panel.draw_points(out, curves.tipper_re[c], columns, style, {"Re " + name, ""}, caps);
     panel.draw_points(out, curves.tipper_im[c], columns, open_style(style), {"Im " + name, ""},
                       caps);
+  }
+  double y = panel.box().y + 14;
+  for (int c = 0; c < 2; ++c) {
+    if (!curves.has_tipper[c]) continue;
+    const MarkerStyle& style = kTipperStyles[c];
+    const std::string name = kTipperNames[c];
     legend_entry(out, y, style, "Re " + name);
     legend_entry(out, y + kLegendLine, open_style(style), "Im " + name);
     y += 2 * kLegendLine;

@@ -33,6 +33,14 @@ TEST(DecadeAxis, RoundsOutToWholeDecades) {
   }
 }
 
+TEST(DecadeAxis, AMarginKeepsValuesOffTheFrame) {
+  EXPECT_EQ(decade_axis({1e-3, 5}, 0.03).low, -4);
+  EXPECT_EQ(decade_axis({1e-3, 5}, 0.03).high, 1);
+  EXPECT_EQ(decade_axis({0.0011, 900}, 0.03).low, -3);
+  EXPECT_EQ(decade_axis({0.0011, 990}, 0.03).high, 4);
+  EXPECT_EQ(decade_axis({0.0011, 900}, 0.03).high, 3);
+}
+
 TEST(DecadeAxis, LabelsAtMostEightDecadesAndMinorTicksOnNarrowAxes) {
   DecadeAxis eight = decade_axis({1e-4, 1e4});
   EXPECT_EQ(eight.label_step, 1);
@@ -58,8 +66,10 @@ TEST(PhaseAxis, HoldsTheFirstQuadrantAndEveryValue) {
   };
   const Case cases[] = {
       {{}, 0, 90, 15},
-      {{36.87, 45, 89.9}, 0, 90, 15},
-      {{90.0000001}, 0, 90, 15},
+      {{36.87, 45, 87.9}, 0, 90, 15},
+      {{2.1, 87.9}, 0, 90, 15},
+      {{88.5}, 0, 135, 45},  // too near the frame for a marker to show whole
+      {{-1}, -45, 90, 45},
       {{95}, 0, 135, 45},
       {{-99, 95}, -135, 135, 45},
       {{-146, 57}, -180, 90, 45},
