@@ -85,7 +85,8 @@ int main(int argc, char** argv) {
         std::cout << kProgram << ' ' << kVersion << '\n';
         return 0;
       case ':':
-        return usage_error(std::string("option ") + argv[optind - 1] + " needs a value");
+        return usage_error(std::string("option ") + argv[optind - 1] +
+                           (optopt == 'o' ? " needs a folder" : " needs a number of files"));
       default:
         return usage_error(std::string("unknown option ") + argv[optind - 1]);
     }
