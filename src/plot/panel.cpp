@@ -74,8 +74,14 @@ Panel::Panel(Box box, DecadeAxis periods, ValueAxis values)
   units_per_decade_ = box_.width / (periods_.high - periods_.low);
 }
 
-double Panel::x_of(double period) const {
-  return box_.x + (std::log10(period) - periods_.low) * units_per_decade_;
+double Panel::x_of(double period) const { return x_of_decade(std::log10(period)); }
+
+double Panel::x_of_decade(double decade) const {
+  return box_.x + (decade - periods_.low) * units_per_decade_;
+}
+
+double Panel::y_of_decade(double decade) const {
+  return box_.y + (value_high_ - decade) * units_per_value_;
 }
 
 double Panel::y_of(double value) const {
@@ -87,8 +93,10 @@ void Panel::draw_axes(PictureText& out, bool period_labels) const {
   const double left = box_.x, right = box_.x + box_.width;
   const double top = box_.y, bottom = box_.y + box_.height;
   std::string grid, ticks;
+  // Ticks are placed from their decades, never through 10^d, which the ends of the doubles
+  // cannot hold.
   for (int d = periods_.low; d <= periods_.high; ++d) {
-    const double x = box_.x + box_.width * (d - periods_.low) / (periods_.high - periods_.low);
+    const double x = x_of_decade(d);
     if (d > periods_.low && d < periods_.high) {
       point(grid, 'M', x, top);
       grid += 'V';
@@ -99,7 +107,7 @@ void Panel::draw_axes(PictureText& out, bool period_labels) const {
     append_coordinate(ticks, -kMajorTick);
     if (!periods_.minor_ticks || d == periods_.high) continue;
     for (int m = 2; m <= 9; ++m) {
-      const double xm = x_of(std::pow(10.0, d) * m);
+      const double xm = x_of_decade(d + std::log10(m));
       point(ticks, 'M', xm, bottom);
       ticks += 'v';
       append_coordinate(ticks, -kMinorTick);
@@ -118,9 +126,9 @@ void Panel::draw_axes(PictureText& out, bool period_labels) const {
   if (values_.logarithmic) {
     const DecadeAxis& a = values_.decades;
     for (int d = a.low; d <= a.high; ++d) {
-      value_tick(y_of(std::pow(10.0, d)), kMajorTick, true);
+      value_tick(y_of_decade(d), kMajorTick, true);
       if (!a.minor_ticks || d == a.high) continue;
-      for (int m = 2; m <= 9; ++m) value_tick(y_of(std::pow(10.0, d) * m), kMinorTick, false);
+      for (int m = 2; m <= 9; ++m) value_tick(y_of_decade(d + std::log10(m)), kMinorTick, false);
     }
   } else {
     for (long i = values_.linear.first; i <= values_.linear.last; ++i) {
@@ -159,7 +167,7 @@ void Panel::draw_value_labels(PictureText& out) const {
   if (values_.logarithmic) {
     const DecadeAxis& a = values_.decades;
     for (int d = a.low; d <= a.high; ++d) {
-      if (a.labelled(d)) label(y_of(std::pow(10.0, d)), decade_label(d));
+      if (a.labelled(d)) label(y_of_decade(d), decade_label(d));
     }
   } else {
     for (long i = values_.linear.first; i <= values_.linear.last; ++i) {
@@ -175,7 +183,7 @@ void Panel::draw_period_labels(PictureText& out) const {
   for (int d = periods_.low; d <= periods_.high; ++d) {
     if (!periods_.labelled(d)) continue;
     out += "<text";
-    attribute(out, "x", box_.x + box_.width * (d - periods_.low) / (periods_.high - periods_.low));
+    attribute(out, "x", x_of_decade(d));
     attribute(out, "y", box_.y + box_.height + 17);
     out += '>';
     out += decade_label(d);

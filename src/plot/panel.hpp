@@ -63,6 +63,9 @@ class Panel {
   const Box& box() const { return box_; }
   double x_of(double period) const;
   double y_of(double value) const;
+  /// Where a period or value of 10^decade stands.
+  double x_of_decade(double decade) const;
+  double y_of_decade(double decade) const;  // on a logarithmic value axis
 
  private:
   void draw_value_labels(PictureText& out) const;

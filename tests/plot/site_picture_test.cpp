@@ -133,6 +133,27 @@ TEST(SitePicture, HostileTextsAndExtremeValuesStayWellFormedAndFinite) {
   expect_well_formed_text(svg);
 }
 
+TEST(SitePicture, AxesReachingTheEndsOfTheDoublesStayFinite) {
+  // Periods just below the largest double, on an axis narrow enough for minor ticks; and
+  // resistivities down to the smallest double (0.2 · 1e-308 · (5e-8)² is about 5e-324).
+  ediread::EdiSite longest;
+  longest.freq = {6e-309, 1e-307};
+  longest.z[xy].re = {1e-150, 2e-150};
+  longest.z[xy].im = {0, 0};
+  ediread::EdiSite smallest;
+  smallest.freq = {1e308, 5e307};
+  smallest.z[xy].re = {5e-8, 1e-6};
+  smallest.z[xy].im = {0, 0};
+  for (const auto& site : {longest, smallest}) {
+    const std::string svg = picture_of(site);
+    for (const char* bad : {"nan", "inf", "NaN", "Inf"}) {
+      EXPECT_EQ(svg.find(bad), std::string::npos);
+    }
+    EXPECT_EQ(marker_titles(svg).size(), 4u);
+    expect_well_formed_text(svg);
+  }
+}
+
 TEST(SitePicture, DenseFrequenciesHaveErrorBarsWithoutCaps) {
   ediread::EdiSite site;
   const int n = 200;
