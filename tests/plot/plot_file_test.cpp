@@ -24,7 +24,7 @@ TEST(PlotFile, ThePicturePathOfAnEdiFile) {
       {".edi", "", ".edi.svg"},
       {"a/site01.edi", "plots", "plots/site01.svg"},
       {"a/site01.edi", "plots/", "plots/site01.svg"},
-      {"site.1.edi", "/tmp/x", "/tmp/x/site.1.svg"},
+      {"site.1.edi", "/data/plots", "/data/plots/site.1.svg"},
   };
   for (const auto& c : cases) EXPECT_EQ(svg_path_for(c.edi, c.folder), c.svg) << c.edi;
 }
