@@ -1,8 +1,7 @@
 // The reader of the MT section: one pass over the lines, the block being read and what has been
 // seen so far, then the checks that need the whole file.
-#include <cerrno>
-#include <cstring>
 #include <map>
+#include <system_error>
 
 #include "ediread/edi_line.hpp"
 #include "ediread/edi_numbers.hpp"
@@ -285,7 +284,8 @@ class Reader {
 EdiSite read_edi_file(const std::string& path) {
   textio::InputFile file;
   if (const int rc = file.open(path); rc != 0) {
-    throw IoFailure("cannot open " + path + ": " + std::strerror(rc));
+    // The message of the error code, which unlike strerror may be asked for on any thread.
+    throw IoFailure("cannot open " + path + ": " + std::generic_category().message(rc));
   }
   Reader reader(path);
   std::string_view line;

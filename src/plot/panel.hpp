@@ -27,7 +27,7 @@ struct ValueAxis {
 
 /// What the hover title of a marker says: "<name> at T = <period> s: <value><unit> ± <error>".
 struct MarkerText {
-  std::string name;  // ρxy, φyx, Re Tx (plain text, no XML markup; at most 24 bytes)
+  std::string name;  // ρxy, φyx, Re Tx (plain text, no XML markup; a few characters)
   const char* unit;  // " Ω·m", "°", ""
 };
 

@@ -5,7 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <system_error>
 
 #include "textio/outcome.hpp"
 
@@ -13,8 +13,9 @@ namespace kelva::plot {
 
 namespace {
 
+// The message of the error code, which unlike strerror may be asked for on any thread.
 [[noreturn]] void fail(const std::string& what, const std::string& path, int error) {
-  throw IoFailure("cannot " + what + " " + path + ": " + std::strerror(error));
+  throw IoFailure("cannot " + what + " " + path + ": " + std::generic_category().message(error));
 }
 
 // A file being written under a temporary name; removed unless it was renamed.
