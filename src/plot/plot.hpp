@@ -29,7 +29,9 @@ struct PlotError : std::runtime_error {
 /// Throws PlotError for a file that cannot be plotted (no MT section, a block whose count
 /// differs from NFREQ, a value that is not a number, ...), and kelva::IoFailure (textio/
 /// outcome.hpp) when `edi_path` cannot be read or `svg_path` cannot be written; nothing is
-/// written then.
+/// written then. Several threads may plot at once: each keeps its own buffer, grown to its
+/// largest picture and used again for the next. To plot many files, several at a time with
+/// the outcomes in file order, see plot_files (plot/batch.hpp).
 void plot_edi_file(const std::string& edi_path, const std::string& svg_path);
 
 /// The picture's path for `edi_path`: its file name with ".edi" (in any case) replaced by
