@@ -9,6 +9,9 @@
 # Two further surveys are run once for their checksums only: one whose transfer functions come
 # from TF data files (period alignment and rotation) and one read as resistivities and phases
 # (RHOPHA T).
+# After each run, kelva-plot draws the pictures of every EDI file the run wrote (into a folder of
+# its own), once with its default number of workers and once with one; its best times and peak
+# memory are reported beside the conversion's, in a table of their own.
 set -euo pipefail
 shopt -s nullglob
 
@@ -22,6 +25,8 @@ Usage: tools/bench.sh [options]
   --check-sites N     sites of the surveys checked with TF data files and with RHOPHA T
                       (default 100)
   --kelva PATH        program to run (default: build-release/kelva, built when needed)
+  --kelva-plot PATH   plotting program (default: kelva-plot beside the program to run,
+                      built with it when that is build-release/kelva)
   --update-checksum   record the checksums of this run's EDI files in tools/bench.sha256
   --keep              keep the work folder
   -h, --help          this text
@@ -35,6 +40,7 @@ seed=1
 runs=3
 check_sites=100
 kelva=""
+kelva_plot=""
 update=0
 keep=0
 command_line="tools/bench.sh"
@@ -48,6 +54,7 @@ while [[ $# -gt 0 ]]; do
     --runs) runs=$2; shift 2 ;;
     --check-sites) check_sites=$2; shift 2 ;;
     --kelva) kelva=$2; shift 2 ;;
+    --kelva-plot) kelva_plot=$2; shift 2 ;;
     --update-checksum) update=1; shift ;;
     --keep) keep=1; shift ;;
     -h|--help) usage; exit 0 ;;
@@ -67,10 +74,16 @@ if [[ -z $kelva ]]; then
     cmake -S "$root" -B "$root/build-release" -DCMAKE_BUILD_TYPE=Release > /dev/null
   fi
   cmake --build "$root/build-release" -j --target kelva > /dev/null
+  if [[ -z $kelva_plot ]]; then
+    cmake --build "$root/build-release" -j --target kelva-plot > /dev/null
+  fi
   kelva=$root/build-release/kelva
 fi
 kelva=$(cd "$(dirname "$kelva")" && pwd)/$(basename "$kelva")
 [[ -x $kelva ]] || { echo "bench.sh: cannot run $kelva" >&2; exit 2; }
+if [[ -z $kelva_plot ]]; then kelva_plot=$(dirname "$kelva")/kelva-plot; fi
+kelva_plot=$(cd "$(dirname "$kelva_plot")" && pwd)/$(basename "$kelva_plot")
+[[ -x $kelva_plot ]] || { echo "bench.sh: cannot run $kelva_plot" >&2; exit 2; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kelva-bench.XXXXXX")
 if [[ $keep -eq 1 ]]; then
@@ -123,6 +136,49 @@ EOF
     [[ -n ${status:-} ]] || { echo "bench.sh: the timing wrapper failed" >&2; exit 2; }
   fi
   cd "$root"
+}
+
+# Plots every EDI file of folder $1 into a fresh folder with kelva-plot, with $2 workers ("" for
+# its default); sets plot_wall_us, plot_peak_kb, plot_status and plot_bytes.
+run_plot() {
+  local dir=$1 jobs=$2 t0 edis=("$1"/*.edi) args=()
+  rm -rf "$work/plots"
+  mkdir "$work/plots"
+  args=(-o "$work/plots")
+  if [[ -n $jobs ]]; then args+=(-j "$jobs"); fi
+  args+=("${edis[@]}")
+  if [[ $have_time -eq 1 ]]; then
+    now_us; t0=$now
+    plot_status=0
+    /usr/bin/time -f %M -o "$work/plot-peak" "$kelva_plot" "${args[@]}" > "$work/plot.out" \
+      2> "$work/plot.err" || plot_status=$?
+    now_us; plot_wall_us=$((now - t0))
+    plot_peak_kb=$(tail -n 1 "$work/plot-peak")
+  else
+    # As for kelva: a small shell waits for the go and becomes the program, so that the peak is
+    # the program's own.
+    plot_status=""
+    read -r plot_wall_us plot_peak_kb plot_status < <(python3 - "$work" "$kelva_plot" "${args[@]}" <<'EOF'
+import ctypes, os, subprocess, sys, time
+work, command = sys.argv[1], sys.argv[2:]
+ctypes.CDLL(None).prctl(36, 1, 0, 0, 0)  # PR_SET_CHILD_SUBREAPER
+go_read, go_write = os.pipe()
+script = ('{ read -r go <&%d; exec "$@" > "$0/plot.out" 2> "$0/plot.err"; } > /dev/null &'
+          ' echo $!' % go_read)
+launch = subprocess.run(["sh", "-c", script, work] + command, stdout=subprocess.PIPE, text=True,
+                        pass_fds=(go_read,), check=True)
+os.close(go_read)
+start = time.perf_counter()
+os.write(go_write, b"go\n")
+os.close(go_write)
+_, status, usage = os.wait4(int(launch.stdout), 0)
+wall = time.perf_counter() - start
+print(int(wall * 1e6), usage.ru_maxrss, os.waitstatus_to_exitcode(status))
+EOF
+)
+    [[ -n ${plot_status:-} ]] || { echo "bench.sh: the timing wrapper failed" >&2; exit 2; }
+  fi
+  plot_bytes=$(cat "$work/plots"/*.svg 2> /dev/null | wc -c)
 }
 
 # The floor for folder $1: read the input files once, write its EDI files into fresh files.
@@ -187,6 +243,9 @@ seconds() { awk -v us="$1" 'BEGIN { printf "%.3f", us / 1e6 }'; }
 
 failed=0
 rows=()
+plot_rows=()
+plot_ratio=""
+plot1_last_ratio=""
 last_ratio=""
 last_sites=""
 for sites in $sizes; do
@@ -198,6 +257,7 @@ for sites in $sizes; do
   input_bytes=$(cat "$survey"/* | wc -c)
 
   best_us="" best_floor_us="" peak_max=0 sum="" note=""
+  best_plot_us="" best_plot1_us="" plot_peak_max=0 plot_note="" pictures_bytes=0
   for ((r = 1; r <= runs; r++)); do
     run=$work/run-$sites
     rm -rf "$run"
@@ -210,6 +270,22 @@ for sites in $sizes; do
       tail -n 5 "$work/kelva.err" >&2
     fi
     measure_floor "$run"
+    for jobs in "" 1; do
+      run_plot "$run" "$jobs"
+      if [[ $plot_status -ne 0 ]]; then
+        failed=1
+        plot_note="exit status $plot_status"
+        echo "bench.sh: $sites sites: kelva-plot ended with exit status $plot_status:" >&2
+        tail -n 5 "$work/plot.err" >&2
+      fi
+      if [[ -z $jobs ]]; then
+        if [[ -z $best_plot_us || $plot_wall_us -lt $best_plot_us ]]; then best_plot_us=$plot_wall_us; fi
+      elif [[ -z $best_plot1_us || $plot_wall_us -lt $best_plot1_us ]]; then
+        best_plot1_us=$plot_wall_us
+      fi
+      if [[ $plot_peak_kb -gt $plot_peak_max ]]; then plot_peak_max=$plot_peak_kb; fi
+      pictures_bytes=$plot_bytes
+    done
     if [[ -z $best_us || $wall_us -lt $best_us ]]; then best_us=$wall_us; fi
     if [[ -z $best_floor_us || $floor_us -lt $best_floor_us ]]; then best_floor_us=$floor_us; fi
     if [[ $peak_kb -gt $peak_max ]]; then peak_max=$peak_kb; fi
@@ -233,6 +309,12 @@ for sites in $sizes; do
     "$per_site" "$(mb $((peak_max * 1024)))" "$check" "${note:+ ($note)}")")
   last_ratio=$ratio
   last_sites=$sites
+  plot_ratio=$(awk -v p="$best_plot_us" -v k="$best_us" 'BEGIN { printf "%.2f", (k > 0 ? p / k : 0) }')
+  plot1_last_ratio=$(awk -v p="$best_plot1_us" -v k="$best_us" \
+    'BEGIN { printf "%.2f", (k > 0 ? p / k : 0) }')
+  plot_rows+=("$(printf '%6d %9s %9s %7s %10s %7s %9s %12s%s' "$sites" "$(seconds "$best_us")" \
+    "$(seconds "$best_plot_us")" "$plot_ratio" "$(seconds "$best_plot1_us")" "$plot1_last_ratio" \
+    "$(mb $((plot_peak_max * 1024)))" "$(mb "$pictures_bytes")" "${plot_note:+  ($plot_note)}")")
 done
 
 # Surveys run once for their checksums: TF data files, and resistivities and phases.
@@ -271,4 +353,11 @@ printf '%6s %9s %10s %9s %9s %7s %9s %9s  %s\n' sites "input MB" "output MB" "KE
 printf '%s\n' "${rows[@]}"
 echo "KELVA / floor for $last_sites sites: $last_ratio"
 printf '%s\n' "${checks[@]}"
+echo
+echo "kelva-plot on every EDI file of each run, by default up to 4 files at a time" \
+  "($(nproc 2> /dev/null || echo "?") processors), and one at a time (-j1)"
+printf '%6s %9s %9s %7s %10s %7s %9s %12s\n' sites "KELVA s" "plot s" ratio "plot -j1 s" ratio \
+  "peak MB" "pictures MB"
+printf '%s\n' "${plot_rows[@]}"
+echo "kelva-plot / KELVA for $last_sites sites: $plot_ratio (one file at a time: $plot1_last_ratio)"
 exit $failed

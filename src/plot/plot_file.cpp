@@ -1,0 +1,50 @@
+#include "ediread/ediread.hpp"
+#include "plot/plot.hpp"
+#include "plot/site_picture.hpp"
+#include "plot/svg_file.hpp"
+
+namespace kelva::plot {
+
+namespace {
+
+std::string file_name_of(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool has_edi_type(const std::string& name) {
+  if (name.size() <= 4 || name[name.size() - 4] != '.') return false;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const char c = name[name.size() - 3 + i];
+    if (c != "edi"[i] && c != "EDI"[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void plot_edi_file(const std::string& edi_path, const std::string& svg_path) {
+  ediread::EdiSite site;
+  try {
+    site = ediread::read_edi_file(edi_path);
+  } catch (const ediread::EdiError& e) {
+    throw PlotError(e.file, e.line, e.reason);
+  }
+  // One buffer for the pictures of every file, grown to the largest.
+  thread_local PictureText picture;
+  picture.clear();
+  std::string name = file_name_of(edi_path);
+  if (has_edi_type(name)) name.resize(name.size() - 4);
+  append_site_picture(picture, site, name);
+  write_file_replacing(svg_path, picture.view());
+}
+
+std::string svg_path_for(const std::string& edi_path, const std::string& folder) {
+  std::string name = file_name_of(edi_path);
+  if (has_edi_type(name)) name.resize(name.size() - 4);
+  name += ".svg";
+  if (folder.empty()) return edi_path.substr(0, edi_path.size() - file_name_of(edi_path).size()) + name;
+  return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+}  // namespace kelva::plot

@@ -1,0 +1,84 @@
+#include "plot/site_curves.hpp"
+
+#include <cmath>
+
+#include "plot/quantities.hpp"
+
+namespace kelva::plot {
+
+namespace {
+
+using ediread::EdiSite;
+using ediread::Response;
+
+// Tipper values beyond this are not measurements, and would make the axis overflow.
+constexpr double kLargestTipper = 1e300;
+
+std::optional<double> error_of(const EdiSite& site, const Response& r, std::size_t i) {
+  if (!r.has_variance() || site.is_empty(r.var[i])) return std::nullopt;
+  return error_from_variance(r.var[i]);
+}
+
+std::optional<double> finite(std::optional<double> v) {
+  if (v && !std::isfinite(*v)) return std::nullopt;
+  return v;
+}
+
+void add_impedance_points(const EdiSite& site, int element, const std::vector<double>& periods,
+                          SiteCurves& curves) {
+  const Response& z = site.z[element];
+  curves.rho[element].reserve(periods.size());
+  curves.phase[element].reserve(periods.size());
+  for (std::size_t i = 0; i < periods.size(); ++i) {
+    const double t = periods[i];
+    if (!(t > 0) || !std::isfinite(t) || site.is_empty(z.re[i]) || site.is_empty(z.im[i])) continue;
+    const double re = z.re[i], im = z.im[i];
+    const double size = magnitude(re, im);
+    const auto dz = error_of(site, z, i);
+    const double rho = apparent_resistivity(t, size);
+    if (rho > 0 && std::isfinite(rho)) {
+      std::optional<double> error;
+      if (dz) error = finite(apparent_resistivity_error(t, size, *dz));
+      curves.rho[element].push_back(Point{static_cast<int>(i), rho, error});
+    }
+    if (size > 0) {
+      const double phase = element == ediread::yx ? shifted_phase_degrees(re, im)
+                                                  : phase_degrees(re, im);
+      const auto error = dz ? finite(phase_error_degrees(size, *dz)) : std::nullopt;
+      curves.phase[element].push_back(Point{static_cast<int>(i), phase, error});
+    }
+  }
+}
+
+void add_part(const EdiSite& site, const std::vector<double>& part, const Response& r,
+              const std::vector<double>& periods, std::vector<Point>& points) {
+  points.reserve(periods.size());
+  for (std::size_t i = 0; i < periods.size(); ++i) {
+    const double t = periods[i];
+    if (!(t > 0) || !std::isfinite(t) || site.is_empty(part[i])) continue;
+    if (!(std::fabs(part[i]) <= kLargestTipper)) continue;
+    points.push_back(Point{static_cast<int>(i), part[i], error_of(site, r, i)});
+  }
+}
+
+}  // namespace
+
+SiteCurves site_curves(const EdiSite& site) {
+  SiteCurves curves;
+  curves.periods.reserve(site.freq.size());
+  for (const double f : site.freq) curves.periods.push_back(1.0 / f);
+  for (int e = 0; e < 4; ++e) {
+    curves.has_z[e] = site.z[e].present();
+    if (curves.has_z[e]) add_impedance_points(site, e, curves.periods, curves);
+  }
+  for (int c = 0; c < 2; ++c) {
+    const Response& t = site.tipper[c];
+    curves.has_tipper[c] = t.present();
+    if (!t.present()) continue;
+    add_part(site, t.re, t, curves.periods, curves.tipper_re[c]);
+    add_part(site, t.im, t, curves.periods, curves.tipper_im[c]);
+  }
+  return curves;
+}
+
+}  // namespace kelva::plot

@@ -1,0 +1,38 @@
+// The points a site's picture shows: per tensor element its apparent resistivities and phases,
+// per tipper component its real and imaginary parts, each against period, with their errors.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "ediread/edi_site.hpp"
+
+namespace kelva::plot {
+
+struct Point {
+  int index;                     // of its frequency, into SiteCurves::periods
+  double value;
+  std::optional<double> error;   // none: no error bar
+};
+
+struct SiteCurves {
+  std::vector<double> periods;                  // of every frequency, in the file's order
+  std::array<bool, 4> has_z{};                  // the element's blocks are in the file
+  std::array<std::vector<Point>, 4> rho;        // Ω·m, indexed by ediread::Element
+  std::array<std::vector<Point>, 4> phase;      // degrees, yx shifted by 180°
+  std::array<bool, 2> has_tipper{};
+  std::array<std::vector<Point>, 2> tipper_re;  // indexed by ediread::TipperComponent
+  std::array<std::vector<Point>, 2> tipper_im;
+
+  bool any_impedance() const { return has_z[0] || has_z[1] || has_z[2] || has_z[3]; }
+  bool any_tipper() const { return has_tipper[0] || has_tipper[1]; }
+};
+
+/// The points of `site`. An entry equal to EMPTY is left out, and so is whatever cannot be
+/// drawn: a resistivity of zero (on a logarithmic axis), the phase of a zero impedance, a
+/// period or value beyond the range of a double. A missing, EMPTY or non-positive variance
+/// gives no error, and so does one of a phase where δZ is not below |Z|.
+SiteCurves site_curves(const ediread::EdiSite& site);
+
+}  // namespace kelva::plot

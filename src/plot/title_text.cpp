@@ -1,0 +1,59 @@
+#include "plot/title_text.hpp"
+
+#include <algorithm>
+
+#include "plot/number_text.hpp"
+
+namespace kelva::plot {
+
+namespace {
+
+constexpr const char* kDegree = "\xC2\xB0";
+constexpr const char* kSeparator = " \xC2\xB7 ";  // a middle dot
+
+std::string hemisphere(double v, const char* positive, const char* negative) {
+  return fixed_decimals(v < 0 ? -v : v, 4) + kDegree + " " + (v < 0 ? negative : positive);
+}
+
+// 1 decimal, without a trailing ".0".
+std::string metres(double v) {
+  std::string text = fixed_decimals(v, 1);
+  if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0) text.resize(text.size() - 2);
+  return text;
+}
+
+}  // namespace
+
+std::string site_name(const ediread::EdiSite& site, const std::string& file_name) {
+  return site.dataid.empty() ? file_name : site.dataid;
+}
+
+std::string position_line(const ediread::EdiSite& site) {
+  std::optional<double> lat = site.lat, lon = site.lon;
+  if (!lat || !lon) {
+    lat = site.ref_lat;
+    lon = site.ref_lon;
+  }
+  std::string line;
+  if (lat && lon) {
+    double east = *lon;
+    if (east > 180) east -= 360;
+    line = hemisphere(*lat, "N", "S") + ", " + hemisphere(east, "E", "W");
+  } else {
+    line = "position not given";
+  }
+  const std::optional<double> elev = site.elev ? site.elev : site.ref_elev;
+  if (elev) line += std::string(kSeparator) + "elevation " + metres(*elev) + " m";
+  std::vector<double> angles;
+  for (const double a : site.zrot) {
+    if (!site.is_empty(a)) angles.push_back(a);
+  }
+  if (!angles.empty()) {
+    const auto [min, max] = std::minmax_element(angles.begin(), angles.end());
+    line += std::string(kSeparator) + "ZROT " + significant(*min) + kDegree;
+    if (*max != *min) line += " to " + significant(*max) + kDegree;
+  }
+  return line;
+}
+
+}  // namespace kelva::plot

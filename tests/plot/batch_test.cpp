@@ -1,0 +1,50 @@
+#include "plot/batch.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "plot_fixture.hpp"
+
+namespace kelva::plot {
+namespace {
+
+TEST(Batch, OutcomesComeInTheOrderOfTheFilesWhateverTheWorkers) {
+  TempFolder folder;
+  std::vector<std::string> files;
+  for (int i = 0; i < 12; ++i) {
+    const std::string name = "s" + std::to_string(i) + ".edi";
+    files.push_back(folder.write(name, i % 4 == 1 ? std::string(">HEAD\n") : small_edi(i % 2 == 0)));
+  }
+  files.push_back(folder.file("missing.edi"));
+  files.push_back(files[0]);  // the same picture again
+  std::vector<std::vector<std::string>> runs;
+  for (const int jobs : {1, 4, 64}) {
+    std::filesystem::create_directory(folder.path() + "/plots-" + std::to_string(jobs));
+    std::vector<std::string> seen;
+    plot_files(files, folder.path() + "/plots-" + std::to_string(jobs), jobs,
+               [&](const FileOutcome& o) {
+                 seen.push_back(std::to_string(o.result) + " " + o.message);
+               });
+    runs.push_back(seen);
+  }
+  // The folder of the pictures differs from run to run; what is said about each file does not.
+  ASSERT_EQ(runs[0].size(), files.size());
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    EXPECT_EQ(runs[1][i].substr(0, 2), runs[0][i].substr(0, 2)) << i;
+    EXPECT_EQ(runs[2][i].substr(0, 2), runs[0][i].substr(0, 2)) << i;
+  }
+  EXPECT_EQ(runs[1][1], "1 " + files[1] + ": line 1: no MT section (>=MTSECT)");
+  EXPECT_EQ(runs[1][0], "0 ");
+  EXPECT_EQ(runs[1][12].rfind("1 cannot open " + files[12], 0), 0u) << runs[1][12];
+  EXPECT_EQ(runs[1][13], "1 " + files[0] + ": not plotted: " + folder.path() +
+                             "/plots-4/s0.svg is the picture of " + files[0]);
+  for (int i = 0; i < 12; i += 2) {
+    expect_well_formed(folder.path() + "/plots-4/s" + std::to_string(i) + ".svg");
+  }
+}
+
+}  // namespace
+}  // namespace kelva::plot

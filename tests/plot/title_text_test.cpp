@@ -1,0 +1,46 @@
+#include "plot/title_text.hpp"
+
+#include <gtest/gtest.h>
+
+#include "plot_fixture.hpp"
+
+namespace kelva::plot {
+namespace {
+
+TEST(TitleText, ThePositionComesFromTheHeadElseFromTheReference) {
+  ediread::EdiSite site;
+  EXPECT_EQ(position_line(site), "position not given");
+  site.ref_lat = 48.5;
+  site.ref_lon = -81.5;
+  site.ref_elev = 295.5;
+  EXPECT_EQ(position_line(site), "48.5000° N, 81.5000° W · elevation 295.5 m");
+  site.lat = -12.5;  // a latitude alone does not make a head position
+  EXPECT_EQ(position_line(site), "48.5000° N, 81.5000° W · elevation 295.5 m");
+  site.lon = 130.75;
+  site.elev = 12;
+  EXPECT_EQ(position_line(site), "12.5000° S, 130.7500° E · elevation 12 m");
+  site.lon = 278.5;  // beyond 180° east is west
+  EXPECT_EQ(position_line(site), "12.5000° S, 81.5000° W · elevation 12 m");
+}
+
+TEST(TitleText, TheRotationWhenItIsGiven) {
+  ediread::EdiSite site;
+  site.zrot = {15, 15, 15};
+  EXPECT_EQ(position_line(site), "position not given · ZROT 15°");
+  site.zrot = {0, 15, 7.5};
+  EXPECT_EQ(position_line(site), "position not given · ZROT 0° to 15°");
+  site.zrot = {site.empty, -12.5, site.empty};
+  EXPECT_EQ(position_line(site), "position not given · ZROT -12.5°");
+  site.zrot = {site.empty};
+  EXPECT_EQ(position_line(site), "position not given");
+}
+
+TEST(TitleText, TheNameIsDataidElseTheFileName) {
+  ediread::EdiSite site;
+  EXPECT_EQ(site_name(site, "site07"), "site07");
+  site.dataid = "KAP 12";
+  EXPECT_EQ(site_name(site, "site07"), "KAP 12");
+}
+
+}  // namespace
+}  // namespace kelva::plot
