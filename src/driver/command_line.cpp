@@ -11,11 +11,11 @@ namespace {
 
 constexpr std::string_view kSynopsis = "kelva [OPTION]... [DATAFILE]...";
 
-enum class OptionId { print_level, quiet, help, version };
+enum class OptionId { print_level, quiet, plot, help, version };
 
 struct Option {
   OptionId id;
-  char short_name;
+  char short_name;  // '\0': the option has a long name only
   std::string_view long_name;
   std::string_view value_name;  // empty for an option without a value
   std::string_view help;
@@ -26,6 +26,7 @@ constexpr Option kOptions[] = {
     {OptionId::print_level, 'p', "print-level", "LEVEL",
      "answer the print-level question (LEVEL: an integer)"},
     {OptionId::quiet, 'q', "quiet", "", "the same as --print-level=-1"},
+    {OptionId::plot, '\0', "plot", "", "also draw each completed EDI file as NAME.svg"},
     {OptionId::help, 'h', "help", "", "show this help and exit"},
     {OptionId::version, 'V', "version", "", "show the version and exit"},
 };
@@ -34,7 +35,7 @@ constexpr std::size_t kHelpColumn = 27;  // where the descriptions of the option
 
 const Option* find_short(char name) {
   for (const Option& option : kOptions) {
-    if (option.short_name == name) return &option;
+    if (option.short_name != '\0' && option.short_name == name) return &option;
   }
   return nullptr;
 }
@@ -59,6 +60,9 @@ std::optional<UsageError> apply(const Option& option, const std::string& value, 
       return UsageError{"print level '" + value + "' is not an integer"};
     case OptionId::quiet:
       line.print_level = -1;
+      return std::nullopt;
+    case OptionId::plot:
+      line.plot = true;
       return std::nullopt;
     case OptionId::help:
       line.action = CommandLine::Action::show_help;
@@ -149,8 +153,9 @@ std::string help_text() {
   std::string text = "Usage: " + std::string(kSynopsis) + "\n";
   text += "Converts MT data files into EDI files, one beside each data file.\n\n";
   for (const Option& option : kOptions) {
-    std::string left = "  -" + std::string(1, option.short_name) + ", --" +
-                       std::string(option.long_name);
+    std::string left = option.short_name != '\0' ? "  -" + std::string(1, option.short_name) + ", --"
+                                                  : std::string("      --");
+    left += std::string(option.long_name);
     if (takes_value(option)) left += "=" + std::string(option.value_name);
     left.resize(kHelpColumn, ' ');
     text += left + std::string(option.help) + "\n";

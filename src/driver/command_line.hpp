@@ -15,6 +15,8 @@ struct CommandLine {
   Action action = Action::convert;
   /// -p LEVEL, --print-level=LEVEL, -q: the answer to the print-level question; none: asked.
   std::optional<int> print_level;
+  /// --plot: each EDI file the run completes is also drawn, as an SVG picture beside it.
+  bool plot = false;
   /// The data files in order, as typed; none: they are asked for.
   std::vector<std::string> data_files;
 };

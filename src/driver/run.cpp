@@ -16,6 +16,7 @@ namespace kelva::driver {
 
 int run(console::Console& con, const CommandLine& command_line, EdiRecord& edi_files) {
   RunState state;
+  state.plot = command_line.plot;
   state.start_time = ctime_text(std::time(nullptr));
   take_print_level(con, command_line.print_level);
   show_banner(con, state);

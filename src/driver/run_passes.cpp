@@ -4,6 +4,7 @@
 #include "console/iofile.hpp"
 #include "driver/edi_record.hpp"
 #include "edi/edi.hpp"
+#include "plot/plot.hpp"
 #include "section/section.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/outcome.hpp"
@@ -21,6 +22,18 @@ using section::Pass3Carry;
 void reopen_data(console::Console& con, const Site& site, console::Unit& unit) {
   std::string name = site.fin;
   if (console::iofile(con, 2, " ", unit, name) == 1) throw StopRun{};
+}
+
+// Draws the EDI file just completed as NAME.svg beside it. The file is KELVA's own, so a
+// picture that cannot be drawn is a failure of the run, like a write that fails.
+void plot_edi(console::Console& con, const std::string& edi_name) {
+  const std::string svg_name = plot::svg_path_for(edi_name);
+  try {
+    plot::plot_edi_file(edi_name, svg_name);
+  } catch (const plot::PlotError& e) {
+    throw IoFailure(std::string("cannot draw ") + e.what());
+  }
+  con.free(console::FreeLine() << "Wrote " << textio::fixed(svg_name, 80));
 }
 
 }  // namespace
@@ -59,6 +72,7 @@ void pass_sections(console::Console& con, RunState& run, EdiRecord& edi_files) {
     convert_site(con, run.settings, run.types, static_cast<int>(i) + 1, site, unit, edi, carry);
     edi_files.close_complete();
     con.free(console::FreeLine() << "Wrote " << textio::fixed(site.fedi, 80));
+    if (run.plot) plot_edi(con, std::string(textio::rstrip(site.fedi)));
     unit.in.close();
   }
 }

@@ -21,7 +21,9 @@ void pass_head(console::Console& con, RunState& run, EdiRecord& edi_files);
 void pass_definemeas(console::Console& con, RunState& run, EdiRecord& edi_files);
 
 /// Pass 3: appends the MT section, impedance and tipper blocks and the end mark to each EDI
-/// file that pass 1 created, with the station line before and the "Wrote" line after each site.
+/// file that pass 1 created, with the station line before and the "Wrote" line after each site;
+/// with `run.plot`, each EDI file completed is drawn as NAME.svg beside it, with its own
+/// "Wrote" line (IoFailure when it cannot be drawn or written).
 void pass_sections(console::Console& con, RunState& run, EdiRecord& edi_files);
 
 }  // namespace kelva::driver

@@ -29,6 +29,7 @@ struct RunState {
   std::vector<std::string> types;  // the response-type list, 3 characters each
   std::vector<Site> sites;         // in entry order; at most MAXS
   std::string last_name;           // what the data-file dialogue left in its name (80 characters)
+  bool plot = false;               // draw each EDI file completed as an SVG picture beside it
 };
 
 }  // namespace kelva::driver

@@ -69,6 +69,22 @@ TEST(CommandLineParse, AcceptsOptionsAndDataFiles) {
   }
 }
 
+TEST(CommandLineParse, PlotIsALongOptionOnly) {
+  const Args with_plot[] = {{"--plot"}, {"-q", "--plot", "a.dat"}, {"a.dat", "--plot"}};
+  for (const Args& args : with_plot) {
+    const auto parsed = parse_command_line(args);
+    const auto* line = std::get_if<CommandLine>(&parsed);
+    ASSERT_NE(line, nullptr) << joined(args);
+    EXPECT_TRUE(line->plot) << joined(args);
+  }
+  const auto plain = parse_command_line(Args{"-q", "a.dat"});
+  EXPECT_FALSE(std::get<CommandLine>(plain).plot);
+  // After "--" it is a data file's name.
+  const auto named = parse_command_line(Args{"--", "--plot"});
+  EXPECT_FALSE(std::get<CommandLine>(named).plot);
+  EXPECT_EQ(std::get<CommandLine>(named).data_files, Args{"--plot"});
+}
+
 TEST(CommandLineParse, RefusesWhatItCannotUse) {
   struct Refused {
     Args args;
@@ -85,6 +101,8 @@ TEST(CommandLineParse, RefusesWhatItCannotUse) {
       {{"-x", "--help"}, "unknown option '-x'"},
       {{"--quiet=1"}, "option '--quiet' takes no value"},
       {{"--help=yes"}, "option '--help' takes no value"},
+      {{"--plot=yes"}, "option '--plot' takes no value"},
+      {{"--plo"}, "unknown option '--plo'"},
       {{"-p"}, "option '-p' needs a LEVEL"},
       {{"-qp"}, "option '-p' needs a LEVEL"},
       {{"--print-level"}, "option '--print-level' needs a LEVEL"},

@@ -127,6 +127,18 @@ fs::path make_run_folder() {
   return pattern;
 }
 
+// A picture the run drew must be well-formed XML, as a real parser (xmllint) reads it; a
+// missing xmllint fails the case rather than passing it unchecked.
+void expect_well_formed_xml(const fs::path& svg) {
+  const std::string xmllint = KELVA_XMLLINT;
+  if (xmllint.empty() || !fs::exists(xmllint)) {
+    ADD_FAILURE() << "xmllint was not found when the tests were configured; it checks " << svg;
+    return;
+  }
+  const std::string command = "'" + xmllint + "' --noout '" + svg.string() + "'";
+  EXPECT_EQ(0, std::system(command.c_str())) << svg << " is not well-formed XML";
+}
+
 void expect_same(const std::string& what, const std::string& expected, const std::string& actual,
                  bool edi_dates = false) {
   if (const auto diff = first_difference(expected, actual, edi_dates)) {
@@ -207,6 +219,7 @@ TEST_P(Case, Run) {
         ADD_FAILURE() << path << " holds a value that is not a finite number at " << *bad;
       }
     }
+    if (!entry.is_dir && ends_with(path, ".svg")) expect_well_formed_xml(work / path);
   }
 
   if (HasFailure()) {
