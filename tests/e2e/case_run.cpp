@@ -136,9 +136,24 @@ void expect_well_formed_xml(const fs::path& svg, const fs::path& logs) {
   EXPECT_EQ(check.status, 0) << svg.filename() << " is not well-formed XML:\n" << check.err;
 }
 
-void expect_input_kept_and_nothing_else(const std::map<std::string, Entry>& input,
-                                        const std::map<std::string, Entry>& expected,
-                                        const std::map<std::string, Entry>& after) {
+void expect_status_and_output(const fs::path& dir, const Outcome& outcome) {
+  EXPECT_EQ(std::stoi(read_file(dir / "status")), outcome.status) << "exit status";
+  if (fs::exists(dir / "stdout")) expect_same("stdout", read_file(dir / "stdout"), outcome.out);
+  if (fs::exists(dir / "stderr")) expect_same("stderr", read_file(dir / "stderr"), outcome.err);
+}
+
+void expect_files_left(const std::map<std::string, Entry>& input,
+                       const std::map<std::string, Entry>& expected,
+                       const std::map<std::string, Entry>& after,
+                       const std::function<bool(const std::string& path)>& edi_dates) {
+  for (const auto& [path, entry] : expected) {
+    const auto found = after.find(path);
+    if (found == after.end() || found->second.is_dir != entry.is_dir) {
+      ADD_FAILURE() << path << " is missing";
+    } else if (!entry.is_dir) {
+      expect_same(path, entry.bytes, found->second.bytes, edi_dates && edi_dates(path));
+    }
+  }
   for (const auto& [path, entry] : input) {
     if (expected.count(path) != 0) continue;
     const auto found = after.find(path);

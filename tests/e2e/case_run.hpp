@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -66,11 +67,19 @@ void expect_same(const std::string& what, const std::string& expected, const std
 /// when there was no xmllint to ask; xmllint's output goes to the folder "xmllint" of `logs`.
 void expect_well_formed_xml(const std::filesystem::path& svg, const std::filesystem::path& logs);
 
-/// Failures of the test for every entry of `input` that is not in `expected` and is gone or
-/// changed in `after`, and for every entry of `after` that is in neither.
-void expect_input_kept_and_nothing_else(const std::map<std::string, Entry>& input,
-                                        const std::map<std::string, Entry>& expected,
-                                        const std::map<std::string, Entry>& after);
+/// Failures of the test where the exit status of `outcome` is not the one in the file "status"
+/// of the case folder `dir`, or its standard output or standard error differs from the file
+/// "stdout" or "stderr" there (each only when the case has it).
+void expect_status_and_output(const std::filesystem::path& dir, const Outcome& outcome);
+
+/// Failures of the test where the run's working folder `after` is not as the case expects:
+/// every entry of `expected` is there, its files the same (a path for which `edi_dates` is true
+/// compared with first_difference's EDI date lines); every entry of `input` that is not in
+/// `expected` is there unchanged; and nothing else is.
+void expect_files_left(const std::map<std::string, Entry>& input,
+                       const std::map<std::string, Entry>& expected,
+                       const std::map<std::string, Entry>& after,
+                       const std::function<bool(const std::string& path)>& edi_dates = {});
 
 /// After the checks of a run: when the test has failed, a failure naming the run's folder, which
 /// is kept, with the run's output; else the folder is removed, unless KELVA_E2E_KEEP is set.

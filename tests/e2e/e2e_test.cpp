@@ -71,22 +71,13 @@ TEST_P(Case, Run) {
     fs::permissions(run.work / file, fs::perms::owner_read | fs::perms::owner_write);
   }
 
-  EXPECT_EQ(std::stoi(read_file(dir / "status")), outcome.status) << "exit status";
-  if (fs::exists(dir / "stdout")) expect_same("stdout", read_file(dir / "stdout"), outcome.out);
-  if (fs::exists(dir / "stderr")) expect_same("stderr", read_file(dir / "stderr"), outcome.err);
-
+  expect_status_and_output(dir, outcome);
   const auto input = snapshot(dir / "input");
   const auto expected = snapshot(dir / "expected");
   const auto after = snapshot(run.work);
-  for (const auto& [path, entry] : expected) {
-    const auto found = after.find(path);
-    if (found == after.end() || found->second.is_dir != entry.is_dir) {
-      ADD_FAILURE() << path << " is missing";
-    } else if (!entry.is_dir) {
-      expect_same(path, entry.bytes, found->second.bytes, ends_with(path, ".edi"));
-    }
-  }
-  expect_input_kept_and_nothing_else(input, expected, after);
+  // The date line of an EDI file holds the time of the run.
+  expect_files_left(input, expected, after,
+                    [](const std::string& path) { return ends_with(path, ".edi"); });
   for (const auto& [path, entry] : after) {
     if (entry.is_dir) continue;
     if (ends_with(path, ".edi")) {

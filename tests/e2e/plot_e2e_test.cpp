@@ -36,22 +36,11 @@ TEST_P(PlotCase, Run) {
   const Outcome outcome = run_in_folder(KELVA_PLOT_EXE, lines_of(read_file(dir / "args")),
                                         run.work, "/dev/null", run.root);
 
-  EXPECT_EQ(std::stoi(read_file(dir / "status")), outcome.status) << "exit status";
-  if (fs::exists(dir / "stdout")) expect_same("stdout", read_file(dir / "stdout"), outcome.out);
-  if (fs::exists(dir / "stderr")) expect_same("stderr", read_file(dir / "stderr"), outcome.err);
-
+  expect_status_and_output(dir, outcome);
   const auto input = snapshot(dir / "input");
   const auto expected = snapshot(dir / "expected");
   const auto after = snapshot(run.work);
-  for (const auto& [path, entry] : expected) {
-    const auto found = after.find(path);
-    if (found == after.end() || found->second.is_dir != entry.is_dir) {
-      ADD_FAILURE() << path << " is missing";
-    } else if (!entry.is_dir) {
-      expect_same(path, entry.bytes, found->second.bytes);
-    }
-  }
-  expect_input_kept_and_nothing_else(input, expected, after);
+  expect_files_left(input, expected, after);
   for (const auto& [path, entry] : after) {
     if (!entry.is_dir && fs::path(path).extension() == ".svg" && input.count(path) == 0) {
       expect_well_formed_xml(run.work / path, run.root);
