@@ -8,7 +8,8 @@
 
 #include <cerrno>
 #include <stdexcept>
-#include <thread>
+
+#include "case_run.hpp"
 
 namespace kelva::e2e {
 
@@ -134,18 +135,10 @@ ChildResult Child::finish() {
   ChildResult result;
   while (read_some(deadline)) {
   }
-  int wait_status = 0;
-  while (::waitpid(pid_, &wait_status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      result.timed_out = true;
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, &wait_status, 0);
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
+  const ExitStatus ended = wait_for_exit(pid_, deadline);
   finished_ = true;
-  result.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
+  result.status = ended.status;
+  result.timed_out = ended.timed_out;
   result.out = out_text_;
   result.err = err_text_;
   return result;

@@ -14,7 +14,8 @@ if [[ $# -ne 1 ]]; then
   exit 1
 fi
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-root=$(cd "$here/../.." && pwd)
+# shellcheck source-path=SCRIPTDIR source=refresh_steps.sh
+source "$here/refresh_steps.sh"
 case_dir="$here/cases/$1"
 kelva=${KELVA:-$root/build/kelva}
 kelva=$(cd "$(dirname "$kelva")" && pwd)/$(basename "$kelva")
@@ -23,12 +24,7 @@ kelva=$(cd "$(dirname "$kelva")" && pwd)/$(basename "$kelva")
 [[ -f $case_dir/answers ]] || { echo "$case_dir has no answers file" >&2; exit 1; }
 [[ -x $kelva ]] || { echo "no program at $kelva (build it, or set KELVA)" >&2; exit 1; }
 
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-mkdir "$tmp/run"
-if [[ -d $case_dir/input ]]; then
-  cp -a "$case_dir/input/." "$tmp/run/"
-fi
+start_run "$case_dir"
 
 args=()
 if [[ -f $case_dir/args ]]; then
@@ -39,21 +35,4 @@ status=0
 (cd "$tmp/run" && "$kelva" "${args[@]}" <"$case_dir/answers" >"$tmp/stdout" 2>"$tmp/stderr") ||
   status=$?
 
-rm -rf "$case_dir/expected"
-(cd "$tmp/run" && find . -type f -print0) | while IFS= read -r -d '' file; do
-  file=${file#./}
-  if [[ -f $case_dir/input/$file ]] && cmp -s "$case_dir/input/$file" "$tmp/run/$file"; then
-    continue
-  fi
-  mkdir -p "$(dirname "$case_dir/expected/$file")"
-  cp -p "$tmp/run/$file" "$case_dir/expected/$file"
-done
-cp "$tmp/stdout" "$case_dir/stdout"
-cp "$tmp/stderr" "$case_dir/stderr"
-echo "$status" >"$case_dir/status"
-
-echo "case $1: exit status $status"
-if [[ -d $case_dir/expected ]]; then
-  (cd "$case_dir/expected" && find . -type f | sed 's|^\./|  expected/|')
-fi
-echo "review with: git -C \"$root\" diff -- tests/e2e/cases/$1"
+record_run "$case_dir" "$status"

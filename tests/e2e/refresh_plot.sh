@@ -13,7 +13,8 @@ if [[ $# -ne 1 ]]; then
   exit 1
 fi
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-root=$(cd "$here/../.." && pwd)
+# shellcheck source-path=SCRIPTDIR source=refresh_steps.sh
+source "$here/refresh_steps.sh"
 case_dir="$here/plot_cases/$1"
 plot=${KELVA_PLOT:-$root/build/kelva-plot}
 plot=$(cd "$(dirname "$plot")" && pwd)/$(basename "$plot")
@@ -22,12 +23,7 @@ plot=$(cd "$(dirname "$plot")" && pwd)/$(basename "$plot")
 [[ -f $case_dir/args ]] || { echo "$case_dir has no args file" >&2; exit 1; }
 [[ -x $plot ]] || { echo "no program at $plot (build it, or set KELVA_PLOT)" >&2; exit 1; }
 
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-mkdir "$tmp/run"
-if [[ -d $case_dir/input ]]; then
-  cp -a "$case_dir/input/." "$tmp/run/"
-fi
+start_run "$case_dir"
 
 args=()
 while IFS= read -r line || [[ -n $line ]]; do args+=("$line"); done < "$case_dir/args"
@@ -35,21 +31,4 @@ while IFS= read -r line || [[ -n $line ]]; do args+=("$line"); done < "$case_dir
 status=0
 (cd "$tmp/run" && "$plot" "${args[@]}" < /dev/null > "$tmp/stdout" 2> "$tmp/stderr") || status=$?
 
-rm -rf "$case_dir/expected"
-(cd "$tmp/run" && find . -type f -print0) | while IFS= read -r -d '' file; do
-  file=${file#./}
-  if [[ -f $case_dir/input/$file ]] && cmp -s "$case_dir/input/$file" "$tmp/run/$file"; then
-    continue
-  fi
-  mkdir -p "$(dirname "$case_dir/expected/$file")"
-  cp -p "$tmp/run/$file" "$case_dir/expected/$file"
-done
-cp "$tmp/stdout" "$case_dir/stdout"
-cp "$tmp/stderr" "$case_dir/stderr"
-echo "$status" > "$case_dir/status"
-
-echo "case $1: exit status $status"
-if [[ -d $case_dir/expected ]]; then
-  (cd "$case_dir/expected" && find . -type f | sort | sed 's|^\./|  expected/|')
-fi
-echo "review with: git -C \"$root\" diff -- tests/e2e/plot_cases/$1"
+record_run "$case_dir" "$status"

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "case_compare.hpp"
+#include "case_run.hpp"
 #include "child_process.hpp"
 
 namespace kelva::e2e {
@@ -64,10 +65,7 @@ class Ending : public testing::Test {
     std::error_code ignored;
     return fs::symlink_status(work_ / name, ignored).type() != fs::file_type::not_found;
   }
-  bool complete(const std::string& name) const {
-    const std::string text = file(name);
-    return text.size() >= 5 && text.compare(text.size() - 5, 5, ">END\n") == 0;
-  }
+  bool complete(const std::string& name) const { return ends_with(file(name), ">END\n"); }
   // The names in the working folder that the example does not bring.
   std::vector<std::string> new_files() const {
     std::vector<std::string> names;
