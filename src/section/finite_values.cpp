@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "console/console.hpp"
+#include "section/missing_period.hpp"
 #include "textio/fixed_text.hpp"
 
 namespace kelva::section {
@@ -31,9 +32,7 @@ NonFinite keep_finite(EdiValues& v, int i) {
   bad.re = !std::isfinite(v.re[i]);
   bad.im = !std::isfinite(v.im[i]);
   if (bad.re || bad.im) {
-    v.re[i] = GT_MISDAT;
-    v.im[i] = GT_MISDAT;
-    v.var[i] = GT_MISDAT;
+    set_missing(v, i);
   } else if (!std::isfinite(v.var[i])) {
     bad.var = true;
     v.var[i] = GT_MISDAT;
@@ -64,7 +63,7 @@ void keep_values_finite(Pass3Site& st, const std::string& type, EdiValues& v, in
                         : !bad.re ? "the imaginary part overflows"
                                   : "the real and imaginary parts overflow";
     st.con.free(about(st, type, i) << parts << "; the period is set to GT_MISDAT");
-    if (st.con.at(1)) st.con.free(FreeLine() << "Setting period" << i + 1 << "  to GT_MISDAT");
+    show_setting_missing(st, i);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "readers/mtread.hpp"
 #include "readers/tfread.hpp"
 #include "section/finite_values.hpp"
+#include "section/missing_period.hpp"
 #include "section/section_head.hpp"
 #include "textio/general_notation.hpp"
 #include "textio/outcome.hpp"
@@ -21,16 +22,6 @@ using edi::write_value_block;
 
 using console::FreeLine;
 using compute::Complex;
-
-void show_setting_missing(Pass3Site& st, int i) {
-  if (st.con.at(1)) st.con.free(FreeLine() << "Setting period" << i + 1 << "  to GT_MISDAT");
-}
-
-void set_missing(EdiValues& v, int i) {
-  v.re[i] = GT_MISDAT;
-  v.im[i] = GT_MISDAT;
-  v.var[i] = GT_MISDAT;
-}
 
 // Reads `type` (first letter Z) as impedances; false when it is not in the file.
 bool read_impedances(Pass3Site& st, std::string& type) {

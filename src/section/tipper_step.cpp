@@ -6,6 +6,7 @@
 #include "readers/stathd.hpp"
 #include "readers/tfread.hpp"
 #include "section/finite_values.hpp"
+#include "section/missing_period.hpp"
 #include "section/section_head.hpp"
 #include "section/tipper_rotate.hpp"
 #include "section/tipper_screen.hpp"
@@ -109,7 +110,7 @@ void from_mt_file(Pass3Site& st, const std::string& entry) {
   replace_zero_values(b, count);
   for (int i = 0; i < count; ++i) {
     if (!is_rejected(b, i)) continue;
-    if (st.con.at(1)) st.con.free(FreeLine() << "Setting period" << i + 1 << "  to GT_MISDAT");
+    show_setting_missing(st, i);
     set_missing(b, i);
   }
   // Tipper blocks go with the frequencies of the section head.
