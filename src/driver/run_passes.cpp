@@ -72,8 +72,8 @@ void pass_sections(console::Console& con, RunState& run, EdiRecord& edi_files) {
     convert_site(con, run.settings, run.types, static_cast<int>(i) + 1, site, unit, edi, carry);
     edi_files.close_complete();
     con.free(console::FreeLine() << "Wrote " << textio::fixed(site.fedi, 80));
-    if (run.plot) plot_edi(con, std::string(textio::rstrip(site.fedi)));
     unit.in.close();
+    if (run.plot) plot_edi(con, std::string(textio::rstrip(site.fedi)));
   }
 }
 
