@@ -9,6 +9,7 @@
 #include <cstring>
 #include <new>
 
+#include "textio/descriptor_write.hpp"
 #include "textio/outcome.hpp"
 
 namespace kelva::textio {
@@ -251,20 +252,9 @@ void OutputFile::write(std::string_view text) {
 }
 
 void OutputFile::flush() {
-  const char* p = buffer_.data();
-  std::size_t left = buffer_.size();
-  while (left > 0) {
-    const ssize_t put = ::write(fd_, p, left);
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      buffer_.clear();
-      throw IoFailure("cannot write to file " + name_ + ": " + std::strerror(error));
-    }
-    p += put;
-    left -= static_cast<std::size_t>(put);
-  }
+  const int error = write_all(fd_, buffer_.data(), buffer_.size());
   buffer_.clear();
+  if (error != 0) throw IoFailure("cannot write to file " + name_ + ": " + std::strerror(error));
 }
 
 void OutputFile::close() {
