@@ -1,7 +1,5 @@
 #include "driver/edi_record.hpp"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
 
@@ -11,21 +9,6 @@
 #include "textio/signals.hpp"
 
 namespace kelva::driver {
-
-namespace {
-
-// The identity of the file that `name` gives now; false when it gives none.
-bool identity_of(const std::string& name, textio::FileIdentity& identity, int& error) {
-  struct stat info {};
-  if (::stat(name.c_str(), &info) != 0) {
-    error = errno;
-    return false;
-  }
-  identity = {info.st_dev, info.st_ino};
-  return true;
-}
-
-}  // namespace
 
 EdiRecord::EdiRecord() { note_change(); }
 
@@ -55,8 +38,8 @@ textio::OutputFile& EdiRecord::reopen(console::Console& con, std::size_t index) 
                     "meanwhile, and nothing was appended to it");
   }
   textio::FileIdentity found;
-  int error = 0;
-  if (!identity_of(entry.name, found, error) && error == ENOENT) {
+  const int error = textio::identity_of(entry.name, found);
+  if (error == ENOENT) {
     lose(entry, "EDI file " + entry.name + " is gone: it was deleted or renamed meanwhile");
   }
   if (error == 0 && found != entry.identity) {
@@ -78,8 +61,7 @@ void EdiRecord::close_open(bool complete) {
   open_ = kNone;
   out_.close();
   textio::FileIdentity found;
-  int error = 0;
-  if (!identity_of(entry.name, found, error) || found != entry.identity) {
+  if (textio::identity_of(entry.name, found) != 0 || found != entry.identity) {
     lose(entry, "EDI file " + entry.name + " was replaced or removed while this run wrote it: " +
                     "what was written is lost");
   }
