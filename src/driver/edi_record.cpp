@@ -27,24 +27,26 @@ textio::OutputFile& EdiRecord::create(const std::string& name) {
 textio::OutputFile& EdiRecord::reopen(console::Console& con, std::size_t index) {
   close();
   Entry& entry = files_.at(index);
+  // What the name gives now: the file opened, or the file found when it does not open.
   const int rc = out_.open_append(entry.name);
-  if (rc == 0) {
-    if (out_.identity() == entry.identity) {
-      open_ = index;
-      return out_;
-    }
-    out_.close();  // nothing was written to it
-    lose(entry, "EDI file " + entry.name + " is not the file this run created: it was replaced " +
-                    "meanwhile, and nothing was appended to it");
-  }
   textio::FileIdentity found;
-  const int error = textio::identity_of(entry.name, found);
-  if (error == ENOENT) {
+  int lookup = 0;  // the errno of looking up a name that does not open
+  if (rc == 0) {
+    found = out_.identity();
+  } else {
+    lookup = textio::identity_of(entry.name, found);
+  }
+  if (lookup == ENOENT) {
     lose(entry, "EDI file " + entry.name + " is gone: it was deleted or renamed meanwhile");
   }
-  if (error == 0 && found != entry.identity) {
+  if (lookup == 0 && found != entry.identity) {
+    out_.close();  // if it opened: nothing was written to it
     lose(entry, "EDI file " + entry.name + " is not the file this run created: it was replaced " +
                     "meanwhile, and nothing was appended to it");
+  }
+  if (rc == 0) {
+    open_ = index;
+    return out_;
   }
   con.free(console::FreeLine() << "Unable to open EDI file >" << entry.name
                                << "< for appending: " << std::strerror(rc));
