@@ -9,6 +9,7 @@
 #include <cstring>
 #include <new>
 
+#include "textio/byte_order_mark.hpp"
 #include "textio/descriptor_write.hpp"
 #include "textio/outcome.hpp"
 
@@ -19,9 +20,6 @@ namespace {
 constexpr std::size_t kReadChunk = 64 * 1024;
 // The first read of a file: enough for the information lines and the station header.
 constexpr std::size_t kFirstRead = 16 * 1024;
-
-constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
-constexpr std::size_t kByteOrderMarkLength = 3;
 
 int close_keeping_errno(int fd) {
   const int saved = errno;
@@ -94,10 +92,7 @@ int InputFile::open(const std::string& path) {
     size_ = static_cast<std::size_t>(got);
     break;
   }
-  if (size_ >= kByteOrderMarkLength &&
-      std::memcmp(data_.get(), kByteOrderMark, kByteOrderMarkLength) == 0) {
-    start_ = kByteOrderMarkLength;
-  }
+  start_ = byte_order_mark_length(std::string_view(data_.get(), size_));
   pos_ = start_;
   if (size_ == 0) {
     ::close(fd);
