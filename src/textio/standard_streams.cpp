@@ -77,13 +77,9 @@ StandardStreams::StandardStreams()
 
 std::istream& StandardStreams::in() { return std::cin; }
 
-void StandardStreams::flush_out() {
-  if (out_.bad()) {
-    out_buffer_.pubsync();  // throws the failure met before
-    return;
-  }
-  out_.flush();
-}
+// Straight to the buffer: a stream that is bad after a failed write would not pass a flush on,
+// but the buffer reports that failure again.
+void StandardStreams::flush_out() { out_buffer_.pubsync(); }
 
 std::ostream& StandardStreams::err() { return std::cerr; }
 
