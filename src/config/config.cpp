@@ -1,6 +1,5 @@
 #include "config/config.hpp"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +8,7 @@
 #include "config/create.hpp"
 #include "config/read.hpp"
 #include "console/console.hpp"
+#include "textio/file_identity.hpp"
 #include "textio/outcome.hpp"
 #include "textio/signals.hpp"
 #include "textio/text_file.hpp"
@@ -66,11 +66,6 @@ class PendingFile {
   bool created_ = false;
 };
 
-bool exists(const std::string& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0;
-}
-
 }  // namespace
 
 Settings configure(console::Console& con, const std::string& version) {
@@ -86,7 +81,7 @@ Settings configure(console::Console& con, const std::string& version) {
   con.free(console::FreeLine() << "KELVA configuration file not found, opening >"
                                << kConfigName + "< to write params into");
   // A file that is there but does not open is not replaced by a new one.
-  if (exists(kConfigName)) {
+  if (textio::name_in_use(kConfigName)) {
     throw IoFailure("cannot open " + kConfigName + ": " + textio::open_error_text(rc));
   }
   PendingFile pending(kConfigName);

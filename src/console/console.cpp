@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 
+#include "textio/byte_order_mark.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/general_notation.hpp"
 #include "textio/outcome.hpp"
@@ -40,10 +41,7 @@ std::string Console::read_answer() {
   if (!answer.empty() && answer.back() == '\r') answer.pop_back();
   // A byte-order mark at the start of the input (an answers file saved by some editors) is no
   // part of the first answer.
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (first_answer_ && answer.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0) {
-    answer.erase(0, kByteOrderMark.size());
-  }
+  if (first_answer_) answer.erase(0, textio::byte_order_mark_length(answer));
   first_answer_ = false;
   return answer;
 }

@@ -79,6 +79,12 @@ std::string spelled(const Option& option, bool as_long) {
   return as_long ? "--" + std::string(option.long_name) : std::string{'-', option.short_name};
 }
 
+// One line of the option list: `left` and, from column kHelpColumn on, `help`.
+std::string help_line(std::string left, std::string_view help) {
+  left.resize(kHelpColumn, ' ');
+  return left + std::string(help) + "\n";
+}
+
 UsageError missing_value(const Option& option, bool as_long) {
   return UsageError{"option '" + spelled(option, as_long) + "' needs a " +
                     std::string(option.value_name)};
@@ -153,16 +159,13 @@ std::string help_text() {
   std::string text = "Usage: " + std::string(kSynopsis) + "\n";
   text += "Converts MT data files into EDI files, one beside each data file.\n\n";
   for (const Option& option : kOptions) {
-    std::string left = option.short_name != '\0' ? "  -" + std::string(1, option.short_name) + ", --"
-                                                  : std::string("      --");
-    left += std::string(option.long_name);
+    std::string left = option.short_name != '\0' ? "  " + spelled(option, false) + ", "
+                                                  : std::string(6, ' ');
+    left += spelled(option, true);
     if (takes_value(option)) left += "=" + std::string(option.value_name);
-    left.resize(kHelpColumn, ' ');
-    text += left + std::string(option.help) + "\n";
+    text += help_line(left, option.help);
   }
-  std::string end_of_options = "  --";
-  end_of_options.resize(kHelpColumn, ' ');
-  text += end_of_options + "end of options; a DATAFILE may then begin with \"-\"\n";
+  text += help_line("  --", "end of options; a DATAFILE may then begin with \"-\"");
   text +=
       "\n"
       "LEVEL 0 shows the questions and the main messages, -1 no questions (for\n"

@@ -1,14 +1,12 @@
 #include "driver/edi_names_check.hpp"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <map>
 #include <string>
 #include <tuple>
 
 #include "driver/name_list.hpp"
 #include "edi/site_names.hpp"
+#include "textio/file_identity.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/outcome.hpp"
 
@@ -25,14 +23,9 @@ Place place_of(const std::string& path) {
   const std::string folder =
       slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
   const std::string own = slash == std::string::npos ? path : path.substr(slash + 1);
-  struct stat info {};
-  if (::stat(folder.c_str(), &info) != 0) return {0, 0, path};
-  return {info.st_dev, info.st_ino, own};
-}
-
-bool exists(const std::string& path) {
-  struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0;  // a dangling link is in the way too
+  textio::FileIdentity in;
+  if (textio::identity_of(folder, in) != 0) return {0, 0, path};
+  return {in.device, in.inode, own};
 }
 
 }  // namespace
@@ -52,7 +45,7 @@ void check_edi_names(RunState& run) {
     Seen& place = seen[place_of(name)];
     if (++place.entries == 1) {
       place.name = name;
-      place.exists = exists(name);
+      place.exists = textio::name_in_use(name);  // a dangling link is in the way too
       if (place.exists) existing.add(name);
     } else if (place.entries == 2 && !place.exists) {
       repeated.add(place.name);

@@ -1,7 +1,5 @@
 #include "driver/edi_record.hpp"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
 
@@ -11,21 +9,6 @@
 #include "textio/signals.hpp"
 
 namespace kelva::driver {
-
-namespace {
-
-// The identity of the file that `name` gives now; false when it gives none.
-bool identity_of(const std::string& name, textio::FileIdentity& identity, int& error) {
-  struct stat info {};
-  if (::stat(name.c_str(), &info) != 0) {
-    error = errno;
-    return false;
-  }
-  identity = {info.st_dev, info.st_ino};
-  return true;
-}
-
-}  // namespace
 
 EdiRecord::EdiRecord() { note_change(); }
 
@@ -44,24 +27,26 @@ textio::OutputFile& EdiRecord::create(const std::string& name) {
 textio::OutputFile& EdiRecord::reopen(console::Console& con, std::size_t index) {
   close();
   Entry& entry = files_.at(index);
+  // What the name gives now: the file opened, or the file found when it does not open.
   const int rc = out_.open_append(entry.name);
-  if (rc == 0) {
-    if (out_.identity() == entry.identity) {
-      open_ = index;
-      return out_;
-    }
-    out_.close();  // nothing was written to it
-    lose(entry, "EDI file " + entry.name + " is not the file this run created: it was replaced " +
-                    "meanwhile, and nothing was appended to it");
-  }
   textio::FileIdentity found;
-  int error = 0;
-  if (!identity_of(entry.name, found, error) && error == ENOENT) {
+  int lookup = 0;  // the errno of looking up a name that does not open
+  if (rc == 0) {
+    found = out_.identity();
+  } else {
+    lookup = textio::identity_of(entry.name, found);
+  }
+  if (lookup == ENOENT) {
     lose(entry, "EDI file " + entry.name + " is gone: it was deleted or renamed meanwhile");
   }
-  if (error == 0 && found != entry.identity) {
+  if (lookup == 0 && found != entry.identity) {
+    out_.close();  // if it opened: nothing was written to it
     lose(entry, "EDI file " + entry.name + " is not the file this run created: it was replaced " +
                     "meanwhile, and nothing was appended to it");
+  }
+  if (rc == 0) {
+    open_ = index;
+    return out_;
   }
   con.free(console::FreeLine() << "Unable to open EDI file >" << entry.name
                                << "< for appending: " << std::strerror(rc));
@@ -78,8 +63,7 @@ void EdiRecord::close_open(bool complete) {
   open_ = kNone;
   out_.close();
   textio::FileIdentity found;
-  int error = 0;
-  if (!identity_of(entry.name, found, error) || found != entry.identity) {
+  if (textio::identity_of(entry.name, found) != 0 || found != entry.identity) {
     lose(entry, "EDI file " + entry.name + " was replaced or removed while this run wrote it: " +
                     "what was written is lost");
   }

@@ -1,7 +1,6 @@
 #include "driver/run_sites.hpp"
 
 #include <cmath>
-#include <cstring>
 
 #include "console/console.hpp"
 #include "console/iofile.hpp"
@@ -10,6 +9,7 @@
 #include "readers/stathd.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/outcome.hpp"
+#include "textio/text_file.hpp"
 
 namespace kelva::driver {
 
@@ -79,7 +79,7 @@ void take_data_files(console::Console& con, RunState& run, const std::vector<std
                       std::to_string(kNameLength) + " characters");
     }
     if (const int rc = unit.in.open(name); rc != 0) {
-      throw IoFailure("cannot open data file " + name + ": " + std::strerror(rc));
+      throw IoFailure("cannot open data file " + name + ": " + textio::open_error_text(rc));
     }
     add_site(con, run, unit, name);
   }

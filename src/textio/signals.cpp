@@ -8,6 +8,8 @@
 #include <csignal>
 #include <cstring>
 
+#include "textio/descriptor_write.hpp"
+
 namespace kelva::textio {
 
 namespace {
@@ -42,22 +44,12 @@ volatile std::sig_atomic_t errors_on_terminal = 0;
 
 constexpr int kInterrupts[] = {SIGINT, SIGTERM, SIGHUP};
 
-// Only async-signal-safe calls: unlink, write, sigaction, sigprocmask, raise.
+// Only async-signal-safe calls: unlink, write and poll, sigaction, sigprocmask, raise.
 extern "C" void on_interrupt(int signal_number) {
   const int saved_errno = errno;
   if (removal.length() > 0) ::unlink(removal.text());
-  if (errors_on_terminal) {
-    [[maybe_unused]] const ssize_t put = ::write(STDERR_FILENO, "\n", 1);
-  }
-  const char* p = interrupt_line.text();
-  std::size_t left = interrupt_line.length();
-  while (left > 0) {
-    const ssize_t put = ::write(STDERR_FILENO, p, left);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) break;
-    p += put;
-    left -= static_cast<std::size_t>(put);
-  }
+  if (errors_on_terminal) write_all(STDERR_FILENO, "\n", 1);
+  write_all(STDERR_FILENO, interrupt_line.text(), interrupt_line.length());
   // Again with the default action, which ends the program, now that the signal is unblocked.
   struct sigaction default_action {};
   default_action.sa_handler = SIG_DFL;

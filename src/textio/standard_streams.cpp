@@ -1,13 +1,13 @@
 #include "textio/standard_streams.hpp"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <iostream>
 
+#include "textio/descriptor_write.hpp"
 #include "textio/outcome.hpp"
 
 namespace kelva::textio {
@@ -34,15 +34,6 @@ int hold_closed_standard_descriptors() {
   return out_closed ? EBADF : 0;
 }
 
-// Waits until `fd` takes output again; false when the wait itself fails.
-bool wait_writable(int fd) {
-  pollfd ready{fd, POLLOUT, 0};
-  while (::poll(&ready, 1, -1) < 0) {
-    if (errno != EINTR) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 DescriptorBuffer::DescriptorBuffer(int fd, std::string what, int error)
@@ -57,21 +48,8 @@ void DescriptorBuffer::fail() {
 
 void DescriptorBuffer::write_out() {
   if (error_ != 0) fail();
-  const char* p = pbase();
-  std::size_t left = static_cast<std::size_t>(pptr() - pbase());
-  while (left > 0) {
-    const ssize_t put = ::write(fd_, p, left);
-    if (put < 0) {
-      const int error = errno;
-      if (error == EINTR) continue;
-      // A descriptor shared with a program that made it non-blocking: wait until it drains.
-      if ((error == EAGAIN || error == EWOULDBLOCK) && wait_writable(fd_)) continue;
-      error_ = error;
-      fail();
-    }
-    p += put;
-    left -= static_cast<std::size_t>(put);
-  }
+  error_ = write_all(fd_, pbase(), static_cast<std::size_t>(pptr() - pbase()));
+  if (error_ != 0) fail();
   setp(buffer_, buffer_ + kSize);
 }
 
@@ -99,13 +77,9 @@ StandardStreams::StandardStreams()
 
 std::istream& StandardStreams::in() { return std::cin; }
 
-void StandardStreams::flush_out() {
-  if (out_.bad()) {
-    out_buffer_.pubsync();  // throws the failure met before
-    return;
-  }
-  out_.flush();
-}
+// Straight to the buffer: a stream that is bad after a failed write would not pass a flush on,
+// but the buffer reports that failure again.
+void StandardStreams::flush_out() { out_buffer_.pubsync(); }
 
 std::ostream& StandardStreams::err() { return std::cerr; }
 

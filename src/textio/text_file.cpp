@@ -9,6 +9,8 @@
 #include <cstring>
 #include <new>
 
+#include "textio/byte_order_mark.hpp"
+#include "textio/descriptor_write.hpp"
 #include "textio/outcome.hpp"
 
 namespace kelva::textio {
@@ -18,9 +20,6 @@ namespace {
 constexpr std::size_t kReadChunk = 64 * 1024;
 // The first read of a file: enough for the information lines and the station header.
 constexpr std::size_t kFirstRead = 16 * 1024;
-
-constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
-constexpr std::size_t kByteOrderMarkLength = 3;
 
 int close_keeping_errno(int fd) {
   const int saved = errno;
@@ -93,10 +92,7 @@ int InputFile::open(const std::string& path) {
     size_ = static_cast<std::size_t>(got);
     break;
   }
-  if (size_ >= kByteOrderMarkLength &&
-      std::memcmp(data_.get(), kByteOrderMark, kByteOrderMarkLength) == 0) {
-    start_ = kByteOrderMarkLength;
-  }
+  start_ = byte_order_mark_length(std::string_view(data_.get(), size_));
   pos_ = start_;
   if (size_ == 0) {
     ::close(fd);
@@ -251,20 +247,9 @@ void OutputFile::write(std::string_view text) {
 }
 
 void OutputFile::flush() {
-  const char* p = buffer_.data();
-  std::size_t left = buffer_.size();
-  while (left > 0) {
-    const ssize_t put = ::write(fd_, p, left);
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      buffer_.clear();
-      throw IoFailure("cannot write to file " + name_ + ": " + std::strerror(error));
-    }
-    p += put;
-    left -= static_cast<std::size_t>(put);
-  }
+  const int error = write_all(fd_, buffer_.data(), buffer_.size());
   buffer_.clear();
+  if (error != 0) throw IoFailure("cannot write to file " + name_ + ": " + std::strerror(error));
 }
 
 void OutputFile::close() {

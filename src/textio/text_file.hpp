@@ -4,13 +4,13 @@
 // that is created new or opened for appending and written line by line.
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "textio/file_identity.hpp"
 
 namespace kelva::textio {
 
@@ -22,16 +22,6 @@ constexpr int kNotRegularFile = 1000;
 /// The description of the status of a failed open: the system's text of an error number, and
 /// "Not a regular file" for kNotRegularFile.
 std::string open_error_text(int status);
-
-/// Where a file lives on its device: two names give the same file when these are equal.
-struct FileIdentity {
-  dev_t device = 0;
-  ino_t inode = 0;
-  bool operator==(const FileIdentity& other) const {
-    return device == other.device && inode == other.inode;
-  }
-  bool operator!=(const FileIdentity& other) const { return !(*this == other); }
-};
 
 /// A text file opened for reading. Its start is read at open, so that an unreadable file (a
 /// folder, no permission) fails there, and the rest the first time a line needs it; what was

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -140,6 +141,7 @@ TEST_F(CommandLineDataFiles, ShowEachFileFromPrintLevelOne) {
 
 TEST_F(CommandLineDataFiles, ANameThatCannotBeOpenedEndsTheRun) {
   fs::create_directory(dir_ + "/folder.dat");
+  ASSERT_EQ(::mkfifo((dir_ + "/pipe.dat").c_str(), 0600), 0);
   struct Case {
     std::vector<std::string> names;
     std::string message;
@@ -149,6 +151,8 @@ TEST_F(CommandLineDataFiles, ANameThatCannotBeOpenedEndsTheRun) {
       {{dir_ + "/s1", dir_ + "/nothere"},
        "cannot open data file " + dir_ + "/nothere.dat: No such file or directory"},
       {{dir_ + "/folder"}, "cannot open data file " + dir_ + "/folder.dat: Is a directory"},
+      // A named pipe is no regular file: it is turned down with the dialogue's own reason.
+      {{dir_ + "/pipe"}, "cannot open data file " + dir_ + "/pipe.dat: Not a regular file"},
       {{dir_ + "/s1", " "}, "a data file name on the command line is blank"},
       {{""}, "a data file name on the command line is blank"},
       {{deep}, "cannot open data file " + deep + ".dat: the name is longer than 80 characters"},

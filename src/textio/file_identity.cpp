@@ -1,0 +1,21 @@
+#include "textio/file_identity.hpp"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+namespace kelva::textio {
+
+int identity_of(const std::string& path, FileIdentity& identity) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return errno;
+  identity = {info.st_dev, info.st_ino};
+  return 0;
+}
+
+bool name_in_use(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
+}  // namespace kelva::textio

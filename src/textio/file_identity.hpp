@@ -1,0 +1,28 @@
+// Which file a name gives: the identity of a file on its device, and whether anything stands
+// under a name at all.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace kelva::textio {
+
+/// Where a file lives on its device: two names give the same file when these are equal.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool operator==(const FileIdentity& other) const {
+    return device == other.device && inode == other.inode;
+  }
+  bool operator!=(const FileIdentity& other) const { return !(*this == other); }
+};
+
+/// Puts the identity of the file that `path` gives now (links followed) into `identity`.
+/// Returns 0, or the errno of the failure (ENOENT when the name gives no file).
+int identity_of(const std::string& path, FileIdentity& identity);
+
+/// True when anything stands under `path`, a link that leads nowhere too.
+bool name_in_use(const std::string& path);
+
+}  // namespace kelva::textio
