@@ -24,12 +24,7 @@ bool has_edi_type(const std::string& name) {
 }  // namespace
 
 void plot_edi_file(const std::string& edi_path, const std::string& svg_path) {
-  ediread::EdiSite site;
-  try {
-    site = ediread::read_edi_file(edi_path);
-  } catch (const ediread::EdiError& e) {
-    throw PlotError(e.file, e.line, e.reason);
-  }
+  const ediread::EdiSite site = ediread::read_edi_file(edi_path);
   // One buffer for the pictures of every file, grown to the largest.
   thread_local PictureText picture;
   picture.clear();
