@@ -84,7 +84,4 @@ class Panel {
 /// The text of a tick label for 10^decade: "10" and the exponent raised.
 std::string decade_label(int decade);
 
-/// Appends a number as a picture coordinate.
-void append_coordinate(PictureText& out, double v);
-
 }  // namespace kelva::plot
