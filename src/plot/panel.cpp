@@ -201,10 +201,13 @@ void Panel::draw_points(PictureText& out, const std::vector<Point>& points,
       if (!p.error) continue;
       const PeriodColumn& column = columns[static_cast<std::size_t>(p.index)];
       const double hi = p.value + *p.error, lo = p.value - *p.error;
-      const bool lo_cut = (values_.logarithmic && !(lo > 0)) || y_of(lo) > bottom;
-      const bool hi_cut = y_of(hi) < top;
-      const double y_lo = lo_cut ? bottom : y_of(lo);
-      const double y_hi = hi_cut ? top : y_of(hi);
+      // Where the ends fall, each found once; a lower end at or below zero on a logarithmic axis
+      // lies below any frame.
+      const double lo_at = values_.logarithmic && !(lo > 0) ? HUGE_VAL : y_of(lo);
+      const double hi_at = y_of(hi);
+      const bool lo_cut = lo_at > bottom, hi_cut = hi_at < top;
+      const double y_lo = lo_cut ? bottom : lo_at;
+      const double y_hi = hi_cut ? top : hi_at;
       char* q = out.room(kBarRoom);
       *q++ = 'M';
       q = column.x_text.put_into(q);
