@@ -94,7 +94,7 @@ bool caps_fit(const SiteCurves& curves) {
 }
 
 void impedance_panels(PictureText& out, const SiteCurves& curves, const DecadeAxis& periods,
-                      double& top, bool last) {
+                      const std::vector<PeriodColumn>& columns, double& top, bool last) {
   ValueAxis rho_axis;
   rho_axis.logarithmic = true;
   rho_axis.decades = decade_axis(values_of(curves.rho), kValueMargin);
@@ -110,7 +110,6 @@ void impedance_panels(PictureText& out, const SiteCurves& curves, const DecadeAx
   value_axis_title(out, rho.box(), indexed(kRho, "a", "(\xCE\xA9\xC2\xB7m)"));
   value_axis_title(out, phase.box(), std::string(kPhi) + " (" + kDegree + ")");
 
-  const std::vector<PeriodColumn> columns = rho.columns(curves.periods);
   const bool caps = caps_fit(curves);
   bool any_rho = false, any_phase = false;
   for (const int e : kElementDrawOrder) {
@@ -138,7 +137,7 @@ void impedance_panels(PictureText& out, const SiteCurves& curves, const DecadeAx
 }
 
 void tipper_panel(PictureText& out, const SiteCurves& curves, const DecadeAxis& periods,
-                  double top) {
+                  const std::vector<PeriodColumn>& columns, double top) {
   std::vector<double> values;
   for (int c = 0; c < 2; ++c) {
     for (const Point& p : curves.tipper_re[c]) values.push_back(p.value);
@@ -149,7 +148,6 @@ void tipper_panel(PictureText& out, const SiteCurves& curves, const DecadeAxis& 
   const Panel panel(Box{kPanelLeft, top, kPanelWidth, kTipperHeight}, periods, axis);
   panel.draw_axes(out, true);
   value_axis_title(out, panel.box(), "Tipper");
-  const std::vector<PeriodColumn> columns = panel.columns(curves.periods);
   const bool caps = caps_fit(curves);
   for (const int c : kTipperDrawOrder) {
     if (!curves.has_tipper[c]) continue;
@@ -181,6 +179,9 @@ void append_site_picture(PictureText& out, const ediread::EdiSite& site,
     if (t > 0 && std::isfinite(t)) periods.push_back(t);
   }
   const DecadeAxis period_axis = decade_axis(periods);
+  // The panels share the period axis and their width, and so the periods' columns: made once.
+  const std::vector<PeriodColumn> columns =
+      Panel(Box{kPanelLeft, 0, kPanelWidth, 1}, period_axis, ValueAxis{}).columns(curves.periods);
 
   double height = kFirstPanelTop + kBelowPanels;
   if (curves.any_impedance()) height += kRhoHeight + kPanelGap + kPhaseHeight;
@@ -215,11 +216,11 @@ void append_site_picture(PictureText& out, const ediread::EdiSite& site,
 
   double top = kFirstPanelTop;
   if (curves.any_impedance()) {
-    impedance_panels(out, curves, period_axis, top, !curves.any_tipper());
+    impedance_panels(out, curves, period_axis, columns, top, !curves.any_tipper());
     if (curves.any_tipper()) top += kPanelGap;
   }
   if (curves.any_tipper()) {
-    tipper_panel(out, curves, period_axis, top);
+    tipper_panel(out, curves, period_axis, columns, top);
     top += kTipperHeight;
   }
   open_text(out, kPanelLeft + kPanelWidth / 2, top + 40, " text-anchor=\"middle\" font-size=\"13\"");
