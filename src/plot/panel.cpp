@@ -177,7 +177,7 @@ std::vector<PeriodColumn> Panel::columns(const std::vector<double>& periods) con
   std::vector<PeriodColumn> columns(periods.size());
   char buf[kNumberRoom];
   for (std::size_t i = 0; i < periods.size(); ++i) {
-    if (!(periods[i] > 0) || !std::isfinite(periods[i])) continue;
+    if (!drawable_period(periods[i])) continue;
     columns[i].x = x_of(periods[i]);
     columns[i].x_text = coordinate_text(columns[i].x);
     columns[i].period_text.assign(std::string_view(buf, put_significant(buf, periods[i]) - buf));

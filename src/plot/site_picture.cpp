@@ -1,6 +1,5 @@
 #include "plot/site_picture.hpp"
 
-#include <cmath>
 #include <vector>
 
 #include "plot/marker_shape.hpp"
@@ -176,7 +175,7 @@ void append_site_picture(PictureText& out, const ediread::EdiSite& site,
   const SiteCurves curves = site_curves(site);
   std::vector<double> periods;
   for (const double t : curves.periods) {
-    if (t > 0 && std::isfinite(t)) periods.push_back(t);
+    if (drawable_period(t)) periods.push_back(t);
   }
   const DecadeAxis period_axis = decade_axis(periods);
   // The panels share the period axis and their width, and so the periods' columns: made once.
