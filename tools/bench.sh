@@ -100,29 +100,30 @@ fi
 
 now_us() { now=${EPOCHREALTIME//[!0-9]/}; }
 
-# Runs the program in folder $1 with its answers; sets wall_us, peak_kb and status.
-run_kelva() {
-  local dir=$1 t0
-  cd "$dir"
+# Runs the command $4... in the working folder, its standard input from the file $1, its
+# standard output and standard error into the files $2 and $3; sets timed_us (the wall time),
+# timed_peak_kb (the peak memory) and timed_status (the exit status).
+run_timed() {
+  local in=$1 out=$2 err=$3 t0
+  shift 3
   if [[ $have_time -eq 1 ]]; then
     now_us; t0=$now
-    status=0
-    /usr/bin/time -f %M -o "$work/peak" "$kelva" < answers.txt > "$work/kelva.out" \
-      2> "$work/kelva.err" || status=$?
-    now_us; wall_us=$((now - t0))
-    peak_kb=$(tail -n 1 "$work/peak")
+    timed_status=0
+    /usr/bin/time -f %M -o "$work/peak" "$@" < "$in" > "$out" 2> "$err" || timed_status=$?
+    now_us; timed_us=$((now - t0))
+    timed_peak_kb=$(tail -n 1 "$work/peak")
   else
     # A child forked by the wrapper would count the wrapper's own size in its peak, so a small
     # shell starts the program in the background and the wrapper, as its subreaper, waits for it.
-    status=""
-    read -r wall_us peak_kb status < <(python3 - "$kelva" "$work" <<'EOF'
+    timed_status=""
+    read -r timed_us timed_peak_kb timed_status < <(python3 - "$in" "$out" "$err" "$@" <<'EOF'
 import ctypes, os, subprocess, sys, time
-kelva, work = sys.argv[1], sys.argv[2]
+files, command = sys.argv[1:4], sys.argv[4:]
 ctypes.CDLL(None).prctl(36, 1, 0, 0, 0)  # PR_SET_CHILD_SUBREAPER
 go_read, go_write = os.pipe()
-script = ('{ read -r go <&%d; exec "$0" < answers.txt > "$1/kelva.out" 2> "$1/kelva.err"; } > /dev/null &'
-          ' echo $!' % go_read)
-launch = subprocess.run(["sh", "-c", script, kelva, work], stdout=subprocess.PIPE, text=True,
+script = ('{ read -r go <&%d; in=$0 out=$1 err=$2; shift 2; exec "$@" < "$in" > "$out" 2> "$err"; }'
+          ' > /dev/null & echo $!' % go_read)
+launch = subprocess.run(["sh", "-c", script] + files + command, stdout=subprocess.PIPE, text=True,
                         pass_fds=(go_read,), check=True)
 os.close(go_read)
 start = time.perf_counter()
@@ -133,51 +134,28 @@ wall = time.perf_counter() - start
 print(int(wall * 1e6), usage.ru_maxrss, os.waitstatus_to_exitcode(status))
 EOF
 )
-    [[ -n ${status:-} ]] || { echo "bench.sh: the timing wrapper failed" >&2; exit 2; }
+    [[ -n ${timed_status:-} ]] || { echo "bench.sh: the timing wrapper failed" >&2; exit 2; }
   fi
+}
+
+# Runs the program in folder $1 with its answers; sets wall_us, peak_kb and status.
+run_kelva() {
+  cd "$1"
+  run_timed answers.txt "$work/kelva.out" "$work/kelva.err" "$kelva"
+  wall_us=$timed_us peak_kb=$timed_peak_kb status=$timed_status
   cd "$root"
 }
 
 # Plots every EDI file of folder $1 into a fresh folder with kelva-plot, with $2 workers ("" for
 # its default); sets plot_wall_us, plot_peak_kb, plot_status and plot_bytes.
 run_plot() {
-  local dir=$1 jobs=$2 t0 edis=("$1"/*.edi) args=()
+  local jobs=$2 edis=("$1"/*.edi) args=()
   rm -rf "$work/plots"
   mkdir "$work/plots"
   args=(-o "$work/plots")
   if [[ -n $jobs ]]; then args+=(-j "$jobs"); fi
-  args+=("${edis[@]}")
-  if [[ $have_time -eq 1 ]]; then
-    now_us; t0=$now
-    plot_status=0
-    /usr/bin/time -f %M -o "$work/plot-peak" "$kelva_plot" "${args[@]}" > "$work/plot.out" \
-      2> "$work/plot.err" || plot_status=$?
-    now_us; plot_wall_us=$((now - t0))
-    plot_peak_kb=$(tail -n 1 "$work/plot-peak")
-  else
-    # As for kelva: a small shell waits for the go and becomes the program, so that the peak is
-    # the program's own.
-    plot_status=""
-    read -r plot_wall_us plot_peak_kb plot_status < <(python3 - "$work" "$kelva_plot" "${args[@]}" <<'EOF'
-import ctypes, os, subprocess, sys, time
-work, command = sys.argv[1], sys.argv[2:]
-ctypes.CDLL(None).prctl(36, 1, 0, 0, 0)  # PR_SET_CHILD_SUBREAPER
-go_read, go_write = os.pipe()
-script = ('{ read -r go <&%d; exec "$@" > "$0/plot.out" 2> "$0/plot.err"; } > /dev/null &'
-          ' echo $!' % go_read)
-launch = subprocess.run(["sh", "-c", script, work] + command, stdout=subprocess.PIPE, text=True,
-                        pass_fds=(go_read,), check=True)
-os.close(go_read)
-start = time.perf_counter()
-os.write(go_write, b"go\n")
-os.close(go_write)
-_, status, usage = os.wait4(int(launch.stdout), 0)
-wall = time.perf_counter() - start
-print(int(wall * 1e6), usage.ru_maxrss, os.waitstatus_to_exitcode(status))
-EOF
-)
-    [[ -n ${plot_status:-} ]] || { echo "bench.sh: the timing wrapper failed" >&2; exit 2; }
-  fi
+  run_timed /dev/null "$work/plot.out" "$work/plot.err" "$kelva_plot" "${args[@]}" "${edis[@]}"
+  plot_wall_us=$timed_us plot_peak_kb=$timed_peak_kb plot_status=$timed_status
   plot_bytes=$(cat "$work/plots"/*.svg 2> /dev/null | wc -c)
 }
 

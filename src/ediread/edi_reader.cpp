@@ -26,24 +26,37 @@ std::string quoted(std::string_view text) {
   return out + "\"";
 }
 
-constexpr const char* kElementNames[] = {"XX", "XY", "YX", "YY"};
-constexpr const char* kTipperNames[] = {"TX", "TY"};
+// The blocks of one response: its real part, its imaginary part and its variance.
+struct ResponseBlocks {
+  const char* re;
+  const char* im;
+  const char* var;
+};
+// Indexed by Element and by TipperComponent.
+constexpr ResponseBlocks kImpedanceBlocks[4] = {{"ZXXR", "ZXXI", "ZXX.VAR"},
+                                                {"ZXYR", "ZXYI", "ZXY.VAR"},
+                                                {"ZYXR", "ZYXI", "ZYX.VAR"},
+                                                {"ZYYR", "ZYYI", "ZYY.VAR"}};
+constexpr ResponseBlocks kTipperBlocks[2] = {{"TXR.EXP", "TXI.EXP", "TXVAR.EXP"},
+                                             {"TYR.EXP", "TYI.EXP", "TYVAR.EXP"}};
+
+std::vector<double>* response_slot(const std::string& name, const ResponseBlocks& blocks,
+                                   Response& r) {
+  if (name == blocks.re) return &r.re;
+  if (name == blocks.im) return &r.im;
+  if (name == blocks.var) return &r.var;
+  return nullptr;
+}
 
 // The blocks of the MT section that are read; any other is passed over.
 std::vector<double>* slot_for(const std::string& name, EdiSite& site) {
   if (name == "FREQ") return &site.freq;
   if (name == "ZROT") return &site.zrot;
   for (int e = 0; e < 4; ++e) {
-    const std::string z = std::string("Z") + kElementNames[e];
-    if (name == z + "R") return &site.z[e].re;
-    if (name == z + "I") return &site.z[e].im;
-    if (name == z + ".VAR") return &site.z[e].var;
+    if (auto* slot = response_slot(name, kImpedanceBlocks[e], site.z[e])) return slot;
   }
   for (int t = 0; t < 2; ++t) {
-    const std::string c = kTipperNames[t];
-    if (name == c + "R.EXP") return &site.tipper[t].re;
-    if (name == c + "I.EXP") return &site.tipper[t].im;
-    if (name == c + "VAR.EXP") return &site.tipper[t].var;
+    if (auto* slot = response_slot(name, kTipperBlocks[t], site.tipper[t])) return slot;
   }
   return nullptr;
 }
@@ -101,13 +114,11 @@ class Reader {
     if (site_.freq.empty()) fail(mt_line_, "the MT section has no >FREQ block");
     bool any = false;
     for (int e = 0; e < 4; ++e) {
-      const std::string z = std::string("Z") + kElementNames[e];
-      check_pair(site_.z[e], z + "R", z + "I");
+      check_pair(site_.z[e], kImpedanceBlocks[e]);
       any = any || site_.z[e].present();
     }
     for (int t = 0; t < 2; ++t) {
-      const std::string c = kTipperNames[t];
-      check_pair(site_.tipper[t], c + "R.EXP", c + "I.EXP");
+      check_pair(site_.tipper[t], kTipperBlocks[t]);
       any = any || site_.tipper[t].present();
     }
     if (!any) fail(mt_line_, "the MT section holds no impedance or tipper block");
@@ -255,8 +266,9 @@ class Reader {
   }
 
   // Both parts of a response, or neither; a variance without them is passed over.
-  void check_pair(Response& r, const std::string& re, const std::string& im) const {
+  void check_pair(Response& r, const ResponseBlocks& blocks) const {
     if (r.re.empty() != r.im.empty()) {
+      const std::string re = blocks.re, im = blocks.im;
       const bool has_re = !r.re.empty();
       fail(seen_.at(has_re ? re : im),
            ">" + (has_re ? re : im) + " without >" + (has_re ? im : re));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "plot/number_text.hpp"
+#include "plot/svg_coordinates.hpp"
 
 namespace kelva::plot {
 
@@ -37,8 +38,7 @@ void MarkerShape::open_group(PictureText& out) const {
     out += "<g fill=\"none\" stroke=\"";
     out += style_.colour;
     out += "\" stroke-width=\"";
-    char buf[kNumberRoom];
-    out += std::string_view(buf, static_cast<std::size_t>(put_coordinate(buf, 2 * style_.size) - buf));
+    append_coordinate(out, 2 * style_.size);
     out += "\" stroke-linecap=\"round\">\n";
   }
 }

@@ -6,6 +6,7 @@
 
 #include "plot/marker_shape.hpp"
 #include "plot/number_text.hpp"
+#include "plot/svg_coordinates.hpp"
 #include "plot/svg_text.hpp"
 
 namespace kelva::plot {
@@ -34,24 +35,10 @@ std::string with_minus_sign(const std::string& text) {
 
 void point(std::string& out, char command, double x, double y) {
   out += command;
-  append_coordinate(out, x);
-  out += ' ';
-  append_coordinate(out, y);
-}
-
-void attribute(PictureText& out, const char* name, double v) {
-  out += ' ';
-  out += name;
-  out += "=\"";
-  append_coordinate(out, v);
-  out += '"';
+  append_pair(out, x, y);
 }
 
 }  // namespace
-
-void append_coordinate(PictureText& out, double v) {
-  out.advance(put_coordinate(out.room(kNumberRoom), v));
-}
 
 std::string decade_label(int decade) {
   return "10<tspan dy=\"-5\" font-size=\"8\">" + with_minus_sign(std::to_string(decade)) +
@@ -145,10 +132,10 @@ void Panel::draw_axes(PictureText& out, bool period_labels) const {
   out += "<path fill=\"none\" stroke=\"#000\" d=\"";
   out += ticks;
   out += "\"/>\n<rect fill=\"none\" stroke=\"#000\"";
-  attribute(out, "x", left);
-  attribute(out, "y", top);
-  attribute(out, "width", box_.width);
-  attribute(out, "height", box_.height);
+  append_attribute(out, "x", left);
+  append_attribute(out, "y", top);
+  append_attribute(out, "width", box_.width);
+  append_attribute(out, "height", box_.height);
   out += "/>\n";
   draw_value_labels(out);
   if (period_labels) draw_period_labels(out);
@@ -157,10 +144,7 @@ void Panel::draw_axes(PictureText& out, bool period_labels) const {
 void Panel::draw_value_labels(PictureText& out) const {
   out += "<g text-anchor=\"end\">\n";
   auto label = [&](double y, const std::string& text) {
-    out += "<text";
-    attribute(out, "x", box_.x - 6);
-    attribute(out, "y", y + 4);
-    out += '>';
+    open_text(out, box_.x - 6, y + 4);
     out += text;
     out += "</text>\n";
   };
@@ -182,10 +166,7 @@ void Panel::draw_period_labels(PictureText& out) const {
   out += "<g text-anchor=\"middle\">\n";
   for (int d = periods_.low; d <= periods_.high; ++d) {
     if (!periods_.labelled(d)) continue;
-    out += "<text";
-    attribute(out, "x", x_of_decade(d));
-    attribute(out, "y", box_.y + box_.height + 17);
-    out += '>';
+    open_text(out, x_of_decade(d), box_.y + box_.height + 17);
     out += decade_label(d);
     out += "</text>\n";
   }
@@ -196,9 +177,9 @@ std::vector<PeriodColumn> Panel::columns(const std::vector<double>& periods) con
   std::vector<PeriodColumn> columns(periods.size());
   char buf[kNumberRoom];
   for (std::size_t i = 0; i < periods.size(); ++i) {
-    if (!(periods[i] > 0) || !std::isfinite(periods[i])) continue;
+    if (!drawable_period(periods[i])) continue;
     columns[i].x = x_of(periods[i]);
-    columns[i].x_text.assign(std::string_view(buf, put_coordinate(buf, columns[i].x) - buf));
+    columns[i].x_text = coordinate_text(columns[i].x);
     columns[i].period_text.assign(std::string_view(buf, put_significant(buf, periods[i]) - buf));
   }
   return columns;
@@ -220,10 +201,13 @@ void Panel::draw_points(PictureText& out, const std::vector<Point>& points,
       if (!p.error) continue;
       const PeriodColumn& column = columns[static_cast<std::size_t>(p.index)];
       const double hi = p.value + *p.error, lo = p.value - *p.error;
-      const bool lo_cut = (values_.logarithmic && !(lo > 0)) || y_of(lo) > bottom;
-      const bool hi_cut = y_of(hi) < top;
-      const double y_lo = lo_cut ? bottom : y_of(lo);
-      const double y_hi = hi_cut ? top : y_of(hi);
+      // Where the ends fall, each found once; a lower end at or below zero on a logarithmic axis
+      // lies below any frame.
+      const double lo_at = values_.logarithmic && !(lo > 0) ? HUGE_VAL : y_of(lo);
+      const double hi_at = y_of(hi);
+      const bool lo_cut = lo_at > bottom, hi_cut = hi_at < top;
+      const double y_lo = lo_cut ? bottom : lo_at;
+      const double y_hi = hi_cut ? top : hi_at;
       char* q = out.room(kBarRoom);
       *q++ = 'M';
       q = column.x_text.put_into(q);
@@ -275,8 +259,8 @@ void Panel::draw_points(PictureText& out, const std::vector<Point>& points,
 
 void Panel::draw_note(PictureText& out, std::string_view note) const {
   out += "<text text-anchor=\"middle\" fill=\"#888\"";
-  attribute(out, "x", box_.x + box_.width / 2);
-  attribute(out, "y", box_.y + box_.height / 2 + 4);
+  append_attribute(out, "x", box_.x + box_.width / 2);
+  append_attribute(out, "y", box_.y + box_.height / 2 + 4);
   out += '>';
   out += note;
   out += "</text>\n";

@@ -47,7 +47,7 @@ class Panel {
   /// `period_labels` (the lowest panel).
   void draw_axes(PictureText& out, bool period_labels) const;
 
-  /// The columns of `periods` (a period that is not above 0 and finite gets an empty column,
+  /// The columns of `periods` (a period that is not a drawable_period gets an empty column,
   /// which no point uses).
   std::vector<PeriodColumn> columns(const std::vector<double>& periods) const;
 
@@ -83,8 +83,5 @@ class Panel {
 
 /// The text of a tick label for 10^decade: "10" and the exponent raised.
 std::string decade_label(int decade);
-
-/// Appends a number as a picture coordinate.
-void append_coordinate(PictureText& out, double v);
 
 }  // namespace kelva::plot

@@ -3,22 +3,15 @@
 // any part of the conversion run (driver, console, readers, configuration).
 #pragma once
 
-#include <stdexcept>
 #include <string>
+
+#include "ediread/edi_error.hpp"
 
 namespace kelva::plot {
 
-/// Thrown for an EDI file that cannot be plotted. what() is "FILE: line N: REASON".
-struct PlotError : std::runtime_error {
-  PlotError(std::string file_name, int line_number, std::string why)
-      : std::runtime_error(file_name + ": line " + std::to_string(line_number) + ": " + why),
-        file(std::move(file_name)),
-        line(line_number),
-        reason(std::move(why)) {}
-  std::string file;
-  int line;  // 1-based
-  std::string reason;
-};
+/// Thrown for an EDI file that cannot be plotted: the reader's error, with the file, the 1-based
+/// line and the reason; what() is "FILE: line N: REASON".
+using PlotError = ediread::EdiError;
 
 /// Reads the EDI file `edi_path` and writes its picture to `svg_path`, replacing a file of that
 /// name through a temporary file in the same folder, so that `svg_path` is never left

@@ -21,28 +21,27 @@ bool has_edi_type(const std::string& name) {
   return true;
 }
 
+// The file name of `path` without its ".edi" (in any case): the site's name when its head gives
+// none, and the picture's name before ".svg".
+std::string site_file_name(const std::string& path) {
+  std::string name = file_name_of(path);
+  if (has_edi_type(name)) name.resize(name.size() - 4);
+  return name;
+}
+
 }  // namespace
 
 void plot_edi_file(const std::string& edi_path, const std::string& svg_path) {
-  ediread::EdiSite site;
-  try {
-    site = ediread::read_edi_file(edi_path);
-  } catch (const ediread::EdiError& e) {
-    throw PlotError(e.file, e.line, e.reason);
-  }
+  const ediread::EdiSite site = ediread::read_edi_file(edi_path);
   // One buffer for the pictures of every file, grown to the largest.
   thread_local PictureText picture;
   picture.clear();
-  std::string name = file_name_of(edi_path);
-  if (has_edi_type(name)) name.resize(name.size() - 4);
-  append_site_picture(picture, site, name);
+  append_site_picture(picture, site, site_file_name(edi_path));
   write_file_replacing(svg_path, picture.view());
 }
 
 std::string svg_path_for(const std::string& edi_path, const std::string& folder) {
-  std::string name = file_name_of(edi_path);
-  if (has_edi_type(name)) name.resize(name.size() - 4);
-  name += ".svg";
+  const std::string name = site_file_name(edi_path) + ".svg";
   if (folder.empty()) return edi_path.substr(0, edi_path.size() - file_name_of(edi_path).size()) + name;
   return folder.back() == '/' ? folder + name : folder + "/" + name;
 }

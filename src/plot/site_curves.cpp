@@ -31,7 +31,7 @@ void add_impedance_points(const EdiSite& site, int element, const std::vector<do
   curves.phase[element].reserve(periods.size());
   for (std::size_t i = 0; i < periods.size(); ++i) {
     const double t = periods[i];
-    if (!(t > 0) || !std::isfinite(t) || site.is_empty(z.re[i]) || site.is_empty(z.im[i])) continue;
+    if (!drawable_period(t) || site.is_empty(z.re[i]) || site.is_empty(z.im[i])) continue;
     const double re = z.re[i], im = z.im[i];
     const double size = magnitude(re, im);
     const auto dz = error_of(site, z, i);
@@ -55,7 +55,7 @@ void add_part(const EdiSite& site, const std::vector<double>& part, const Respon
   points.reserve(periods.size());
   for (std::size_t i = 0; i < periods.size(); ++i) {
     const double t = periods[i];
-    if (!(t > 0) || !std::isfinite(t) || site.is_empty(part[i])) continue;
+    if (!drawable_period(t) || site.is_empty(part[i])) continue;
     if (!(std::fabs(part[i]) <= kLargestTipper)) continue;
     points.push_back(Point{static_cast<int>(i), part[i], error_of(site, r, i)});
   }

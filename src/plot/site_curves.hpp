@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct SiteCurves {
   bool any_impedance() const { return has_z[0] || has_z[1] || has_z[2] || has_z[3]; }
   bool any_tipper() const { return has_tipper[0] || has_tipper[1]; }
 };
+
+/// Whether a period can stand on the period axis: above 0 and finite (the period of a frequency
+/// near the smallest double is not). A period that cannot has no point and no column.
+inline bool drawable_period(double t) { return t > 0 && std::isfinite(t); }
 
 /// The points of `site`. An entry equal to EMPTY is left out, and so is whatever cannot be
 /// drawn: a resistivity of zero (on a logarithmic axis), the phase of a zero impedance, a

@@ -1,12 +1,11 @@
 #include "plot/site_picture.hpp"
 
-#include <cmath>
 #include <vector>
 
 #include "plot/marker_shape.hpp"
-#include "plot/number_text.hpp"
 #include "plot/panel.hpp"
 #include "plot/site_curves.hpp"
+#include "plot/svg_coordinates.hpp"
 #include "plot/svg_text.hpp"
 #include "plot/title_text.hpp"
 
@@ -35,16 +34,6 @@ constexpr const char* kPhi = "\xCF\x86";  // φ
 constexpr const char* kOhmMetre = " \xCE\xA9\xC2\xB7m";  // " Ω·m"
 constexpr const char* kDegree = "\xC2\xB0";
 
-void text_start(PictureText& out, double x, double y, const char* extra = "") {
-  out += "<text x=\"";
-  append_coordinate(out, x);
-  out += "\" y=\"";
-  append_coordinate(out, y);
-  out += '"';
-  out += extra;
-  out += '>';
-}
-
 // A symbol with a lowered index and an optional tail: ρ<sub>xy</sub>, φ<sub>yx</sub> + 180°.
 // The tail is moved by dx rather than led by a blank, which renderers drop at a tspan's start.
 std::string indexed(const char* symbol, const char* index, const char* tail = "") {
@@ -64,14 +53,11 @@ std::string indexed(const char* symbol, const char* index, const char* tail = ""
 void value_axis_title(PictureText& out, const Box& box, const std::string& markup) {
   const double x = 24, y = box.y + box.height / 2;
   out += "<text text-anchor=\"middle\" font-size=\"13\" transform=\"rotate(-90 ";
-  append_coordinate(out, x);
-  out += ' ';
-  append_coordinate(out, y);
-  out += ")\" x=\"";
-  append_coordinate(out, x);
-  out += "\" y=\"";
-  append_coordinate(out, y);
-  out += "\">";
+  append_pair(out, x, y);
+  out += ")\"";
+  append_attribute(out, "x", x);
+  append_attribute(out, "y", y);
+  out += '>';
   out += markup;
   out += "</text>\n";
 }
@@ -80,12 +66,10 @@ void value_axis_title(PictureText& out, const Box& box, const std::string& marku
 void legend_entry(PictureText& out, double y, const MarkerStyle& style, const std::string& label) {
   const MarkerShape shape(style);
   shape.open_group(out);
-  char x[kNumberRoom];
-  ShortText<16> x_text;
-  x_text.assign(std::string_view(x, static_cast<std::size_t>(put_coordinate(x, kLegendLeft + 6) - x)));
-  out.advance(put(shape.put_start(out.room(kMarkerRoom), x_text, y - 4), "/>\n"));
+  out.advance(put(shape.put_start(out.room(kMarkerRoom), coordinate_text(kLegendLeft + 6), y - 4),
+                  "/>\n"));
   out += "</g>\n";
-  text_start(out, kLegendLeft + 16, y);
+  open_text(out, kLegendLeft + 16, y);
   out += label;
   out += "</text>\n";
 }
@@ -109,7 +93,7 @@ bool caps_fit(const SiteCurves& curves) {
 }
 
 void impedance_panels(PictureText& out, const SiteCurves& curves, const DecadeAxis& periods,
-                      double& top, bool last) {
+                      const std::vector<PeriodColumn>& columns, double& top, bool last) {
   ValueAxis rho_axis;
   rho_axis.logarithmic = true;
   rho_axis.decades = decade_axis(values_of(curves.rho), kValueMargin);
@@ -125,7 +109,6 @@ void impedance_panels(PictureText& out, const SiteCurves& curves, const DecadeAx
   value_axis_title(out, rho.box(), indexed(kRho, "a", "(\xCE\xA9\xC2\xB7m)"));
   value_axis_title(out, phase.box(), std::string(kPhi) + " (" + kDegree + ")");
 
-  const std::vector<PeriodColumn> columns = rho.columns(curves.periods);
   const bool caps = caps_fit(curves);
   bool any_rho = false, any_phase = false;
   for (const int e : kElementDrawOrder) {
@@ -153,7 +136,7 @@ void impedance_panels(PictureText& out, const SiteCurves& curves, const DecadeAx
 }
 
 void tipper_panel(PictureText& out, const SiteCurves& curves, const DecadeAxis& periods,
-                  double top) {
+                  const std::vector<PeriodColumn>& columns, double top) {
   std::vector<double> values;
   for (int c = 0; c < 2; ++c) {
     for (const Point& p : curves.tipper_re[c]) values.push_back(p.value);
@@ -164,7 +147,6 @@ void tipper_panel(PictureText& out, const SiteCurves& curves, const DecadeAxis& 
   const Panel panel(Box{kPanelLeft, top, kPanelWidth, kTipperHeight}, periods, axis);
   panel.draw_axes(out, true);
   value_axis_title(out, panel.box(), "Tipper");
-  const std::vector<PeriodColumn> columns = panel.columns(curves.periods);
   const bool caps = caps_fit(curves);
   for (const int c : kTipperDrawOrder) {
     if (!curves.has_tipper[c]) continue;
@@ -193,9 +175,12 @@ void append_site_picture(PictureText& out, const ediread::EdiSite& site,
   const SiteCurves curves = site_curves(site);
   std::vector<double> periods;
   for (const double t : curves.periods) {
-    if (t > 0 && std::isfinite(t)) periods.push_back(t);
+    if (drawable_period(t)) periods.push_back(t);
   }
   const DecadeAxis period_axis = decade_axis(periods);
+  // The panels share the period axis and their width, and so the periods' columns: made once.
+  const std::vector<PeriodColumn> columns =
+      Panel(Box{kPanelLeft, 0, kPanelWidth, 1}, period_axis, ValueAxis{}).columns(curves.periods);
 
   double height = kFirstPanelTop + kBelowPanels;
   if (curves.any_impedance()) height += kRhoHeight + kPanelGap + kPhaseHeight;
@@ -205,14 +190,11 @@ void append_site_picture(PictureText& out, const ediread::EdiSite& site,
   std::string name;
   append_xml_text(name, site_name(site, file_name));
   out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"";
-  append_coordinate(out, kWidth);
-  out += "\" height=\"";
-  append_coordinate(out, height);
-  out += "\" viewBox=\"0 0 ";
-  append_coordinate(out, kWidth);
-  out += ' ';
-  append_coordinate(out, height);
+  out += "<svg xmlns=\"http://www.w3.org/2000/svg\"";
+  append_attribute(out, "width", kWidth);
+  append_attribute(out, "height", height);
+  out += " viewBox=\"0 0 ";
+  append_pair(out, kWidth, height);
   out += "\" font-family=\"sans-serif\" font-size=\"11\">\n<title>";
   out += name;
   if (!curves.any_impedance()) {
@@ -222,10 +204,10 @@ void append_site_picture(PictureText& out, const ediread::EdiSite& site,
                                : ": apparent resistivity and phase</title>\n";
   }
   out += "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
-  text_start(out, kPanelLeft, 28, " font-size=\"17\" font-weight=\"bold\"");
+  open_text(out, kPanelLeft, 28, " font-size=\"17\" font-weight=\"bold\"");
   out += name;
   out += "</text>\n";
-  text_start(out, kPanelLeft, 48, " font-size=\"12\"");
+  open_text(out, kPanelLeft, 48, " font-size=\"12\"");
   std::string position;
   append_xml_text(position, position_line(site));
   out += position;
@@ -233,14 +215,14 @@ void append_site_picture(PictureText& out, const ediread::EdiSite& site,
 
   double top = kFirstPanelTop;
   if (curves.any_impedance()) {
-    impedance_panels(out, curves, period_axis, top, !curves.any_tipper());
+    impedance_panels(out, curves, period_axis, columns, top, !curves.any_tipper());
     if (curves.any_tipper()) top += kPanelGap;
   }
   if (curves.any_tipper()) {
-    tipper_panel(out, curves, period_axis, top);
+    tipper_panel(out, curves, period_axis, columns, top);
     top += kTipperHeight;
   }
-  text_start(out, kPanelLeft + kPanelWidth / 2, top + 40, " text-anchor=\"middle\" font-size=\"13\"");
+  open_text(out, kPanelLeft + kPanelWidth / 2, top + 40, " text-anchor=\"middle\" font-size=\"13\"");
   out += "Period (s)</text>\n</svg>\n";
 }
 

@@ -13,6 +13,8 @@
 namespace kelva::textio {
 namespace {
 
+using test_support::TempFolder;
+
 std::uint32_t bits_of(float x) {
   std::uint32_t bits = 0;
   std::memcpy(&bits, &x, sizeof x);

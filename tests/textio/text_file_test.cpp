@@ -15,6 +15,8 @@
 namespace kelva::textio {
 namespace {
 
+using test_support::TempFolder;
+
 std::vector<std::string> all_lines(InputFile& file) {
   std::vector<std::string> lines;
   std::string_view line;

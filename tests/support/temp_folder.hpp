@@ -1,17 +1,20 @@
 // A fresh folder for one test, removed with everything in it afterwards.
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
-namespace kelva::textio {
+namespace kelva::test_support {
 
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelva-textio-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "kelva-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
   }
   ~TempFolder() {
@@ -34,10 +37,20 @@ class TempFolder {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 
+  /// The names of the files in the folder, sorted.
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(path_)) {
+      out.push_back(e.path().filename().string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+
   const std::string& path() const { return path_; }
 
  private:
   std::string path_;
 };
 
-}  // namespace kelva::textio
+}  // namespace kelva::test_support
