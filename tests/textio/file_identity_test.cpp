@@ -13,6 +13,8 @@
 namespace kelva::textio {
 namespace {
 
+using test_support::TempFolder;
+
 // Two names of one file give one identity; a file put in the place of another gives another.
 TEST(FileIdentity, IsTheFileANameGivesNow) {
   TempFolder folder;
