@@ -39,7 +39,9 @@ textio::OutputFile& EdiRecord::reopen(console::Console& con, std::size_t index) 
   if (lookup == ENOENT) {
     lose(entry, "EDI file " + entry.name + " is gone: it was deleted or renamed meanwhile");
   }
-  if (lookup == 0 && found != entry.identity) {
+  // A file of another length is not the one this run closed, though it may have been given
+  // the device and inode of the run's file after that was deleted.
+  if (lookup == 0 && (found != entry.identity || found.size != entry.identity.size)) {
     out_.close();  // if it opened: nothing was written to it
     lose(entry, "EDI file " + entry.name + " is not the file this run created: it was replaced " +
                     "meanwhile, and nothing was appended to it");
@@ -67,6 +69,7 @@ void EdiRecord::close_open(bool complete) {
     lose(entry, "EDI file " + entry.name + " was replaced or removed while this run wrote it: " +
                     "what was written is lost");
   }
+  entry.identity.size = found.size;
   if (complete) {
     entry.complete = true;
     note_change();

@@ -50,7 +50,7 @@ class EdiRecord {
  private:
   struct Entry {
     std::string name;
-    textio::FileIdentity identity;
+    textio::FileIdentity identity;  // its size: the length this run left it at
     bool complete = false;
     bool lost = false;  // its name gives another file, or none: it is no longer the run's
   };

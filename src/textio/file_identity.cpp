@@ -9,7 +9,7 @@ namespace kelva::textio {
 int identity_of(const std::string& path, FileIdentity& identity) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return errno;
-  identity = {info.st_dev, info.st_ino};
+  identity = {info.st_dev, info.st_ino, info.st_size};
   return 0;
 }
 

@@ -8,10 +8,14 @@
 
 namespace kelva::textio {
 
-/// Where a file lives on its device: two names give the same file when these are equal.
+/// Where a file lives on its device: two names give the same file when these are equal. A
+/// device and inode freed by a deleted file may be given to the next file made, so `size`, the
+/// file's length when it was looked at, helps tell a file from a newcomer in its place; it is
+/// not part of the identity.
 struct FileIdentity {
   dev_t device = 0;
   ino_t inode = 0;
+  off_t size = 0;
   bool operator==(const FileIdentity& other) const {
     return device == other.device && inode == other.inode;
   }

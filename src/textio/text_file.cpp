@@ -227,7 +227,7 @@ int OutputFile::open_append(const std::string& path) {
 FileIdentity OutputFile::identity() const {
   struct stat info {};
   if (fd_ < 0 || ::fstat(fd_, &info) != 0) return {};
-  return {info.st_dev, info.st_ino};
+  return {info.st_dev, info.st_ino, info.st_size};
 }
 
 void OutputFile::write_line(std::string_view text) {

@@ -119,6 +119,19 @@ TEST_F(Record, AReopenFindsOnlyTheFileTheRunCreated) {
   EXPECT_EQ("", out_.str());
 }
 
+// A deleted file's device and inode may be given to the next file made under its name; such a
+// newcomer has another length than the run left its file at, so it is taken for a stranger. A
+// file cut in place stands for it here, as the reuse cannot be made to happen at will.
+TEST_F(Record, AReopenFindsAFileOfAnotherLengthUnderTheSameIdentity) {
+  create({path("s1.edi").c_str()});
+  fs::resize_file(path("s1.edi"), 2);
+  EXPECT_EQ("EDI file " + path("s1.edi") +
+                " is not the file this run created: it was replaced meanwhile, and nothing was "
+                "appended to it",
+            failure_of_reopen(0));
+  EXPECT_EQ(">H", contents(path("s1.edi")));
+}
+
 // A file replaced while it is open is found at its close: what was written went elsewhere.
 TEST_F(Record, ACloseFindsAFileReplacedWhileItWasWritten) {
   record_.create(path("s1.edi")).write_line(">HEAD");
