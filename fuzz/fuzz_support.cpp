@@ -44,11 +44,8 @@ void run_kelva(const std::string& answers) {
   std::istringstream in(answers);
   std::ostringstream out, err;
   console::Console con(in, out, err);
-  try {
-    (void)driver::run(con, driver::CommandLine{});
-  } catch (const StopRun&) {
-  } catch (const IoFailure&) {
-  }
+  // A stop and a failure are orderly ends; an internal error is a finding.
+  if (driver::run(con, driver::CommandLine{}).end == driver::RunEnd::internal_error) std::abort();
 }
 
 std::vector<std::string> split_parts(const std::uint8_t* data, std::size_t size, std::size_t parts) {

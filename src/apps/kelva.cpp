@@ -3,14 +3,14 @@
 // Exit status: 0 when the run is complete, 1 when it stopped (the reason is in the messages on
 // standard output), 2 for a failure of the input/output layer or a usage error, 3 for an
 // internal error; an interrupt ends the program by its signal. Every way out other than a
-// complete run writes on standard error what the run leaves behind.
+// complete run writes on standard error what the run leaves behind. Only here are the ways a
+// run ends turned into exit statuses.
 #include <exception>
 #include <string>
 #include <variant>
 
 #include "console/console.hpp"
 #include "driver/command_line.hpp"
-#include "driver/edi_record.hpp"
 #include "driver/run.hpp"
 #include "textio/outcome.hpp"
 #include "textio/signals.hpp"
@@ -18,34 +18,32 @@
 
 namespace {
 
-enum class Outcome { completed = 0, stopped = 1, failed = 2, internal_error = 3 };
+using kelva::driver::RunEnd;
+using kelva::driver::RunOutcome;
 
-// How a run ended, and the first failure met on the way out.
-struct Ending {
-  Outcome outcome = Outcome::completed;
-  std::string failure;  // for failed and internal_error
-
-  void fail(Outcome kind, std::string what) {
-    if (outcome == Outcome::failed || outcome == Outcome::internal_error) return;
-    outcome = kind;
-    failure = std::move(what);
+// The exit status of each way a run ends.
+int exit_status(RunEnd end) {
+  switch (end) {
+    case RunEnd::completed: return 0;
+    case RunEnd::stopped: return 1;
+    case RunEnd::failed: return 2;
+    case RunEnd::internal_error: return 3;
   }
-};
+  return 3;
+}
 
 // What an end other than a complete run says on standard error.
-void report(std::ostream& err, const Ending& ending, const kelva::driver::EdiRecord& edi_files) {
-  switch (ending.outcome) {
-    case Outcome::completed:
+void report(std::ostream& err, const RunOutcome& outcome) {
+  switch (outcome.end) {
+    case RunEnd::completed:
       return;
-    case Outcome::stopped:
-      err << "kelva: stopped: " << edi_files.left_behind() << '\n';
+    case RunEnd::stopped:
+      err << "kelva: stopped: " << outcome.left_behind << '\n';
       return;
-    case Outcome::failed:
-    case Outcome::internal_error:
-      err << "kelva: " << ending.failure << '\n';
-      if (edi_files.any_created()) {
-        err << "kelva: failed: " << edi_files.left_behind() << '\n';
-      }
+    case RunEnd::failed:
+    case RunEnd::internal_error:
+      err << "kelva: " << outcome.failure << '\n';
+      if (outcome.converting) err << "kelva: failed: " << outcome.left_behind << '\n';
       return;
   }
 }
@@ -57,9 +55,9 @@ int show(kelva::textio::StandardStreams& streams, const std::string& text) {
     streams.flush_out();
   } catch (const kelva::IoFailure& e) {
     streams.err() << "kelva: " << e.what() << '\n';
-    return static_cast<int>(Outcome::failed);
+    return exit_status(RunEnd::failed);
   }
-  return static_cast<int>(Outcome::completed);
+  return exit_status(RunEnd::completed);
 }
 
 }  // namespace
@@ -72,7 +70,7 @@ int main(int argc, char* argv[]) {
   const auto parsed = driver::parse_command_line(argc, argv);
   if (const auto* error = std::get_if<driver::UsageError>(&parsed)) {
     streams.err() << driver::usage_error_line(*error) << '\n';
-    return static_cast<int>(Outcome::failed);
+    return exit_status(RunEnd::failed);
   }
   const driver::CommandLine& command_line = std::get<driver::CommandLine>(parsed);
   switch (command_line.action) {
@@ -85,31 +83,19 @@ int main(int argc, char* argv[]) {
   }
 
   console::Console con(streams.in(), streams.out(), streams.err());
-  driver::EdiRecord edi_files;
+  textio::set_interrupt_line("kelva: interrupted: no EDI file was written\n");
   textio::handle_interrupts();
-
-  Ending ending;
-  try {
-    driver::run(con, command_line, edi_files);
-  } catch (const StopRun&) {
-    ending.outcome = Outcome::stopped;
-  } catch (const IoFailure& e) {
-    ending.fail(Outcome::failed, e.what());
-  } catch (const std::exception& e) {
-    ending.fail(Outcome::internal_error, std::string("internal error: ") + e.what());
-  }
-  // Every way out closes the EDI file in hand and flushes standard output through the same
-  // checked path as a complete run: a write that fails there makes the run a failure.
-  try {
-    edi_files.close();
-  } catch (const IoFailure& e) {
-    ending.fail(Outcome::failed, e.what());
-  }
+  RunOutcome outcome = driver::run(con, command_line);
+  // Standard output is flushed through the same checked path on every way out: a write that
+  // fails there makes the run a failure.
   try {
     streams.flush_out();
   } catch (const IoFailure& e) {
-    ending.fail(Outcome::failed, e.what());
+    if (outcome.end == RunEnd::completed || outcome.end == RunEnd::stopped) {
+      outcome.end = RunEnd::failed;
+      outcome.failure = e.what();
+    }
   }
-  report(streams.err(), ending, edi_files);
-  return static_cast<int>(ending.outcome);
+  report(streams.err(), outcome);
+  return exit_status(outcome.end);
 }

@@ -68,13 +68,13 @@ class PendingFile {
 
 }  // namespace
 
-Settings configure(console::Console& con, const std::string& version) {
+std::optional<Settings> configure(console::Console& con, const std::string& version) {
   textio::InputFile file;
   const int rc = file.open(kConfigName);
   if (rc == 0) {
     con.line("Opened KELVA configuration file >" + kConfigName);
-    Settings settings = read_config(con, file, version);
-    settings.multiedi = true;
+    std::optional<Settings> settings = read_config(con, file, version);
+    if (settings) settings->multiedi = true;
     return settings;
   }
 

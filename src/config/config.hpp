@@ -4,6 +4,7 @@
 // the answers to one question per setting when it cannot be opened.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "config/lines.hpp"
@@ -16,8 +17,9 @@ class Console;
 namespace kelva::config {
 
 /// Reads kelva.cfg, or creates it from the answers, and returns the settings with MULTIEDI true.
-/// Throws StopRun for a file of another version than `version`, and IoFailure for a malformed
-/// file, a kelva.cfg that exists but cannot be opened, or end of input.
-Settings configure(console::Console& con, const std::string& version);
+/// Gives nothing (the run stops) for a file of another version than `version`, after the lines
+/// that say so. Throws IoFailure for a malformed file, a kelva.cfg that exists but cannot be
+/// opened, or end of input.
+std::optional<Settings> configure(console::Console& con, const std::string& version);
 
 }  // namespace kelva::config

@@ -32,14 +32,13 @@ bool logical_value(const std::string& record, int number) {
   }
 }
 
-void stop_for_old_version(console::Console& con, const std::string& found) {
+void show_old_version(console::Console& con, const std::string& found) {
   using console::FreeLine;
   con.free(FreeLine());
   con.free(FreeLine() << "kelva.cfg is an old version: ver = " << found);
   con.free(FreeLine() << "....delete kelva.cfg and re-run to create new cfg file....");
   con.free(FreeLine() << "Do NOT just change the version number in the existing cfg file!!!");
   con.free(FreeLine());
-  throw StopRun{};
 }
 
 // Asks for a rejected date until it is accepted; the file keeps what it holds.
@@ -53,9 +52,13 @@ void correct_date(console::Console& con, const ConfigLine& line, SettingText& da
 
 }  // namespace
 
-Settings read_config(console::Console& con, textio::InputFile& file, const std::string& version) {
+std::optional<Settings> read_config(console::Console& con, textio::InputFile& file,
+                                    const std::string& version) {
   const std::string found = next_record(file, 1).substr(10, 4);
-  if (found != textio::fixed(version, 4)) stop_for_old_version(con, found);
+  if (found != textio::fixed(version, 4)) {
+    show_old_version(con, found);
+    return std::nullopt;
+  }
 
   Settings settings;
   for (const ConfigLine& line : kConfigLines) {

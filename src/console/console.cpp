@@ -4,25 +4,9 @@
 #include <ostream>
 
 #include "textio/byte_order_mark.hpp"
-#include "textio/fixed_text.hpp"
-#include "textio/general_notation.hpp"
 #include "textio/outcome.hpp"
 
 namespace kelva::console {
-
-FreeLine& FreeLine::operator<<(int n) { return *this << static_cast<long long>(n); }
-
-FreeLine& FreeLine::operator<<(long long n) {
-  text_ += ' ';
-  textio::append_i(text_, n, 5);
-  return *this;
-}
-
-FreeLine& FreeLine::operator<<(float x) {
-  text_ += ' ';
-  textio::append_g(text_, x, 14, 7);
-  return *this;
-}
 
 void Console::line(std::string_view text) {
   out_ << text << '\n';

@@ -7,7 +7,6 @@
 #include "console/console.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/general_notation.hpp"
-#include "textio/outcome.hpp"
 
 namespace kelva::console {
 namespace {
@@ -85,18 +84,15 @@ int open_by_key(int key, Unit& unit, const std::string& path) {
   }
 }
 
-}  // namespace
-
-int iofile(Console& con, int key, std::string_view question, Unit& unit, std::string& name) {
-  if (key == 4) {
-    unit.in.close();
-    unit.out.close();
-    return 0;
-  }
+// The dialogue of iofile with `open` for the opening of a name: 0, an errno, or -1 for a key that
+// opens nothing.
+template <typename Open>
+int dialogue(Console& con, int key, std::string_view question, int unit_number, std::string& name,
+             Open open) {
   if (con.at(2)) con.free(FreeLine() << "iofile: entered with key =" << key);
   if (con.at(3)) {
     con.free(FreeLine() << "        text=" << question);
-    con.free(FreeLine() << "        chan=" << unit.number);
+    con.free(FreeLine() << "        chan=" << unit_number);
     con.free(FreeLine() << "        file=" << name);
   }
 
@@ -138,19 +134,35 @@ int iofile(Console& con, int key, std::string_view question, Unit& unit, std::st
 
     trunc(con, name);
     if (con.at(3)) con.free(FreeLine() << "iofile: opening file =>" << name);
-    const int status = open_by_key(key, unit, std::string(textio::rstrip(name)));
+    const int status = open(std::string(textio::rstrip(name)));
     if (status == -1) return 0;
     if (status == 0) {
       if (con.at(3)) con.free(FreeLine() << "iofile: file opened successfully");
       return 0;
     }
 
-    con.line(" IOFILE: error opening file; chan = " + textio::format_i(unit.number, 2) +
+    con.line(" IOFILE: error opening file; chan = " + textio::format_i(unit_number, 2) +
              "; file = " + std::string(through_first_blank(name)) +
              "; iostat = " + textio::format_i(status, 4));
     con.error_line(textio::open_error_text(status));
     if (!asks || attempt == kAttempts) return 1;
   }
+}
+
+}  // namespace
+
+int iofile(Console& con, int key, std::string_view question, Unit& unit, std::string& name) {
+  if (key == 4) {
+    unit.in.close();
+    unit.out.close();
+    return 0;
+  }
+  return dialogue(con, key, question, unit.number, name,
+                  [&](const std::string& path) { return open_by_key(key, unit, path); });
+}
+
+void show_known_open(Console& con, int unit_number, std::string name) {
+  dialogue(con, 2, " ", unit_number, name, [](const std::string&) { return 0; });
 }
 
 std::string completed_name(std::string_view answer, std::string_view default_name) {
@@ -163,13 +175,9 @@ std::string completed_name(std::string_view answer, std::string_view default_nam
 
 void io_error(Console& con, std::string_view name, int number) {
   con.line(" IO_error number: " + textio::format_i(number, 3) + " for file: " + std::string(name));
-  error(con, 1, "Stop");
-  throw StopRun{};  // not reached: error stops with a non-zero flag
+  error(con, "Stop");
 }
 
-void error(Console& con, int stop_flag, std::string_view message) {
-  con.free(FreeLine() << message << '\a');
-  if (stop_flag != 0) throw StopRun{};
-}
+void error(Console& con, std::string_view message) { con.free(FreeLine() << message << '\a'); }
 
 }  // namespace kelva::console

@@ -35,10 +35,16 @@ int iofile(Console& con, int key, std::string_view question, Unit& unit, std::st
 /// STOP and NULL mean nothing here, and the answer is not cut to the dialogue's 80 characters.
 std::string completed_name(std::string_view answer, std::string_view default_name);
 
-/// Reports a failed open of an input file and stops the run (throws StopRun).
-[[noreturn]] void io_error(Console& con, std::string_view name, int number);
+/// The lines of `iofile` opening `name` (as it stands, without a question) on unit
+/// `unit_number`, without opening anything: for a pass that no longer opens the data file again,
+/// so that the console shows what it showed when each pass did, at every print level.
+void show_known_open(Console& con, int unit_number, std::string name);
 
-/// Writes " " + message + bell as a line; with `stop_flag` non-zero stops the run (throws StopRun).
-void error(Console& con, int stop_flag, std::string_view message);
+/// Reports a failed open of an input file: its line, then the line of `error` with "Stop". The
+/// caller then stops the run.
+void io_error(Console& con, std::string_view name, int number);
+
+/// Writes " " + message + bell as a line.
+void error(Console& con, std::string_view message);
 
 }  // namespace kelva::console

@@ -1,11 +1,16 @@
 #include "driver/edi_names_check.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 
 #include "driver/name_list.hpp"
-#include "edi/site_names.hpp"
 #include "textio/file_identity.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/outcome.hpp"
@@ -18,10 +23,14 @@ namespace {
 // s1.edi, or two ways into one folder, meet) and its own name in that folder.
 using Place = std::tuple<dev_t, ino_t, std::string>;
 
+std::string folder_of(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
 Place place_of(const std::string& path) {
   const std::size_t slash = path.rfind('/');
-  const std::string folder =
-      slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const std::string folder = folder_of(path);
   const std::string own = slash == std::string::npos ? path : path.substr(slash + 1);
   textio::FileIdentity in;
   if (textio::identity_of(folder, in) != 0) return {0, 0, path};
@@ -40,7 +49,7 @@ void check_edi_names(RunState& run) {
   NameList existing, repeated;
   std::map<Place, Seen> seen;
   for (Site& site : run.sites) {
-    site.fedi = edi::edi_name(site.fin);
+    site.fedi = edi_name(site.fin);
     const std::string name(textio::rstrip(site.fedi));
     Seen& place = seen[place_of(name)];
     if (++place.entries == 1) {
@@ -64,6 +73,43 @@ void check_edi_names(RunState& run) {
                "list (" + repeated.text() + ")";
   }
   throw IoFailure(message);
+}
+
+std::string edi_name(std::string_view fin) {
+  std::string_view stem = textio::rstrip(fin);
+  stem.remove_suffix(stem.size() < 4 ? stem.size() : 4);
+  return textio::fixed(std::string(stem) + ".edi", 80);
+}
+
+namespace {
+
+// 0 when a file can be created in `folder`, else the errno of the try.
+int probe_folder(const std::string& folder) {
+  const std::string base = folder + "/.kelva-probe-" + std::to_string(static_cast<long>(::getpid()));
+  for (int attempt = 0;; ++attempt) {
+    const std::string path = attempt == 0 ? base : base + "-" + std::to_string(attempt);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      ::close(fd);
+      ::unlink(path.c_str());
+      return 0;
+    }
+    if (errno != EEXIST || attempt == 100) return errno;
+  }
+}
+
+}  // namespace
+
+void check_edi_folders(const RunState& run) {
+  std::set<std::string> probed;
+  for (const Site& site : run.sites) {
+    const std::string name(textio::rstrip(site.fedi));
+    const std::string folder = folder_of(name);
+    if (!probed.insert(folder).second) continue;
+    if (const int rc = probe_folder(folder); rc != 0) {
+      throw IoFailure("cannot create EDI file " + name + ": " + std::strerror(rc));
+    }
+  }
 }
 
 }  // namespace kelva::driver

@@ -1,6 +1,10 @@
-// Before pass 1: the EDI file names of the whole list, checked for files in the way, so that a
-// run that cannot write them all creates none.
+// Before the first site is converted: the EDI file names of the whole list, checked for files in
+// the way and for folders in which they cannot be created, so that a run that cannot write them
+// all fails before it writes any.
 #pragma once
+
+#include <string>
+#include <string_view>
 
 #include "driver/run_state.hpp"
 
@@ -11,5 +15,15 @@ namespace kelva::driver {
 /// listed twice, s1 and s1.dat, s1.dat and s1.txt, s1.dat and ./s1.dat); the message names
 /// them, the first ten of each kind and how many more.
 void check_edi_names(RunState& run);
+
+/// The EDI file name of a data file: `fin` without trailing blanks, less its last four
+/// characters (normally ".dat"), followed by ".edi"; blank-padded to 80. The EDI file thus lies
+/// beside its data file.
+std::string edi_name(std::string_view fin);
+
+/// Makes sure that a file can be created in the folder of every site's EDI file, by creating
+/// and removing one file in each folder. Throws IoFailure naming the first site's EDI file in a
+/// folder where that fails, with the system's reason.
+void check_edi_folders(const RunState& run);
 
 }  // namespace kelva::driver

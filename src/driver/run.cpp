@@ -1,27 +1,36 @@
 #include "driver/run.hpp"
 
 #include <ctime>
+#include <exception>
+#include <new>
 
 #include "config/config.hpp"
 #include "console/console.hpp"
+#include "driver/edi_ledger.hpp"
 #include "driver/edi_names_check.hpp"
-#include "driver/edi_record.hpp"
 #include "driver/run_passes.hpp"
 #include "driver/run_sites.hpp"
 #include "driver/run_start.hpp"
 #include "driver/run_state.hpp"
 #include "driver/run_types.hpp"
+#include "driver/stop.hpp"
+#include "textio/fixed_text.hpp"
+#include "textio/outcome.hpp"
 
 namespace kelva::driver {
 
-int run(console::Console& con, const CommandLine& command_line, EdiRecord& edi_files) {
+namespace {
+
+void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger& ledger) {
   RunState state;
   state.plot = command_line.plot;
   state.start_time = ctime_text(std::time(nullptr));
   take_print_level(con, command_line.print_level);
   show_banner(con, state);
 
-  state.settings = config::configure(con, state.version);
+  std::optional<config::Settings> settings = config::configure(con, state.version);
+  if (!settings) throw StopRun{};
+  state.settings = *settings;
   state.settings.multiedi = true;  // one EDI file per site
   state.types = response_types(state.settings);
 
@@ -32,16 +41,35 @@ int run(console::Console& con, const CommandLine& command_line, EdiRecord& edi_f
   }
   check_positions(con, state);
   check_edi_names(state);
+  check_edi_folders(state);
 
-  pass_head(con, state, edi_files);
-  pass_definemeas(con, state, edi_files);
-  pass_sections(con, state, edi_files);
-  return 0;
+  pass_head(con, state);
+  pass_definemeas(con, state);
+  std::vector<std::string> names;
+  for (const Site& site : state.sites) names.emplace_back(textio::rstrip(site.fedi));
+  ledger.expect(names);
+  pass_sections(con, state, ledger);
 }
 
-int run(console::Console& con, const CommandLine& command_line) {
-  EdiRecord edi_files;
-  return run(con, command_line, edi_files);
+}  // namespace
+
+RunOutcome run(console::Console& con, const CommandLine& command_line) {
+  EdiLedger ledger;
+  RunOutcome outcome;
+  try {
+    run_steps(con, command_line, ledger);
+  } catch (const StopRun&) {
+    outcome.end = RunEnd::stopped;
+  } catch (const IoFailure& e) {
+    outcome.end = RunEnd::failed;
+    outcome.failure = e.what();
+  } catch (const std::exception& e) {
+    outcome.end = RunEnd::internal_error;
+    outcome.failure = std::string("internal error: ") + e.what();
+  }
+  outcome.left_behind = ledger.left_behind();
+  outcome.converting = ledger.converting();
+  return outcome;
 }
 
 }  // namespace kelva::driver

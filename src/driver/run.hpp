@@ -1,7 +1,10 @@
-// src/driver: the run from start to stop: the start, the data-file list, the three passes, main.
-// It sits at the top: nothing below includes a header of this folder.
-// The run of the program from start-up to stop.
+// src/driver: the run from start to stop: the start, the settings, the data-file list, the
+// passes over the sites, the questions of the conversion, and the EDI files written. It is the
+// one part of the program that asks, shows and decides; nothing below includes a header of this
+// folder. It uses section, edi, readers, config, console, plot, messages and textio.
 #pragma once
+
+#include <string>
 
 #include "driver/command_line.hpp"
 
@@ -11,17 +14,28 @@ class Console;
 
 namespace kelva::driver {
 
-class EdiRecord;
+/// How a run ended.
+enum class RunEnd {
+  completed,       // every data file of the list is converted (an empty list too)
+  stopped,         // an orderly stop after its messages
+  failed,          // a failure of the input/output layer
+  internal_error,  // a fault of the program itself
+};
+
+struct RunOutcome {
+  RunEnd end = RunEnd::completed;
+  /// failed and internal_error: what failed, one line.
+  std::string failure;
+  /// What the run leaves behind, to follow "stopped: " or "failed: ": "no EDI file was
+  /// written", "all 3 EDI files were written", "2 of 3 EDI files were not written (s2.edi
+  /// s3.edi)".
+  std::string left_behind;
+  /// Whether the run came as far as the conversion of the sites.
+  bool converting = false;
+};
 
 /// Runs the whole conversion in the working directory, with the print level and the data files
-/// of `command_line` when it gives them. Returns 0 when it is complete; throws StopRun for a
-/// stop and IoFailure for a failure of the input/output layer. `edi_files` keeps the EDI files
-/// created and which of them are complete; on a throw, one of them may still be open for the
-/// caller to close.
-int run(console::Console& con, const CommandLine& command_line, EdiRecord& edi_files);
-
-/// The same for a caller that keeps no record: on a throw, the EDI file open is closed without
-/// a check.
-int run(console::Console& con, const CommandLine& command_line);
+/// of `command_line` when it gives them.
+RunOutcome run(console::Console& con, const CommandLine& command_line);
 
 }  // namespace kelva::driver

@@ -2,7 +2,9 @@
 
 #include "console/console.hpp"
 #include "console/iofile.hpp"
-#include "driver/edi_record.hpp"
+#include "driver/edi_file_write.hpp"
+#include "driver/site_questions.hpp"
+#include "driver/stop.hpp"
 #include "edi/edi.hpp"
 #include "plot/plot.hpp"
 #include "section/section.hpp"
@@ -13,19 +15,29 @@ namespace kelva::driver {
 
 namespace {
 
-using edi::write_definemeas;
-using edi::write_head_info;
-using section::convert_site;
-using section::Pass3Carry;
-
-// Opens the site's data file again by its stored name, without a question.
-void reopen_data(console::Console& con, const Site& site, console::Unit& unit) {
-  std::string name = site.fin;
-  if (console::iofile(con, 2, " ", unit, name) == 1) throw StopRun{};
+edi::HeadTexts head_texts(const config::Settings& s) {
+  return {s.acqby.value(), s.adate.value(),   s.fileby.value(), s.filedate.value(),
+          s.country.value(), s.state.value(), s.area.value()};
 }
 
-// Draws the EDI file just completed as NAME.svg beside it. The file is KELVA's own, so a
-// picture that cannot be drawn is a failure of the run, like a write that fails.
+section::Conversion conversion_of(const RunState& run) {
+  const config::Settings& s = run.settings;
+  return {s.rhopha, s.discard, s.gbdata, s.tfinmt, run.types};
+}
+
+// The EDI file of a site up to its MT section: head, information block and measurement
+// definitions, whose lines the first two passes have shown already.
+std::string edi_text_before_section(const RunState& run, const Site& site, int index) {
+  std::string text;
+  edi::append_head(text, head_texts(run.settings), site.station);
+  edi::append_info(text, {run.version, run.start_time, site.fin, &site.info_lines});
+  messages::QuietSink shown_in_pass_two;
+  edi::append_definemeas(text, shown_in_pass_two, index, site.position);
+  return text;
+}
+
+// Draws the EDI file just written as NAME.svg beside it. The file is KELVA's own, so a picture
+// that cannot be drawn is a failure of the run, like a write that fails.
 void plot_edi(console::Console& con, const std::string& edi_name) {
   const std::string svg_name = plot::svg_path_for(edi_name);
   try {
@@ -38,42 +50,60 @@ void plot_edi(console::Console& con, const std::string& edi_name) {
 
 }  // namespace
 
-void pass_head(console::Console& con, RunState& run, EdiRecord& edi_files) {
-  console::Unit unit(DATA_UNIT);
-  for (const Site& site : run.sites) {
-    textio::OutputFile& edi = edi_files.create(std::string(textio::rstrip(site.fedi)));
-    reopen_data(con, site, unit);
-    write_head_info(con, {run.settings, run.version, run.start_time}, site, unit.in, edi);
-    edi_files.close();
-    unit.in.close();
+void pass_head(console::Console& con, RunState& run) {
+  for (Site& site : run.sites) {
+    console::show_known_open(con, DATA_UNIT, site.fin);
+    std::vector<std::string> lines;
+    for (const std::string& record : site.info_records) {
+      if (std::optional<std::string> line = edi::information_line(record, con)) {
+        lines.push_back(std::move(*line));
+      }
+    }
+    if (!site.info_ended_by_line) {
+      throw IoFailure("data file " + std::string(textio::rstrip(site.fin)) +
+                      " ended while its information lines were copied into " +
+                      std::string(textio::rstrip(site.fedi)));
+    }
+    site.info_lines = std::move(lines);
+    site.info_records.clear();
   }
 }
 
-void pass_definemeas(console::Console& con, RunState& run, EdiRecord& edi_files) {
-  console::Unit unit(DATA_UNIT);
+void pass_definemeas(console::Console& con, const RunState& run) {
+  std::string unused;
   for (std::size_t i = 0; i < run.sites.size(); ++i) {
     const Site& site = run.sites[i];
-    textio::OutputFile& edi = edi_files.reopen(con, i);
-    reopen_data(con, site, unit);
-    write_definemeas(con, static_cast<int>(i) + 1, site, edi);
-    edi_files.close();
-    unit.in.close();
+    console::show_known_open(con, DATA_UNIT, site.fin);
+    unused.clear();
+    edi::append_definemeas(unused, con, static_cast<int>(i) + 1, site.position);
   }
 }
 
-void pass_sections(console::Console& con, RunState& run, EdiRecord& edi_files) {
-  console::Unit unit(DATA_UNIT);
-  Pass3Carry carry{run.last_name};
+void pass_sections(console::Console& con, RunState& run, EdiLedger& ledger) {
+  console::Unit data(DATA_UNIT);
+  console::Unit tf(DATA_UNIT);
+  std::string tf_name = run.last_name;  // the TF data file question's default, site to site
+  const section::Conversion conversion = conversion_of(run);
   for (std::size_t i = 0; i < run.sites.size(); ++i) {
-    Site& site = run.sites[i];
-    textio::OutputFile& edi = edi_files.reopen(con, i);
-    reopen_data(con, site, unit);
+    const Site& site = run.sites[i];
+    const int index = static_cast<int>(i) + 1;
+    std::string name = site.fin;
+    if (console::iofile(con, 2, " ", data, name) == 1) throw StopRun{};
     con.free(console::FreeLine() << ">>>>>>>> station ----------->" << site.station);
-    convert_site(con, run.settings, run.types, static_cast<int>(i) + 1, site, unit, edi, carry);
-    edi_files.close_complete();
+
+    std::string text = edi_text_before_section(run, site, index);
+    SiteQuestions questions(con, run.settings.gbdata, data.in, tf, tf_name);
+    const section::SiteResult result =
+        section::convert_site(con, conversion, {index, site.station}, data.in, questions, text);
+    if (result.end == section::SiteEnd::stopped) throw StopRun{};
+
+    const std::string edi_name(textio::rstrip(site.fedi));
+    write_edi_file(edi_name, text);
+    ledger.written(i);
     con.free(console::FreeLine() << "Wrote " << textio::fixed(site.fedi, 80));
-    unit.in.close();
-    if (run.plot) plot_edi(con, std::string(textio::rstrip(site.fedi)));
+    data.in.close();
+    tf.in.close();
+    if (run.plot) plot_edi(con, edi_name);
   }
 }
 

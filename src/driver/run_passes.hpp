@@ -1,8 +1,9 @@
-// The three passes over the sites. Each pass appends one group of blocks to every EDI file;
-// between passes every EDI file is closed and incomplete. The EDI files are created, opened
-// and closed through the run's EdiRecord.
+// The passes over the sites. Each site's EDI file is made in memory and written once, whole, in
+// the last pass; the first two passes show on the console what they showed when each wrote its
+// group of blocks into every EDI file, at every print level and in the same place.
 #pragma once
 
+#include "driver/edi_ledger.hpp"
 #include "driver/run_state.hpp"
 
 namespace kelva::console {
@@ -11,19 +12,19 @@ class Console;
 
 namespace kelva::driver {
 
-class EdiRecord;
+/// Pass 1: for each site, the lines of opening its data file again and of measuring its
+/// information lines, which the site keeps as its information block carries them. Throws
+/// IoFailure for a data file that ended inside its information lines.
+void pass_head(console::Console& con, RunState& run);
 
-/// Pass 1: creates each EDI file under the name of its site's `fedi` (IoFailure when it exists
-/// already; it is never touched) and writes the head and information blocks.
-void pass_head(console::Console& con, RunState& run, EdiRecord& edi_files);
+/// Pass 2: for each site, the lines of opening its data file again and of its measurement
+/// definitions (positions and UTM traces).
+void pass_definemeas(console::Console& con, const RunState& run);
 
-/// Pass 2: appends the measurement definitions to each EDI file that pass 1 created.
-void pass_definemeas(console::Console& con, RunState& run, EdiRecord& edi_files);
-
-/// Pass 3: appends the MT section, impedance and tipper blocks and the end mark to each EDI
-/// file that pass 1 created, with the station line before and the "Wrote" line after each site;
-/// with `run.plot`, each EDI file completed is drawn as NAME.svg beside it, with its own
-/// "Wrote" line (IoFailure when it cannot be drawn or written).
-void pass_sections(console::Console& con, RunState& run, EdiRecord& edi_files);
+/// Pass 3: for each site, opens its data file, shows the station line, converts it, writes its
+/// EDI file whole under its name (never over a file) and shows the "Wrote" line; with
+/// `run.plot`, draws the EDI file as NAME.svg beside it with its own "Wrote" line. Throws
+/// StopRun for a stop of a site's conversion and IoFailure for a file that cannot be written.
+void pass_sections(console::Console& con, RunState& run, EdiLedger& ledger);
 
 }  // namespace kelva::driver

@@ -4,9 +4,11 @@
 
 #include "console/console.hpp"
 #include "console/iofile.hpp"
-#include "edi/site_names.hpp"
+#include "driver/stop.hpp"
 #include "readers/blocks.hpp"
+#include "readers/information_records.hpp"
 #include "readers/stathd.hpp"
+#include "readers/station_names.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/outcome.hpp"
 #include "textio/text_file.hpp"
@@ -24,20 +26,21 @@ void show_not_added(console::Console& con, std::string_view name) {
                       << "), not added >" << textio::rstrip(name));
 }
 
-// Adds the data file open on `unit` as `name`: its station name and the position of its
-// station header. Closes the file.
+// Adds the data file open on `unit` as `name`: its station name, the position of its station
+// header, and its information lines, which the EDI file will carry. Closes the file.
 void add_site(console::Console& con, RunState& run, console::Unit& unit, std::string_view name) {
   Site site;
   site.fin = textio::fixed(name, kNameLength);
-  site.station = edi::station_name(site.fin);
+  site.station = readers::station_name(site.fin);
   if (con.at(1)) {
     con.free(FreeLine() << "file in >" << textio::rstrip(site.fin) << "   stat >"
                         << site.station);
   }
   const readers::StationHeader header = readers::getstathd(con, unit.in);
-  site.lat = header.latitude;
-  site.lon = header.longitude;
-  site.elev = header.elevation;
+  site.position = {header.latitude, header.longitude, header.elevation};
+  readers::InformationRecords info = readers::read_information_records(unit.in);
+  site.info_records = std::move(info.records);
+  site.info_ended_by_line = info.ended_by_line;
   unit.in.close();
   run.sites.push_back(std::move(site));
 }
@@ -92,9 +95,9 @@ namespace {
 
 // A latitude beyond the poles or a longitude beyond a full turn is no position: kept, it would
 // give degrees, minutes and seconds that do not fit their integers, and UTM values that overflow.
-bool usable_position(const Site& site) {
-  if (site.lat == readers::MISSING || site.lon == readers::MISSING) return false;
-  return std::fabs(site.lat) <= 90.0f && std::fabs(site.lon) <= 360.0f;
+bool usable_position(const edi::Position& p) {
+  if (p.lat == readers::MISSING || p.lon == readers::MISSING) return false;
+  return std::fabs(p.lat) <= 90.0f && std::fabs(p.lon) <= 360.0f;
 }
 
 }  // namespace
@@ -102,7 +105,7 @@ bool usable_position(const Site& site) {
 void check_positions(console::Console& con, const RunState& run) {
   bool missing = false;
   for (const Site& site : run.sites) {
-    if (!usable_position(site)) {
+    if (!usable_position(site.position)) {
       con.free(console::FreeLine() << " Error in lat or long for site " << site.station);
       missing = true;
     }

@@ -13,7 +13,7 @@ class Console;
 namespace kelva::driver {
 
 /// Asks for data files (default type ".dat") until STOP, an empty answer or a file that could
-/// not be opened; reads each station header and closes the file. Answers beyond the MAXS-th
+/// not be opened; reads each station header and information lines and closes the file. Answers beyond the MAXS-th
 /// file are not added: each gets a message, and the dialogue goes on. Leaves what the dialogue
 /// left in its name in `run.last_name` and shows the count line.
 void collect_data_files(console::Console& con, RunState& run);

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "config/settings.hpp"
-#include "edi/site.hpp"
+#include "edi/definemeas.hpp"
+#include "readers/blocks.hpp"
 
 namespace kelva::driver {
 
-/// The version of the program, also written into kelva.cfg and every EDI file.
+/// The version of the program, written into every EDI file and shown in the banner.
 constexpr std::string_view VERSION = "v2.7";
 
 /// Most data files of one run.
@@ -20,7 +21,16 @@ constexpr int MAXS = 1000;
 /// The unit on which the data file of the site in hand (or its TF data file) is open.
 constexpr int DATA_UNIT = 4;
 
-using edi::Site;
+/// One data file of the list, its station and what the list read of it.
+struct Site {
+  std::string fin;      // data-file name, 80 characters, blank-padded
+  std::string fedi;     // EDI file name, 80 characters, blank-padded
+  std::string station;  // 6 characters, case as in the name
+  edi::Position position{readers::MISSING, readers::MISSING, readers::MISSING};
+  std::vector<std::string> info_records;  // its information lines, 80 characters each
+  bool info_ended_by_line = true;         // false: the file ended inside them
+  std::vector<std::string> info_lines;    // the same as the information block carries them
+};
 
 struct RunState {
   std::string version{VERSION};
@@ -29,7 +39,7 @@ struct RunState {
   std::vector<std::string> types;  // the response-type list, 3 characters each
   std::vector<Site> sites;         // in entry order; at most MAXS
   std::string last_name;           // what the data-file dialogue left in its name (80 characters)
-  bool plot = false;               // draw each EDI file completed as an SVG picture beside it
+  bool plot = false;               // draw each EDI file written as an SVG picture beside it
 };
 
 }  // namespace kelva::driver

@@ -1,22 +1,36 @@
-// Writing the value blocks of the EDI file: a header line with the keyword and the count, then
-// the values five to a line, from the last period to the first.
+// The value blocks of the EDI file: a header line with the block's keyword and its count, then
+// the values five to a line, from the last period to the first; the keywords of the impedance
+// and tipper blocks; and the end mark.
 #pragma once
 
+#include <string>
 #include <string_view>
-
-#include "textio/text_file.hpp"
 
 namespace kelva::edi {
 
 /// Marks a missing value in the EDI file; the EMPTY value of the head block.
 constexpr float GT_MISDAT = 1.0E32f;
 
-/// Writes the header line of `keyword` with `count` and the values v[count-1] down to v[0].
-void write_value_block(textio::OutputFile& edi, std::string_view keyword, const float* v,
-                       int count);
+/// Appends the header line of `keyword` with `count` and the values v[count-1] down to v[0].
+void append_value_block(std::string& out, std::string_view keyword, const float* v, int count);
 
-/// Writes the header line of `keyword` with `count` and `value` written `count` times.
-void write_constant_block(textio::OutputFile& edi, std::string_view keyword, float value,
-                          int count);
+/// Appends the header line of `keyword` with `count` and `value` written `count` times.
+void append_constant_block(std::string& out, std::string_view keyword, float value, int count);
+
+/// The header keywords of the three blocks of one response.
+struct Keywords {
+  std::string re, im, var;
+};
+
+/// The keywords of the impedance element named by two letters ("XY" gives ">ZXYR  //",
+/// ">ZXYI  //" and ">ZXY.VAR  //").
+Keywords impedance_keywords(std::string_view letters);
+
+/// The keywords of the tipper component named by its letter ('X' gives ">TXR.EXP  //",
+/// ">TXI.EXP  //" and ">TXVAR.EXP  //").
+Keywords tipper_keywords(char letter);
+
+/// Appends the end mark of the file, ">END".
+void append_end(std::string& out);
 
 }  // namespace kelva::edi

@@ -1,11 +1,12 @@
-// src/edi: the writers of an EDI file's blocks (head and information, measurement definitions
-// with positions and identifiers, value blocks) and the site an EDI file describes. They know the
-// layout of the file and nothing of the run: they may use config, compute, console and textio,
-// never section or driver.
+// src/edi: every line of an EDI file: the head and information blocks, the measurement
+// definitions with positions and identifiers, the MT section head, the value blocks and the end
+// mark. The writers append to a text held in memory; they take values, show only traces on a
+// message sink, and know nothing of the console or the run. They may use ediblocks, compute,
+// messages and textio.
 #pragma once
 
 #include "edi/blocks.hpp"
 #include "edi/definemeas.hpp"
 #include "edi/head.hpp"
-#include "edi/site.hpp"
-#include "edi/site_names.hpp"
+#include "edi/info_lines.hpp"
+#include "edi/section_head.hpp"

@@ -1,10 +1,7 @@
 #include "edi/head.hpp"
 
-#include <string>
-#include <string_view>
-
 #include "edi/blocks.hpp"
-#include "edi/info_lines.hpp"
+#include "edi/line.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/general_notation.hpp"
 
@@ -12,53 +9,43 @@ namespace kelva::edi {
 
 namespace {
 
-std::string quoted(std::string_view value) {
-  return "\"" + std::string(value) + "\"";
-}
-
-void write_head(const HeadFacts& run, const Site& site, textio::OutputFile& edi) {
-  const config::Settings& s = run.settings;
-  edi.write_line(">HEAD");
-  edi.write_line(" ");
-  edi.write_line("DATAID=" + quoted(textio::rstrip(site.station)));
-  edi.write_line("ACQBY=" + quoted(s.acqby.value()));
-  edi.write_line("ACQDATE=" + std::string(s.adate.value()));
-  edi.write_line("FILEBY=" + quoted(s.fileby.value()));
-  edi.write_line("FILEDATE=" + std::string(s.filedate.value()));
-  edi.write_line("COUNTRY=" + std::string(s.country.value()));
-  edi.write_line("STATE=" + quoted(s.state.value()));
-  edi.write_line("COUNTY=" + quoted(s.area.value()));
-  edi.write_line("STDVERS=" + quoted("SEG 1.0"));
-  edi.write_line("PROGVERS=" + quoted("QUARN 2.3"));
-  edi.write_line("PROGDATE=03/14/98");
-  edi.write_line("EMPTY=" + textio::format_g(GT_MISDAT, 14, 7));
-  edi.write_line(" ");
-  edi.write_line(" ");
-}
-
-void write_info(const HeadFacts& run, const Site& site, textio::InputFile& data,
-                textio::OutputFile& edi, console::Console* traces) {
-  edi.write_line(">INFO");
-  edi.write_line("MAXINFO=1000");
-  edi.write_line(" ");
-  edi.write_line("-");
-  edi.write_line(" ");
-  edi.write_line("kelva: version " + std::string(run.version));
-  edi.write_line("date : " + textio::fixed(run.start_time, 24));
-  edi.write_line(" ");
-  edi.write_line("Information block from data file...");
-  edi.write_line(textio::fixed(site.fin, 80));
-  copy_information_lines(data, edi, traces);
-  edi.write_line(" ");
-  edi.write_line("-");
-}
+std::string quoted(std::string_view value) { return "\"" + std::string(value) + "\""; }
 
 }  // namespace
 
-void write_head_info(console::Console& con, const HeadFacts& run, const Site& site,
-                     textio::InputFile& data, textio::OutputFile& edi) {
-  write_head(run, site, edi);
-  write_info(run, site, data, edi, &con);
+void append_head(std::string& out, const HeadTexts& t, std::string_view station) {
+  append_line(out, ">HEAD");
+  append_line(out, " ");
+  append_line(out, "DATAID=" + quoted(textio::rstrip(station)));
+  append_line(out, "ACQBY=" + quoted(t.acqby));
+  append_line(out, "ACQDATE=" + std::string(t.adate));
+  append_line(out, "FILEBY=" + quoted(t.fileby));
+  append_line(out, "FILEDATE=" + std::string(t.filedate));
+  append_line(out, "COUNTRY=" + std::string(t.country));
+  append_line(out, "STATE=" + quoted(t.state));
+  append_line(out, "COUNTY=" + quoted(t.area));
+  append_line(out, "STDVERS=" + quoted("SEG 1.0"));
+  append_line(out, "PROGVERS=" + quoted("QUARN 2.3"));
+  append_line(out, "PROGDATE=03/14/98");
+  append_line(out, "EMPTY=" + textio::format_g(GT_MISDAT, 14, 7));
+  append_line(out, " ");
+  append_line(out, " ");
+}
+
+void append_info(std::string& out, const InfoFacts& facts) {
+  append_line(out, ">INFO");
+  append_line(out, "MAXINFO=1000");
+  append_line(out, " ");
+  append_line(out, "-");
+  append_line(out, " ");
+  append_line(out, "kelva: version " + std::string(facts.version));
+  append_line(out, "date : " + textio::fixed(facts.start_time, 24));
+  append_line(out, " ");
+  append_line(out, "Information block from data file...");
+  append_line(out, textio::fixed(facts.data_file, 80));
+  for (const std::string& line : *facts.lines) append_line(out, line);
+  append_line(out, " ");
+  append_line(out, "-");
 }
 
 }  // namespace kelva::edi

@@ -1,30 +1,30 @@
 // The >HEAD and >INFO blocks that open every EDI file.
 #pragma once
 
+#include <string>
 #include <string_view>
-
-#include "config/settings.hpp"
-#include "edi/site.hpp"
-#include "textio/text_file.hpp"
-
-namespace kelva::console {
-class Console;
-}
+#include <vector>
 
 namespace kelva::edi {
 
-/// What the head and information blocks tell of the run that writes the file.
-struct HeadFacts {
-  const config::Settings& settings;  // the texts of the head block
-  std::string_view version;          // the program's version
-  std::string_view start_time;       // when the run began, 24 characters (ctime layout)
+/// The texts of the head block, each as the setting holds it (at most 16 characters).
+struct HeadTexts {
+  std::string_view acqby, adate, fileby, filedate, country, state, area;
 };
 
-/// Writes the head block and the information block (with the data file's leading "#" and ">"
-/// lines) of `site` to `edi`; `data` stands at its first line. The measuring of each copied line
-/// shows its traces on `con` at print level 20 or more. Throws IoFailure when the data file ends
-/// while its information lines are copied.
-void write_head_info(console::Console& con, const HeadFacts& run, const Site& site,
-                     textio::InputFile& data, textio::OutputFile& edi);
+/// Appends the head block of the station `station` (its name without trailing blanks is DATAID).
+void append_head(std::string& out, const HeadTexts& texts, std::string_view station);
+
+/// What the information block tells of the run that writes the file and of its data file.
+struct InfoFacts {
+  std::string_view version;     // the program's version
+  std::string_view start_time;  // when the run began, 24 characters (ctime layout)
+  std::string_view data_file;   // the data file's name as the run keeps it
+  /// The data file's information lines as the block carries them (see information_line).
+  const std::vector<std::string>* lines;
+};
+
+/// Appends the information block.
+void append_info(std::string& out, const InfoFacts& facts);
 
 }  // namespace kelva::edi

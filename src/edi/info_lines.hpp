@@ -1,14 +1,10 @@
-// The leading "#" and ">" lines of a data file, copied into the >INFO block of its EDI file.
+// The leading "#" and ">" lines of a data file as the >INFO block of its EDI file carries them.
 #pragma once
 
 #include <optional>
 #include <string>
 
-#include "textio/text_file.hpp"
-
-namespace kelva::console {
-class Console;
-}
+#include "messages/sink.hpp"
 
 namespace kelva::edi {
 
@@ -18,12 +14,7 @@ constexpr std::size_t kInfoRecordLength = 80;
 /// What the information block carries for one data-file line `record` (80 characters): the
 /// line less its first character and its trailing blanks (measured before the first ">" of the
 /// line is turned into a blank). nullopt when the line begins with neither "#" nor ">": that
-/// line ends the copy. `traces`, when given, shows the length measurement at its print levels.
-std::optional<std::string> information_line(std::string record, console::Console* traces);
-
-/// Copies the information lines of `data` (from its first line on) into `edi`. Throws
-/// IoFailure when the data file ends before a line that ends the copy.
-void copy_information_lines(textio::InputFile& data, textio::OutputFile& edi,
-                            console::Console* traces);
+/// line ends the copy. The measuring shows its traces on `sink` at print level 20 or more.
+std::optional<std::string> information_line(std::string record, messages::Sink& sink);
 
 }  // namespace kelva::edi

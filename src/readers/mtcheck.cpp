@@ -5,32 +5,32 @@
 #include <algorithm>
 #include <utility>
 
-#include "console/console.hpp"
+#include "messages/sink.hpp"
 
 namespace kelva::readers {
 
-using console::FreeLine;
+using messages::FreeLine;
 
-void revers(console::Console& con, int n, float* a) {
-  if (con.at(1)) con.free(FreeLine() << "revers: entered with n =" << n);
+void revers(messages::Sink& sink, int n, float* a) {
+  if (sink.at(1)) sink.free(FreeLine() << "revers: entered with n =" << n);
   for (int i = 0; i < n / 2; ++i) std::swap(a[i], a[n - 1 - i]);
 }
 
 namespace {
 
-void trace_block(console::Console& con, int n, const RhoPhaseBlock& b) {
+void trace_block(messages::Sink& sink, int n, const RhoPhaseBlock& b) {
   for (int i = 0; i < n; ++i) {
-    con.free(FreeLine() << (i + 1) << b.period[i] << b.rho[i] << b.pha[i] << b.rhomax[i]
+    sink.free(FreeLine() << (i + 1) << b.period[i] << b.rho[i] << b.pha[i] << b.rhomax[i]
                         << b.rhomin[i] << b.phamax[i] << b.phamin[i] << b.aux1[i] << b.aux2[i]);
   }
 }
 
-void check_bounds(console::Console& con, int i, RhoPhaseBlock& b) {
+void check_bounds(messages::Sink& sink, int i, RhoPhaseBlock& b) {
   if (!(b.rho[i] > 0.0f) || b.rhomax[i] == MISSING || b.rhomin[i] == MISSING) return;
   if (b.rhomin[i] > b.rhomax[i]) std::swap(b.rhomin[i], b.rhomax[i]);
-  if ((b.rho[i] > b.rhomax[i] || b.rho[i] < b.rhomin[i]) && con.at(1)) {
-    con.free(FreeLine() << "MTCHECK: rhomax > rho > rhomin not upheld");
-    con.free(FreeLine() << "        i,rhomax,rho,rhomin =" << (i + 1) << b.rhomax[i] << b.rho[i]
+  if ((b.rho[i] > b.rhomax[i] || b.rho[i] < b.rhomin[i]) && sink.at(1)) {
+    sink.free(FreeLine() << "MTCHECK: rhomax > rho > rhomin not upheld");
+    sink.free(FreeLine() << "        i,rhomax,rho,rhomin =" << (i + 1) << b.rhomax[i] << b.rho[i]
                         << b.rhomin[i]);
   }
   if (b.pha[i] == MISSING || b.phamax[i] == MISSING || b.phamin[i] == MISSING) {
@@ -39,21 +39,21 @@ void check_bounds(console::Console& con, int i, RhoPhaseBlock& b) {
     return;
   }
   if (b.phamin[i] > b.phamax[i]) std::swap(b.phamin[i], b.phamax[i]);
-  if ((b.pha[i] > b.phamax[i] || b.pha[i] < b.phamin[i]) && con.at(1)) {
-    con.free(FreeLine() << "MTCHECK: phamax > pha > phamin not upheld");
-    con.free(FreeLine() << "        i,phamax,pha,phamin =" << (i + 1) << b.phamax[i] << b.pha[i]
+  if ((b.pha[i] > b.phamax[i] || b.pha[i] < b.phamin[i]) && sink.at(1)) {
+    sink.free(FreeLine() << "MTCHECK: phamax > pha > phamin not upheld");
+    sink.free(FreeLine() << "        i,phamax,pha,phamin =" << (i + 1) << b.phamax[i] << b.pha[i]
                         << b.phamin[i]);
   }
 }
 
 }  // namespace
 
-int mtcheck(console::Console& con, int& nper, RhoPhaseBlock& b) {
+int mtcheck(messages::Sink& sink, int& nper, RhoPhaseBlock& b) {
   // A count beyond the arrays is the caller's fault; never look past them.
   const int n = std::min(nper, b.capacity());
-  if (con.at(5)) {
-    con.free(FreeLine() << "MTCHECK entered with nper =" << nper);
-    trace_block(con, n, b);
+  if (sink.at(5)) {
+    sink.free(FreeLine() << "MTCHECK entered with nper =" << nper);
+    trace_block(sink, n, b);
   }
   if (n < 1) return 0;
 
@@ -61,26 +61,26 @@ int mtcheck(console::Console& con, int& nper, RhoPhaseBlock& b) {
     if (b.period[i] < 0.0f) {
       b.period[i] = -1.0f / b.period[i];
     } else if (b.period[i] == 0.0f) {
-      con.free(FreeLine() << "MTCHECK: zero period for i = " << (i + 1));
-      con.free(FreeLine() << "         returning to main program");
+      sink.free(FreeLine() << "MTCHECK: zero period for i = " << (i + 1));
+      sink.free(FreeLine() << "         returning to main program");
       nper = -2;
       return 1;
     }
   }
 
   if (!(b.period[n - 1] > b.period[0])) {
-    if (con.at(1)) con.free(FreeLine() << " MTCHECK: reversing the data arrays");
+    if (sink.at(1)) sink.free(FreeLine() << " MTCHECK: reversing the data arrays");
     for (std::vector<float>* a : {&b.period, &b.rho, &b.pha, &b.rhomax, &b.rhomin, &b.phamax,
                                   &b.phamin, &b.aux1, &b.aux2}) {
-      revers(con, n, a->data());
+      revers(sink, n, a->data());
     }
   }
 
   for (int i = 0; i + 1 < n; ++i) {
     if (b.period[i] >= b.period[i + 1]) {
-      con.free(FreeLine() << "MTCHECK: WARNING WARNING WARNING WARNING WARNING");
-      con.free(FreeLine() << "    periods not monotonically increasing");
-      con.free(FreeLine() << "period(i), period(i+1)=" << b.period[i] << b.period[i + 1]);
+      sink.free(FreeLine() << "MTCHECK: WARNING WARNING WARNING WARNING WARNING");
+      sink.free(FreeLine() << "    periods not monotonically increasing");
+      sink.free(FreeLine() << "period(i), period(i+1)=" << b.period[i] << b.period[i + 1]);
     }
   }
 
@@ -88,7 +88,7 @@ int mtcheck(console::Console& con, int& nper, RhoPhaseBlock& b) {
     if (!(b.rhomax[i] > 0.0f)) b.rhomax[i] = MISSING;
     if (!(b.rhomin[i] > 0.0f)) b.rhomin[i] = MISSING;
   }
-  for (int i = 0; i < n; ++i) check_bounds(con, i, b);
+  for (int i = 0; i < n; ++i) check_bounds(sink, i, b);
   return 0;
 }
 

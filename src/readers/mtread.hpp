@@ -3,25 +3,26 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "messages/sink.hpp"
 #include "readers/blocks.hpp"
-
-namespace kelva::console {
-class Console;
-struct Unit;
-}
+#include "textio/text_file.hpp"
 
 namespace kelva::readers {
 
-/// Finds station `stat` (6 characters) and type `type` (3 characters) and reads its block into
-/// `b`. `fin` "*" reads the file open on `unit`; any other `fin` runs the dialogue and opens the
-/// file on `unit`. `stat` and `type` are upper-cased in place; `type` returns the code of the
-/// block read. Sets `nper` (count, 0, -1, -2, -9, or unchanged) and returns the return flag.
-/// A negative count, or one larger than b's capacity (or, for a later block of an averaged type,
-/// than its work set of MAX_AVERAGED periods), is reported and gives -2 without reading the block.
-/// In the dialogue a `fin` shorter than 80 characters is first blank-padded to 80, so that a
-/// typed name fits.
-int mtread(console::Console& con, console::Unit& unit, std::string& fin, std::string& stat,
-           std::string& type, int& nper, RhoPhaseBlock& b);
+/// The start of every mtread: `stat` and `type` cut or padded to 6 and 3 characters and
+/// upper-cased, then, at print level 5 or more, the three entry lines with `fin` (the file
+/// argument as given: "*" for the file in hand).
+void mtread_entry(messages::Sink& sink, std::string_view fin, std::string& stat,
+                  std::string& type);
+
+/// Reads the block of `type` of station `stat` from `file`, rewound first: the read of the
+/// conversion, which asks nothing. Fills b[0..count-1]; a count line of 0 leaves b untouched. A
+/// block of more periods than b holds, or an averaged type whose component blocks hold more than
+/// MAX_AVERAGED, is reported and gives too_many_periods without being read. Throws IoFailure when
+/// a count line holds no 4-byte integer or the file ends before it.
+ReadResult mtread(messages::Sink& sink, textio::InputFile& file, std::string stat,
+                  std::string type, RhoPhaseBlock& b);
 
 }  // namespace kelva::readers

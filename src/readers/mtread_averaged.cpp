@@ -4,46 +4,51 @@
 #include "compute/convsubs.hpp"
 #include "compute/eggers.hpp"
 #include "compute/trig.hpp"
-#include "console/console.hpp"
-#include "readers/mtread_file.hpp"
+#include "messages/sink.hpp"
+#include "readers/mt_search.hpp"
 
-namespace kelva::readers::mtread_detail {
+namespace kelva::readers {
 namespace {
 
 using compute::Complex;
 using compute::RhoPhase;
-using console::FreeLine;
+using messages::FreeLine;
 
 // Reads a later component block into a work set: searched from where the file stands, without
 // the line-by-line traces, checked like the first block.
-bool read_component(MtDataFile& file, std::string& type, const char* code, int& nper,
-                    RhoPhaseBlock& work) {
-  type = code;
+ReadOutcome read_component(MtSearch& search, const char* code, int& nper, RhoPhaseBlock& work) {
+  search.type() = code;
   nper = -2;
-  if (!file.find_type(false)) return false;
-  const int count = file.read_count();
-  if (!count_fits(file.con(), count, work.capacity(), true)) return false;
-  if (!file.read_periods(count, 9, false, work)) return false;
+  if (!search.find_type(false)) return ReadOutcome::not_found;
+  const int count = search.read_count();
+  if (!count_fits(search.sink(), count, work.capacity(), true)) {
+    if (count < 0) return ReadOutcome::malformed;
+    nper = count;
+    return ReadOutcome::too_many_periods;
+  }
+  if (!search.read_periods(count, 9, false, work)) return ReadOutcome::malformed;
   nper = count;
-  return checked(file.con(), nper, work);
+  return checked(search.sink(), nper, work) ? ReadOutcome::read : ReadOutcome::malformed;
 }
 
 // Index i (0-based) past the count of a block read earlier, or periods that differ, end the
 // matching: the earlier block's values there are not its own.
-bool report_sequence(console::Console& con, int i, int& nper) {
-  con.free(FreeLine() << "MTREAD: erroneous sequence of periods for "
+ReadOutcome report_sequence(messages::Sink& sink, int i, int& nper) {
+  sink.free(FreeLine() << "MTREAD: erroneous sequence of periods for "
                       << " average determination, i =" << i + 1);
   nper = -2;
-  return false;
+  return ReadOutcome::malformed;
 }
 
-bool average_off_diagonal(MtDataFile& file, std::string& type, int& nper, RhoPhaseBlock& b) {
+ReadOutcome average_off_diagonal(MtSearch& search, int& nper, RhoPhaseBlock& b) {
   const int n_xy = nper;
   RhoPhaseBlock yx(MAX_AVERAGED);
-  if (!read_component(file, type, "RYX", nper, yx)) return false;
+  if (const ReadOutcome r = read_component(search, "RYX", nper, yx); r != ReadOutcome::read) {
+    return r;
+  }
 
   for (int i = 0; i < nper; ++i) {
-    if (i >= n_xy || b.period[i] != yx.period[i]) return report_sequence(file.con(), i, nper);
+    if (i >= n_xy || b.period[i] != yx.period[i]) return report_sequence(search.sink(), i, nper);
     const float t = b.period[i];
     if (b.rho[i] == MISSING || yx.rho[i] == MISSING) {
       b.rho[i] = MISSING;
@@ -68,7 +73,7 @@ bool average_off_diagonal(MtDataFile& file, std::string& type, int& nper, RhoPha
     }
     // aux1 and aux2 stay those of RXY
   }
-  return true;
+  return ReadOutcome::read;
 }
 
 // One tensor element at one period.
@@ -121,21 +126,26 @@ TensorAverage tensor_routine(Averaged kind) {
   }
 }
 
-bool average_tensor(MtDataFile& file, Averaged kind, std::string& type, int& nper,
-                    RhoPhaseBlock& b) {
+ReadOutcome average_tensor(MtSearch& search, Averaged kind, int& nper, RhoPhaseBlock& b) {
   const int n_xx = nper;
   RhoPhaseBlock xy(MAX_AVERAGED), yx(MAX_AVERAGED), yy(MAX_AVERAGED);
-  if (!read_component(file, type, "RXY", nper, xy)) return false;
+  if (const ReadOutcome r = read_component(search, "RXY", nper, xy); r != ReadOutcome::read) {
+    return r;
+  }
   const int n_xy = nper;
-  if (!read_component(file, type, "RYX", nper, yx)) return false;
+  if (const ReadOutcome r = read_component(search, "RYX", nper, yx); r != ReadOutcome::read) {
+    return r;
+  }
   const int n_yx = nper;
-  if (!read_component(file, type, "RYY", nper, yy)) return false;
+  if (const ReadOutcome r = read_component(search, "RYY", nper, yy); r != ReadOutcome::read) {
+    return r;
+  }
 
   const TensorAverage routine = tensor_routine(kind);
   for (int i = 0; i < nper; ++i) {
     if (i >= n_xx || i >= n_xy || i >= n_yx || b.period[i] != xy.period[i] ||
         xy.period[i] != yx.period[i] || yx.period[i] != yy.period[i]) {
-      return report_sequence(file.con(), i, nper);
+      return report_sequence(search.sink(), i, nper);
     }
     const float t = b.period[i];
     const Element e_xx = element_at(b, i), e_xy = element_at(xy, i), e_yx = element_at(yx, i),
@@ -163,7 +173,7 @@ bool average_tensor(MtDataFile& file, Averaged kind, std::string& type, int& npe
     b.pha[i] = avg.pha;
     // aux1 and aux2 stay those of RXX
   }
-  return true;
+  return ReadOutcome::read;
 }
 
 }  // namespace
@@ -177,20 +187,24 @@ Averaged averaged_code(std::string_view type) {
   return Averaged::none;
 }
 
+std::string_view first_component(Averaged kind) {
+  return kind == Averaged::rav ? "RXY" : "RXX";
+}
+
 AveragedBounds averaged_bounds(float rho, float pha, float r) {
   const float widening = 1.0f + 2.0f * r;
   const float angle = compute::atand(r);
   return {rho * widening, rho / widening, pha + angle, pha - angle};
 }
 
-int form_averaged(MtDataFile& file, Averaged kind, std::string& type, int& nper,
-                  RhoPhaseBlock& b) {
-  const bool formed = kind == Averaged::rav ? average_off_diagonal(file, type, nper, b)
-                                            : average_tensor(file, kind, type, nper, b);
-  if (!formed || !checked(file.con(), nper, b)) return 1;
+ReadOutcome form_averaged(MtSearch& search, Averaged kind, int& nper, RhoPhaseBlock& b) {
+  const ReadOutcome formed = kind == Averaged::rav ? average_off_diagonal(search, nper, b)
+                                                   : average_tensor(search, kind, nper, b);
+  if (formed != ReadOutcome::read) return formed;
+  if (!checked(search.sink(), nper, b)) return ReadOutcome::malformed;
   static constexpr const char* codes[] = {"", "RAV", "RDE", "REG", "REM", "REP"};
-  type = codes[static_cast<int>(kind)];
-  return 0;
+  search.type() = codes[static_cast<int>(kind)];
+  return ReadOutcome::read;
 }
 
-}  // namespace kelva::readers::mtread_detail
+}  // namespace kelva::readers

@@ -7,21 +7,24 @@
 
 #include "readers/blocks.hpp"
 
-namespace kelva::readers::mtread_detail {
+namespace kelva::readers {
 
-class MtDataFile;
+class MtSearch;
 
 enum class Averaged { none, rav, rde, reg, rem, rep };
 
 /// The averaged type named by a 3-character code; none for every other code.
 Averaged averaged_code(std::string_view type);
 
-/// Continues a call whose first component block (RXY for RAV, RXX for the others) stands checked
+/// The component block an averaged type is read through first: RXY for RAV, RXX for the others.
+std::string_view first_component(Averaged kind);
+
+/// Continues a read whose first component block (RXY for RAV, RXX for the others) stands checked
 /// in b[0..nper-1]: reads the later blocks from where the file stands, matches their periods and
-/// forms the average in b. Returns 0 with `type` set to the averaged code and `nper` to the
-/// count of the last block, or 1 with `nper` -2 and `type` the code of the block then in hand.
-int form_averaged(MtDataFile& file, Averaged kind, std::string& type, int& nper,
-                  RhoPhaseBlock& b);
+/// forms the average in b. read: the search's type is the averaged code and `nper` the count of
+/// the last block; otherwise the search's type is the code of the block then in hand, and for
+/// too_many_periods `nper` is the count of that block.
+ReadOutcome form_averaged(MtSearch& search, Averaged kind, int& nper, RhoPhaseBlock& b);
 
 /// Bounds of an averaged resistivity and phase from the relative error r of its impedance.
 struct AveragedBounds {
@@ -29,4 +32,4 @@ struct AveragedBounds {
 };
 AveragedBounds averaged_bounds(float rho, float pha, float r);
 
-}  // namespace kelva::readers::mtread_detail
+}  // namespace kelva::readers

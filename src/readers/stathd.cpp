@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/console.hpp"
+#include "messages/sink.hpp"
 #include "readers/blocks.hpp"
 #include "textio/fixed_field.hpp"
 #include "textio/fixed_text.hpp"
@@ -17,7 +17,7 @@
 
 namespace kelva::readers {
 
-using console::FreeLine;
+using messages::FreeLine;
 
 namespace {
 
@@ -64,7 +64,7 @@ std::optional<float> read_value(const Keyword& key, const std::string& line, std
 
 }  // namespace
 
-StationHeader getstathd(console::Console& con, textio::InputFile& file) {
+StationHeader getstathd(messages::Sink& sink, textio::InputFile& file) {
   StationHeader header;
   std::array<bool, 4> found{};
   int ends_of_file = 0;
@@ -76,8 +76,8 @@ StationHeader getstathd(console::Console& con, textio::InputFile& file) {
       ++ends_of_file;
       file.rewind();
       if (ends_of_file == 2) {
-        if (con.at(2)) {
-          con.free(FreeLine() << "getstathd: unable to find all station header keywords");
+        if (sink.at(2)) {
+          sink.free(FreeLine() << "getstathd: unable to find all station header keywords");
         }
         return header;
       }
@@ -92,24 +92,24 @@ StationHeader getstathd(console::Console& con, textio::InputFile& file) {
 
     const std::size_t equals = line.find('=');
     if (equals == std::string::npos) {
-      con.free(FreeLine() << " getstathd: missing = in " << key.tag << " tag");
+      sink.free(FreeLine() << " getstathd: missing = in " << key.tag << " tag");
       continue;
     }
     found[static_cast<std::size_t>(k)] = true;
     const std::optional<float> value = read_value(key, line, equals, file);
     if (!value) {
-      con.free(FreeLine() << "getstathd: unable to convert string to float:"
+      sink.free(FreeLine() << "getstathd: unable to convert string to float:"
                           << std::string_view(line).substr(equals));
       return header;
     }
     header.*key.value = *value;
-    if (con.at(2)) con.free(FreeLine() << key.found_text << *value);
+    if (sink.at(2)) sink.free(FreeLine() << key.found_text << *value);
 
     if (found[0] && found[1] && found[2] && found[3]) return header;
   }
 }
 
-void wristathd(console::Console& con, textio::OutputFile& file, StationHeader& header) {
+void wristathd(messages::Sink& sink, textio::OutputFile& file, StationHeader& header) {
   const struct {
     const char* label;
     float value;
@@ -125,7 +125,7 @@ void wristathd(console::Console& con, textio::OutputFile& file, StationHeader& h
       file.write_line(std::string(l.label) + textio::format_f(l.value, 12, l.decimals));
     }
   } catch (const IoFailure&) {
-    con.free(FreeLine() << " wristathd: error writing header");
+    sink.free(FreeLine() << " wristathd: error writing header");
     header.azimuth = MISSING;
   }
 }

@@ -2,19 +2,19 @@
 
 #include <string>
 
-#include "console/console.hpp"
+#include "messages/sink.hpp"
 #include "textio/general_notation.hpp"
 
 namespace kelva::readers {
 
-void show_type_located(console::Console& con, std::string_view type, int nper) {
-  if (!con.at(1)) return;
+void show_type_located(messages::Sink& sink, std::string_view type, int nper) {
+  if (!sink.at(1)) return;
   const std::string count = (nper >= -9 && nper <= 99) ? textio::format_i(nper, 2) : "**";
   std::string line = " Type ";
   line += type;
   line += " located with nper = ";
   line += count;
-  con.line(line);
+  sink.line(line);
 }
 
 }  // namespace kelva::readers

@@ -3,14 +3,12 @@
 
 #include <string_view>
 
-namespace kelva::console {
-class Console;
-}
+#include "messages/sink.hpp"
 
 namespace kelva::readers {
 
 /// At print level 1 or more, the fixed line " Type " + type + " located with nper = " and the
 /// count in two columns (two asterisks when it does not fit).
-void show_type_located(console::Console& con, std::string_view type, int nper);
+void show_type_located(messages::Sink& sink, std::string_view type, int nper);
 
 }  // namespace kelva::readers

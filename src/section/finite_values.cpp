@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "console/console.hpp"
 #include "section/missing_period.hpp"
 #include "textio/fixed_text.hpp"
 
@@ -10,11 +9,11 @@ namespace kelva::section {
 
 namespace {
 
-using console::FreeLine;
+using messages::FreeLine;
 
 // "Station SITE01 type ZXY period    3: " begins every line of the guard.
-FreeLine about(const Pass3Site& st, const std::string& type, int i) {
-  return FreeLine() << "Station " << textio::rstrip(st.site.station) << " type " << type
+FreeLine about(const SiteState& st, const std::string& type, int i) {
+  return FreeLine() << "Station " << textio::rstrip(st.station) << " type " << type
                     << " period" << i + 1 << ": ";
 }
 
@@ -40,29 +39,29 @@ NonFinite keep_finite(EdiValues& v, int i) {
   return bad;
 }
 
-bool has_frequencies(Pass3Site& st, const std::string& type, const float* periods, int count) {
+bool has_frequencies(SiteState& st, const std::string& type, const float* periods, int count) {
   const int i = first_period_without_frequency(periods, count);
   if (i < 0) return true;
   const float p = periods[i];
   const char* why = p == 0.0f       ? "the period is 0 and has no frequency"
                     : std::isnan(p) ? "the period is not a number"
                                     : "its frequency 1/period overflows";
-  st.con.free(about(st, type, i) << why << "; the block is not read");
+  st.sink.free(about(st, type, i) << why << "; the block is not read");
   return false;
 }
 
-void keep_values_finite(Pass3Site& st, const std::string& type, EdiValues& v, int count) {
+void keep_values_finite(SiteState& st, const std::string& type, EdiValues& v, int count) {
   for (int i = 0; i < count; ++i) {
     const NonFinite bad = keep_finite(v, i);
     if (!bad.any()) continue;
     if (bad.var) {
-      st.con.free(about(st, type, i) << "the variance overflows; the variance is set to GT_MISDAT");
+      st.sink.free(about(st, type, i) << "the variance overflows; the variance is set to GT_MISDAT");
       continue;
     }
     const char* parts = !bad.im   ? "the real part overflows"
                         : !bad.re ? "the imaginary part overflows"
                                   : "the real and imaginary parts overflow";
-    st.con.free(about(st, type, i) << parts << "; the period is set to GT_MISDAT");
+    st.sink.free(about(st, type, i) << parts << "; the period is set to GT_MISDAT");
     show_setting_missing(st, i);
   }
 }

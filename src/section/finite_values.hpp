@@ -28,11 +28,11 @@ NonFinite keep_finite(EdiValues& v, int i);
 
 /// The period check of a block read in pass 3: false, after one line at every print level that
 /// names the station, the type and the period's index, when a period has no finite frequency.
-bool has_frequencies(Pass3Site& st, const std::string& type, const float* periods, int count);
+bool has_frequencies(SiteState& st, const std::string& type, const float* periods, int count);
 
 /// Before the blocks of `type` are written: `keep_finite` for periods 0 to count-1, with one
 /// line at every print level for each period it mends (and the "Setting period" line at print
 /// level 1 or more for a period made missing).
-void keep_values_finite(Pass3Site& st, const std::string& type, EdiValues& v, int count);
+void keep_values_finite(SiteState& st, const std::string& type, EdiValues& v, int count);
 
 }  // namespace kelva::section

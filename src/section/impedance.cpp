@@ -4,43 +4,46 @@
 #include <complex>
 
 #include "compute/convsubs.hpp"
-#include "console/console.hpp"
+#include "edi/blocks.hpp"
 #include "readers/mtread.hpp"
 #include "readers/tfread.hpp"
 #include "section/finite_values.hpp"
 #include "section/missing_period.hpp"
 #include "section/section_head.hpp"
 #include "textio/general_notation.hpp"
-#include "textio/outcome.hpp"
 
 namespace kelva::section {
 
 namespace {
 
-using edi::write_constant_block;
-using edi::write_value_block;
+using edi::append_constant_block;
+using edi::append_value_block;
 
-using console::FreeLine;
+using messages::FreeLine;
 using compute::Complex;
 
-// Reads `type` (first letter Z) as impedances; false when it is not in the file.
-bool read_impedances(Pass3Site& st, std::string& type) {
-  int count = -1;
-  std::string fin = "*";
-  readers::tfread(st.con, st.unit, fin, st.site.station, type, count, st.complex_block);
-  if (count > readers::MAXF) {
-    st.con.free(FreeLine() << "Number of data too large: MAXF =" << readers::MAXF);
-    throw StopRun{};
+enum class Found { yes, no, too_many };
+
+// Reads `type` (first letter Z) as impedances.
+Found read_impedances(SiteState& st, std::string& type) {
+  const readers::ReadResult read =
+      readers::tfread(st.sink, *st.data, st.station, type, st.complex_block);
+  st.station = read.station;
+  type = read.type;
+  if (read.outcome == readers::ReadOutcome::too_many_periods) {
+    st.sink.free(FreeLine() << "Number of data too large: MAXF =" << readers::MAXF);
+    return Found::too_many;
   }
+  int count = read.shown_count();
   // A block with a period without a frequency is not read: the resistivities are tried instead.
   if (count > 0 && !has_frequencies(st, type, st.complex_block.period.data(), count)) count = -2;
   if (count <= 0) {
-    st.con.free(FreeLine() << "Unable to find " << type << " as impedances - "
-                           << "reading in as rhos & phases");
-    return false;
+    st.sink.free(FreeLine() << "Unable to find " << type << " as impedances - "
+                            << "reading in as rhos & phases");
+    return Found::no;
   }
-  if (st.con.at(1)) {
-    st.con.line("Read MT " + type + " impedances in...  n =" + textio::format_i(count, 5));
+  if (st.sink.at(1)) {
+    st.sink.line("Read MT " + type + " impedances in...  n =" + textio::format_i(count, 5));
   }
   const readers::ComplexBlock& b = st.complex_block;
   EdiValues& v = st.values;
@@ -56,21 +59,23 @@ bool read_impedances(Pass3Site& st, std::string& type) {
     const float e = b.err[i] / kFieldUnit;
     v.var[i] = e * e;
   }
-  return true;
+  return Found::yes;
 }
 
 // Reads `type` (first letter R) as resistivities and phases; false when it is not in the file.
-bool read_rho_phase(Pass3Site& st, std::string& type) {
-  int count = -1;
-  std::string fin = "*";
-  readers::mtread(st.con, st.unit, fin, st.site.station, type, count, st.rho_block);
+bool read_rho_phase(SiteState& st, std::string& type) {
+  const readers::ReadResult read =
+      readers::mtread(st.sink, *st.data, st.station, type, st.rho_block);
+  st.station = read.station;
+  type = read.type;
+  int count = read.shown_count();
   if (count > 0 && !has_frequencies(st, type, st.rho_block.period.data(), count)) count = -2;
-  if (st.con.at(1)) {
-    st.con.line("Read MT " + type + " rhos and phases in...  n =" + textio::format_i(count, 5));
+  if (st.sink.at(1)) {
+    st.sink.line("Read MT " + type + " rhos and phases in...  n =" + textio::format_i(count, 5));
   }
   if (count <= 0) {
-    st.con.free(FreeLine() << " WARNING: R/Z" << type.substr(1, 2) << " not found");
-    st.con.free(FreeLine() << "          setting type to missing");
+    st.sink.free(FreeLine() << " WARNING: R/Z" << type.substr(1, 2) << " not found");
+    st.sink.free(FreeLine() << "          setting type to missing");
     st.missing_types.push_back(type);
     return false;
   }
@@ -83,10 +88,10 @@ Complex field_units(float rho, float pha, float period) {
 }
 
 // Impedances and variances from the resistivities, phases and their bounds.
-void convert_rho_phase(Pass3Site& st) {
+void convert_rho_phase(SiteState& st) {
   readers::RhoPhaseBlock& b = st.rho_block;
   EdiValues& v = st.values;
-  const bool discard = st.settings.discard;
+  const bool discard = st.conversion.discard;
   for (int i = 0; i < v.count; ++i) {
     if (b.rho[i] < 0.0f && b.rho[i] != readers::MISSING && !discard) b.rho[i] = std::fabs(b.rho[i]);
     if (b.rho[i] < 0.0f || b.pha[i] == readers::MISSING) {
@@ -112,53 +117,56 @@ void convert_rho_phase(Pass3Site& st) {
 }
 
 // The three blocks of `type` as read (ZXY or RXY), its values made finite first.
-void write_impedance_blocks(Pass3Site& st, const std::string& type, EdiValues& v, int count) {
+void write_impedance_blocks(SiteState& st, const std::string& type, EdiValues& v, int count) {
   keep_values_finite(st, type, v, count);
-  const std::string components = type.substr(1, 2);
-  write_value_block(st.edi, ">Z" + components + "R  //", v.re.data(), count);
-  write_value_block(st.edi, ">Z" + components + "I  //", v.im.data(), count);
-  write_value_block(st.edi, ">Z" + components + ".VAR  //", v.var.data(), count);
+  const edi::Keywords blocks = edi::impedance_keywords(std::string_view(type).substr(1, 2));
+  append_value_block(st.out, blocks.re, v.re.data(), count);
+  append_value_block(st.out, blocks.im, v.im.data(), count);
+  append_value_block(st.out, blocks.var, v.var.data(), count);
 }
 
 // The diagonal placeholders of Groom-Bailey data, then zero blocks for the types not found.
-void write_groom_bailey_blocks(Pass3Site& st, int count) {
+void write_groom_bailey_blocks(SiteState& st, int count) {
   constexpr float kPlaceholder = 1.0E-10f;
   constexpr float kPlaceholderVariance = 1.0E-9f;
-  textio::OutputFile& edi = st.edi;
-  write_constant_block(edi, ">ZXXR  //", kPlaceholder, count);
-  write_constant_block(edi, ">ZXXI  //", kPlaceholder, count);
-  write_constant_block(edi, ">ZXX.VAR  //", kPlaceholderVariance, count);
-  write_constant_block(edi, ">ZYYR  //", kPlaceholder, count);
-  write_constant_block(edi, ">ZYYI  //", kPlaceholder, count);
-  write_constant_block(edi, ">ZYY.VAR  //", kPlaceholderVariance, count);
+  std::string& out = st.out;
+  for (const char* diagonal : {"XX", "YY"}) {
+    const edi::Keywords blocks = edi::impedance_keywords(diagonal);
+    append_constant_block(out, blocks.re, kPlaceholder, count);
+    append_constant_block(out, blocks.im, kPlaceholder, count);
+    append_constant_block(out, blocks.var, kPlaceholderVariance, count);
+  }
   for (const std::string& type : st.missing_types) {
-    const std::string components = type.substr(1, 2);
-    write_constant_block(edi, ">Z" + components + "R  //", 0.0f, count);
-    write_constant_block(edi, ">Z" + components + "I  //", 0.0f, count);
-    write_constant_block(edi, ">Z" + components + ".VAR  //", 0.0f, count);
+    const edi::Keywords blocks = edi::impedance_keywords(std::string_view(type).substr(1, 2));
+    append_constant_block(out, blocks.re, 0.0f, count);
+    append_constant_block(out, blocks.im, 0.0f, count);
+    append_constant_block(out, blocks.var, 0.0f, count);
   }
 }
 
 }  // namespace
 
-void convert_impedance_type(Pass3Site& st, const std::string& entry, int k) {
+Step convert_impedance_type(SiteState& st, const std::string& entry, int k) {
   std::string type = entry;
   bool as_impedances = false;
-  if (!st.settings.rhopha) {
+  if (!st.conversion.rhopha) {
     type[0] = 'Z';
-    as_impedances = read_impedances(st, type);
+    const Found found = read_impedances(st, type);
+    if (found == Found::too_many) return Step::stop;
+    as_impedances = found == Found::yes;
   }
   const float* periods = st.complex_block.period.data();
   if (!as_impedances) {
     type[0] = 'R';
-    if (!read_rho_phase(st, type)) return;
+    if (!read_rho_phase(st, type)) return Step::go_on;
     periods = st.rho_block.period.data();
   }
   const int count = st.values.count;
   write_section_head(st, count, periods, true);
   if (!as_impedances) convert_rho_phase(st);
   write_impedance_blocks(st, type, st.values, count);
-  if (st.settings.gbdata && k == 2) write_groom_bailey_blocks(st, count);
+  if (st.conversion.gbdata && k == 2) write_groom_bailey_blocks(st, count);
+  return Step::go_on;
 }
 
 }  // namespace kelva::section

@@ -9,7 +9,7 @@
 namespace kelva::section {
 
 /// Converts the list entry `entry` at position `k` (1 for the first) and writes its blocks.
-/// Throws StopRun when an impedance block holds more than MAXF periods.
-void convert_impedance_type(Pass3Site& st, const std::string& entry, int k);
+/// Stops the site when an impedance block holds more than MAXF periods.
+Step convert_impedance_type(SiteState& st, const std::string& entry, int k);
 
 }  // namespace kelva::section

@@ -1,6 +1,5 @@
 #include "section/missing_period.hpp"
 
-#include "console/console.hpp"
 
 namespace kelva::section {
 
@@ -10,9 +9,9 @@ void set_missing(EdiValues& v, int i) {
   v.var[i] = GT_MISDAT;
 }
 
-void show_setting_missing(Pass3Site& st, int i) {
-  if (!st.con.at(1)) return;
-  st.con.free(console::FreeLine() << "Setting period" << i + 1 << "  to GT_MISDAT");
+void show_setting_missing(SiteState& st, int i) {
+  if (!st.sink.at(1)) return;
+  st.sink.free(messages::FreeLine() << "Setting period" << i + 1 << "  to GT_MISDAT");
 }
 
 }  // namespace kelva::section

@@ -10,6 +10,6 @@ namespace kelva::section {
 void set_missing(EdiValues& v, int i);
 
 /// "Setting period n  to GT_MISDAT" for period i (from 0), at print level 1 or more.
-void show_setting_missing(Pass3Site& st, int i);
+void show_setting_missing(SiteState& st, int i);
 
 }  // namespace kelva::section

@@ -1,7 +1,8 @@
 #include "section/section.hpp"
 
-#include "console/console.hpp"
+#include "edi/blocks.hpp"
 #include "section/impedance.hpp"
+#include "section/site_state.hpp"
 #include "section/tipper_step.hpp"
 
 namespace kelva::section {
@@ -15,21 +16,26 @@ bool is_impedance_type(const std::string& entry) {
 
 }  // namespace
 
-void convert_site(console::Console& con, const config::Settings& settings,
-                  const std::vector<std::string>& types, int index, edi::Site& site,
-                  console::Unit& unit, textio::OutputFile& edi, Pass3Carry& carry) {
-  Pass3Site st(con, settings, index, site, unit, edi, carry);
-  for (std::size_t k = 0; k < types.size(); ++k) {
+SiteResult convert_site(messages::Sink& sink, const Conversion& conversion, const SiteFacts& site,
+                        textio::InputFile& data, SiteQuestions& questions, std::string& out) {
+  SiteState st(sink, conversion, site, data, questions, out);
+  SiteResult result;
+  const std::vector<std::string>& types = conversion.types;
+  for (std::size_t k = 0; k < types.size() && result.end == SiteEnd::complete; ++k) {
     const std::string& entry = types[k];
-    if (con.at(1)) con.free(console::FreeLine() << "Doing type..." << entry);
-    if (is_impedance_type(entry)) {
-      convert_impedance_type(st, entry, static_cast<int>(k) + 1);
-    } else {
-      convert_tipper_type(st, entry);
-    }
+    if (sink.at(1)) sink.free(messages::FreeLine() << "Doing type..." << entry);
+    const Step step = is_impedance_type(entry)
+                          ? convert_impedance_type(st, entry, static_cast<int>(k) + 1)
+                          : convert_tipper_type(st, entry);
+    if (step == Step::stop) result.end = SiteEnd::stopped;
   }
-  write_rotated_tippers(st);
-  edi.write_line(">END");
+  if (result.end == SiteEnd::complete) {
+    write_rotated_tippers(st);
+    edi::append_end(out);
+  }
+  result.has_data = st.head.written;
+  result.station = st.station;
+  return result;
 }
 
 }  // namespace kelva::section

@@ -1,28 +1,38 @@
-// src/section: the conversion of one site into the MT section of its EDI file (impedance types,
-// section head, tipper steps and rotation). It may use readers, edi, config and compute, never the run.
-// Pass 3 of one site: the MT section head, the impedance blocks, the tipper blocks and >END.
+// src/section: the conversion of one site into the MT section of its EDI file: impedance types,
+// section head, tipper steps and rotation. It takes the site's data file and settings and appends
+// text; its messages go to a message sink, and the answers it needs come through SiteQuestions.
+// It asks nothing and never stops the run itself. It may use readers, edi, messages, compute and
+// textio, never the console or the run.
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "config/settings.hpp"
-#include "edi/site.hpp"
-#include "section/site_state.hpp"
+#include "messages/sink.hpp"
+#include "section/conversion.hpp"
 #include "textio/text_file.hpp"
-
-namespace kelva::console {
-class Console;
-struct Unit;
-}
 
 namespace kelva::section {
 
-/// Converts the response types `types` (the run's list) of site number `index` (1 for the first) in list order and
-/// appends the MT section, impedance and tipper blocks and >END to `edi`. `unit` (number 4) is
-/// open on the site's data file. Throws StopRun for the stops of this pass.
-void convert_site(console::Console& con, const config::Settings& settings,
-                  const std::vector<std::string>& types, int index, edi::Site& site,
-                  console::Unit& unit, textio::OutputFile& edi, Pass3Carry& carry);
+/// How the conversion of a site ended.
+enum class SiteEnd {
+  complete,  // the MT section ends with >END
+  stopped,   // a stop of the conversion (after its lines): too many periods in an impedance
+             // block, STOP or no file at the TF data file question, a TF data file of another
+             // station, no TF period matching the first MT period
+};
+
+struct SiteResult {
+  SiteEnd end = SiteEnd::complete;
+  /// Whether any response type was found: the section has its head (>=MTSECT).
+  bool has_data = false;
+  /// The station, upper-cased by the readers.
+  std::string station;
+};
+
+/// Converts the response types of `conversion` for one site, in list order, reading `data` (the
+/// site's MT data file, open), and appends the MT section, the impedance and tipper blocks and
+/// >END to `out`. On a stop, what was appended is incomplete. Throws IoFailure as the readers do.
+SiteResult convert_site(messages::Sink& sink, const Conversion& conversion, const SiteFacts& site,
+                        textio::InputFile& data, SiteQuestions& questions, std::string& out);
 
 }  // namespace kelva::section

@@ -1,30 +1,23 @@
-// What pass 3 holds for the site in hand: the arrays of the response just read, the section
-// head once written, the impedance types not found, and the transfer functions kept back for
-// rotation. A fresh state starts every site, so nothing of an earlier site leaks into it.
+// What the conversion of one site holds while it goes: the arrays of the response just read, the
+// section head once written, the impedance types not found, and the transfer functions kept back
+// for rotation. A fresh state starts every site, so nothing of an earlier site leaks into it.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "config/settings.hpp"
 #include "edi/blocks.hpp"
-#include "edi/site.hpp"
+#include "messages/sink.hpp"
 #include "readers/blocks.hpp"
+#include "section/conversion.hpp"
 #include "textio/text_file.hpp"
-
-namespace kelva::console {
-class Console;
-struct Unit;
-}
 
 namespace kelva::section {
 
 using edi::GT_MISDAT;
 
-/// What pass 3 carries from one site to the next.
-struct Pass3Carry {
-  std::string tf_name;  // the TF data file name, 80 characters: the next site's default
-};
+/// Whether a step of the conversion lets the next one follow, or stops the site.
+enum class Step { go_on, stop };
 
 /// Field-unit factor: an impedance in ohms divided by it is in (mV/km)/nT.
 constexpr float kFieldUnit = 0.0012566370f;
@@ -48,26 +41,27 @@ struct SectionHead {
 
 /// Tipper state of the site.
 struct TipperState {
-  bool tf_file_open = false;  // the TF data file has replaced the MT data file on the unit
+  bool tf_file_open = false;  // the TF data file has taken the place of the MT data file
   bool rotate = false;
   float tz_azimuth = 0.0f;
   EdiValues x_store, y_store;  // kept back for the rotation at the site's end
   std::string x_type = "TZX", y_type = "TZY";  // the types kept in them
 };
 
-/// Everything one site's pass 3 works with.
-struct Pass3Site {
-  Pass3Site(console::Console& c, const config::Settings& r, int i, edi::Site& s,
-            console::Unit& u, textio::OutputFile& e, Pass3Carry& k)
-      : con(c), settings(r), index(i), site(s), unit(u), edi(e), carry(k) {}
+/// Everything one site's conversion works with.
+struct SiteState {
+  SiteState(messages::Sink& s, const Conversion& c, const SiteFacts& f, textio::InputFile& d,
+            SiteQuestions& q, std::string& o)
+      : sink(s), conversion(c), index(f.index), station(f.station), data(&d), questions(q),
+        out(o) {}
 
-  console::Console& con;
-  const config::Settings& settings;
-  int index;  // 1 for the first site
-  edi::Site& site;
-  console::Unit& unit;
-  textio::OutputFile& edi;
-  Pass3Carry& carry;
+  messages::Sink& sink;
+  const Conversion& conversion;
+  int index;            // 1 for the first site
+  std::string station;  // 6 characters; upper-cased by the first read
+  textio::InputFile* data;  // the MT data file, then the TF data file once that is open
+  SiteQuestions& questions;
+  std::string& out;     // the EDI text the section is appended to
 
   readers::ComplexBlock complex_block;  // what tfread delivered last
   readers::RhoPhaseBlock rho_block;     // what mtread delivered last

@@ -1,9 +1,9 @@
 #include "section/tipper_step.hpp"
 
-#include "console/console.hpp"
-#include "console/iofile.hpp"
-#include "edi/site_names.hpp"
+#include "edi/blocks.hpp"
+#include "messages/text_traces.hpp"
 #include "readers/stathd.hpp"
+#include "readers/station_names.hpp"
 #include "readers/tfread.hpp"
 #include "section/finite_values.hpp"
 #include "section/missing_period.hpp"
@@ -12,76 +12,71 @@
 #include "section/tipper_screen.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/general_notation.hpp"
-#include "textio/outcome.hpp"
 
 namespace kelva::section {
 
 namespace {
 
-using edi::station_name;
-using edi::write_value_block;
+using edi::append_value_block;
 
-using console::FreeLine;
+using messages::FreeLine;
 using readers::ComplexBlock;
 
-// Reads `entry` from the file open on the unit. A block of more than MAXF periods is not read
+// Reads `entry` from the data file in hand. A block of more than MAXF periods is not read
 // and counts as a failed read (-2).
-int read_tippers(Pass3Site& st, const std::string& entry, ComplexBlock& b) {
-  std::string type = entry;
-  std::string fin = "*";
-  int count = -1;
-  readers::tfread(st.con, st.unit, fin, st.site.station, type, count, b);
-  if (count > readers::MAXF) {
-    st.con.free(FreeLine() << "Too many periods in " << entry << " transfer functions: n ="
-                           << count << "  MAXF =" << readers::MAXF << "; not read");
-    count = -2;
+int read_tippers(SiteState& st, const std::string& entry, ComplexBlock& b) {
+  const readers::ReadResult read = readers::tfread(st.sink, *st.data, st.station, entry, b);
+  st.station = read.station;
+  if (read.outcome == readers::ReadOutcome::too_many_periods) {
+    st.sink.free(FreeLine() << "Too many periods in " << entry << " transfer functions: n ="
+                            << read.count << "  MAXF =" << readers::MAXF << "; not read");
   }
-  return count;
+  return read.shown_count();
 }
 
-void dump(Pass3Site& st, const char* label, const std::vector<float>& v, int n) {
-  st.con.free(FreeLine() << label);
+void dump(SiteState& st, const char* label, const std::vector<float>& v, int n) {
+  st.sink.free(FreeLine() << label);
   FreeLine values;
   for (int i = 0; i < n; ++i) values << v[i];
-  st.con.free(values);
+  st.sink.free(values);
 }
 
 // The three tipper blocks of `type` (TZX or MZX give the TX blocks, TZY or MZY the TY blocks):
 // real parts, imaginary parts, variances, made finite first.
-void write_tipper_blocks(Pass3Site& st, const std::string& type, EdiValues& v, int count) {
+void write_tipper_blocks(SiteState& st, const std::string& type, EdiValues& v, int count) {
   keep_values_finite(st, type, v, count);
-  const std::string t = std::string(">T") + type[2];
-  write_value_block(st.edi, t + "R.EXP  //", v.re.data(), count);
-  write_value_block(st.edi, t + "I.EXP  //", v.im.data(), count);
-  write_value_block(st.edi, t + "VAR.EXP  //", v.var.data(), count);
+  const edi::Keywords blocks = edi::tipper_keywords(type[2]);
+  append_value_block(st.out, blocks.re, v.re.data(), count);
+  append_value_block(st.out, blocks.im, v.im.data(), count);
+  append_value_block(st.out, blocks.var, v.var.data(), count);
 }
 
-bool aligns_with_impedances(const Pass3Site& st) {
+bool aligns_with_impedances(const SiteState& st) {
   return st.head.written && st.head.from_impedance;
 }
 
-void show_count_mismatch(Pass3Site& st, int tf_count) {
-  st.con.free(FreeLine() << "No. of data in files do not match: " << "mt n=" << st.head.nfreq
+void show_count_mismatch(SiteState& st, int tf_count) {
+  st.sink.free(FreeLine() << "No. of data in files do not match: " << "mt n=" << st.head.nfreq
                          << "    tf n=" << tf_count);
 }
 
 // The start of the alignment of `tf` with the MT periods, after its lines; 0 when the first MT
 // period has no match, after the two lines that say so.
-int find_alignment_start(Pass3Site& st, const ComplexBlock& tf, int tf_count) {
+int find_alignment_start(SiteState& st, const ComplexBlock& tf, int tf_count) {
   show_count_mismatch(st, tf_count);
   const float first = st.head.periods[0];
   const int s = alignment_start(first, tf, tf_count);
   if (s == 0) {
-    st.con.line("Could not match first period of MTdata file with periods in TF file");
-    st.con.free(FreeLine() << "1st period of MT data file =" << first);
+    st.sink.line("Could not match first period of MTdata file with periods in TF file");
+    st.sink.free(FreeLine() << "1st period of MT data file =" << first);
   } else {
-    st.con.free(FreeLine() << "Matching period found for period =" << s << tf.period[s - 1]);
+    st.sink.free(FreeLine() << "Matching period found for period =" << s << tf.period[s - 1]);
   }
   return s;
 }
 
 // Steps shared by both sources: the section head, the variances, then the blocks or the store.
-void finish_type(Pass3Site& st, const std::string& entry, const ComplexBlock& b, int count) {
+void finish_type(SiteState& st, const std::string& entry, const ComplexBlock& b, int count) {
   write_section_head(st, count, b.period.data(), false);
   EdiValues v = edi_values(b, count);
   if (count <= 0) return;
@@ -94,14 +89,14 @@ void finish_type(Pass3Site& st, const std::string& entry, const ComplexBlock& b,
   write_tipper_blocks(st, entry, v, count);
 }
 
-void from_mt_file(Pass3Site& st, const std::string& entry) {
+void from_mt_file(SiteState& st, const std::string& entry) {
   ComplexBlock& b = st.complex_block;
   int count = read_tippers(st, entry, b);
   if (count > 0 && !has_frequencies(st, entry, b.period.data(), count)) count = -2;
-  if (st.con.at(1)) {
-    st.con.line("Read " + entry + " transfer functions in... n =" + textio::format_i(count, 5));
+  if (st.sink.at(1)) {
+    st.sink.line("Read " + entry + " transfer functions in... n =" + textio::format_i(count, 5));
   }
-  if (st.con.at(2)) {
+  if (st.sink.at(2)) {
     const int n = count > 0 ? count : 0;
     dump(st, "Real(TF):", b.re, n);
     dump(st, "Imag(TF):", b.im, n);
@@ -125,59 +120,52 @@ void from_mt_file(Pass3Site& st, const std::string& entry) {
   finish_type(st, entry, b, count);
 }
 
-// Asks for the site's TF data file, checks its station and compares its azimuth.
-void open_tf_file(Pass3Site& st) {
-  std::string& name = st.carry.tf_name;
-  name = textio::fixed(name, 80);
-  if (st.settings.gbdata) name = textio::fixed(name.substr(0, 6) + name.substr(7), 80);
-  const int rc = console::iofile(st.con, 2, "Give tf data filename (STOP to stop)", st.unit, name);
-  name = textio::fixed(name, 80);
-  if (rc == 1) throw StopRun{};
+// Takes the site's TF data file, checks its station and compares its azimuth.
+Step open_tf_file(SiteState& st) {
+  const TfDataFile tf = st.questions.tf_data_file();
+  if (tf.file == nullptr) return Step::stop;
+  st.data = tf.file;
   st.tipper.tf_file_open = true;
 
-  // The TF station is the first six characters of the name. A station of fewer than six
-  // characters (SIT01.tf) is matched by the name's part before its first ".", as the station
-  // of a data file is, so that it can have a TF data file too.
-  const std::string station = textio::fixed(st.site.station, 6);
-  std::string tf_station = textio::fixed(name, 6);
-  console::shiftup(st.con, tf_station);
-  bool same = tf_station == station;
-  if (!same && station.back() == ' ') {
-    std::string stem = station_name(name);
-    console::shiftup(st.con, stem);
-    same = stem == station;
-  }
-  if (!same) {
-    st.con.free(FreeLine() << "Error in files: mt stat=" << st.site.station << "    tf stat="
-                           << tf_station);
-    throw StopRun{};
+  // A TF data file carries its station in its name as a data file does; the message shows the
+  // name's first six characters.
+  const std::string station = textio::fixed(st.station, 6);
+  std::string tf_station = readers::station_name(tf.name);
+  messages::shiftup(st.sink, tf_station);
+  if (tf_station != station) {
+    std::string shown = textio::fixed(tf.name, 6);
+    messages::shiftup(st.sink, shown);
+    st.sink.free(FreeLine() << "Error in files: mt stat=" << st.station << "    tf stat="
+                            << shown);
+    return Step::stop;
   }
 
-  const float tz = readers::getstathd(st.con, st.unit.in).azimuth;
+  const float tz = readers::getstathd(st.sink, *st.data).azimuth;
   st.tipper.tz_azimuth = tz;
   // Without an impedance response there is no MT azimuth to compare with.
-  if (!aligns_with_impedances(st)) return;
+  if (!aligns_with_impedances(st)) return Step::go_on;
   const float mt = st.head.azimuth;
   if (tz == readers::MISSING) {
-    st.con.free(FreeLine() << "No azimuth in TF data file: TZs taken to be in the MT azimuth:"
+    st.sink.free(FreeLine() << "No azimuth in TF data file: TZs taken to be in the MT azimuth:"
                            << mt);
   } else if (tz != mt) {
     st.tipper.rotate = true;
-    st.con.free(FreeLine() << "TZs in different azimuth from MT responses");
-    st.con.free(FreeLine() << "MT azimuth:" << mt);
-    st.con.free(FreeLine() << "TZ azimuth:" << tz);
-    st.con.free(FreeLine() << "TZs will be rotated by " << mt - tz << "   degrees");
+    st.sink.free(FreeLine() << "TZs in different azimuth from MT responses");
+    st.sink.free(FreeLine() << "MT azimuth:" << mt);
+    st.sink.free(FreeLine() << "TZ azimuth:" << tz);
+    st.sink.free(FreeLine() << "TZs will be rotated by " << mt - tz << "   degrees");
   }
+  return Step::go_on;
 }
 
-void from_tf_file(Pass3Site& st, const std::string& entry) {
-  if (!st.tipper.tf_file_open) open_tf_file(st);
+Step from_tf_file(SiteState& st, const std::string& entry) {
+  if (!st.tipper.tf_file_open && open_tf_file(st) == Step::stop) return Step::stop;
   ComplexBlock tf;
   const int tf_count = read_tippers(st, entry, tf);
   // A block with a period without a frequency is not read, and nothing is written for it.
-  if (tf_count > 0 && !has_frequencies(st, entry, tf.period.data(), tf_count)) return;
-  if (st.con.at(1)) st.con.line("Read " + entry + " transfer functions in....");
-  if (st.con.at(2)) {
+  if (tf_count > 0 && !has_frequencies(st, entry, tf.period.data(), tf_count)) return Step::go_on;
+  if (st.sink.at(1)) st.sink.line("Read " + entry + " transfer functions in....");
+  if (st.sink.at(2)) {
     const int n = tf_count > 0 ? tf_count : 0;
     dump(st, "Real(TF):", tf.re, n);
     dump(st, "Imag(TF):", tf.im, n);
@@ -190,31 +178,32 @@ void from_tf_file(Pass3Site& st, const std::string& entry) {
   ComplexBlock aligned;
   if (!aligns_with_impedances(st)) {
     // No MT periods: the transfer functions keep their own.
-    if (tf_count <= 0) return;
+    if (tf_count <= 0) return Step::go_on;
     align_to_periods(tf, tf_count, 1, tf_count, tf.period.data(), aligned);
     finish_type(st, entry, aligned, tf_count);
-    return;
+    return Step::go_on;
   }
   int s = 1;
   if (tf_count != st.head.nfreq) {
     s = find_alignment_start(st, tf, tf_count);
-    if (s == 0) throw StopRun{};
+    if (s == 0) return Step::stop;
   }
   align_to_periods(tf, tf_count, s, st.head.nfreq, st.head.periods.data(), aligned);
   finish_type(st, entry, aligned, st.head.nfreq);
+  return Step::go_on;
 }
 
 }  // namespace
 
-void convert_tipper_type(Pass3Site& st, const std::string& entry) {
-  if (st.settings.tfinmt) {
+Step convert_tipper_type(SiteState& st, const std::string& entry) {
+  if (st.conversion.tfinmt) {
     from_mt_file(st, entry);
-  } else {
-    from_tf_file(st, entry);
+    return Step::go_on;
   }
+  return from_tf_file(st, entry);
 }
 
-void write_rotated_tippers(Pass3Site& st) {
+void write_rotated_tippers(SiteState& st) {
   if (!st.tipper.rotate) return;
   const int count = st.head.nfreq;
   EdiValues& x = st.tipper.x_store;

@@ -10,12 +10,12 @@
 namespace kelva::section {
 
 /// Converts the list entry `entry` and writes its three blocks (or keeps them for the rotation).
-/// Throws StopRun for the stops of the TF data file: STOP at its question, a file of another
-/// station, no TF period matching the first MT period.
-void convert_tipper_type(Pass3Site& st, const std::string& entry);
+/// Stops the site for the stops of the TF data file: STOP or no file at its question, a file of
+/// another station, no TF period matching the first MT period.
+Step convert_tipper_type(SiteState& st, const std::string& entry);
 
 /// At the site's end: rotates the kept-back transfer functions into the MT azimuth and writes
 /// their six blocks; nothing when the site needs no rotation.
-void write_rotated_tippers(Pass3Site& st);
+void write_rotated_tippers(SiteState& st);
 
 }  // namespace kelva::section

@@ -1,5 +1,5 @@
-// The two ways a run ends early: an orderly stop after its messages (exit status 1), and a
-// failure of the input/output layer (one line on standard error, exit status 2).
+// A failure of the input/output layer: a read or write without its own handling that fails. The
+// run ends with one line on standard error and exit status 2.
 #pragma once
 
 #include <stdexcept>
@@ -7,13 +7,9 @@
 
 namespace kelva {
 
-/// Thrown to stop the run after its messages have been shown; `main` exits with status 1.
-struct StopRun {};
-
 /// Thrown when a read or write without its own handling fails (end of input where an answer
 /// is required, a malformed line, an EDI file that already exists, a failed write, also of
-/// standard output). `main` writes what() as one line on standard error and exits with
-/// status 2.
+/// standard output). The driver reports what() as one line on standard error.
 struct IoFailure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };

@@ -103,6 +103,24 @@ int InputFile::open(const std::string& path) {
   return 0;
 }
 
+void InputFile::open_text(std::string name, std::string_view text) {
+  close();
+  name_ = std::move(name);
+  const std::size_t wanted = text.size() + 1;
+  if (capacity_ < wanted) {
+    data_.reset();
+    capacity_ = 0;
+    data_.reset(new (std::nothrow) char[wanted]);
+    if (!data_) out_of_memory();
+    capacity_ = wanted;
+  }
+  std::memcpy(data_.get(), text.data(), text.size());
+  size_ = text.size();
+  start_ = byte_order_mark_length(text);
+  pos_ = start_;
+  open_ = true;
+}
+
 bool InputFile::read_more() {
   if (fd_ < 0) return false;
   if (size_ == capacity_) {

@@ -40,6 +40,9 @@ class InputFile {
   /// waits, not even for a named pipe without a writer. Any file open before is closed first.
   /// Throws IoFailure "not enough memory to read <path>" when its buffer cannot be had.
   int open(const std::string& path);
+  /// Takes `text` as the whole content of a file called `name` (for messages), as open would
+  /// read it from a file holding those bytes. Throws IoFailure when no memory is left for it.
+  void open_text(std::string name, std::string_view text);
   bool is_open() const { return open_; }
   void close();
   /// Back to the first line.

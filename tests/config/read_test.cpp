@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -28,8 +30,8 @@ class ConfigRead : public testing::Test {
  protected:
   void TearDown() override { std::remove(path_.c_str()); }
 
-  Settings read(const std::vector<std::string>& lines, const std::string& answers = "",
-                int level = 0) {
+  std::optional<Settings> read_optional(const std::vector<std::string>& lines,
+                                        const std::string& answers = "", int level = 0) {
     {
       std::ofstream file(path_);
       for (const std::string& line : lines) file << line << '\n';
@@ -42,6 +44,12 @@ class ConfigRead : public testing::Test {
     console::Console con(in, out_, err);
     con.print_level = level;
     return read_config(con, file, "v2.7");
+  }
+
+  Settings read(const std::vector<std::string>& lines, const std::string& answers = "", int level = 0) {
+    std::optional<Settings> settings = read_optional(lines, answers, level);
+    EXPECT_TRUE(settings.has_value());
+    return settings.value_or(Settings{});
   }
 
   static std::vector<std::string> with(int number, const std::string& line) {
@@ -124,7 +132,7 @@ TEST_F(ConfigRead, MultiediFalseIsReportedAndTurnedTrue) {
 }
 
 TEST_F(ConfigRead, AnotherVersionStopsWithFiveLines) {
-  EXPECT_THROW(read(with(1, "VERSION  =v2.6")), StopRun);
+  EXPECT_FALSE(read_optional(with(1, "VERSION  =v2.6")).has_value());
   EXPECT_EQ(" \n"
             " kelva.cfg is an old version: ver = v2.6\n"
             " ....delete kelva.cfg and re-run to create new cfg file....\n"
@@ -134,9 +142,9 @@ TEST_F(ConfigRead, AnotherVersionStopsWithFiveLines) {
 }
 
 TEST_F(ConfigRead, VersionIsTakenFromColumns11To14) {
-  EXPECT_THROW(read(with(1, "VERSION  = v2.7")), StopRun);
+  EXPECT_FALSE(read_optional(with(1, "VERSION  = v2.7")).has_value());
   EXPECT_NE(std::string::npos, out_.str().find(" kelva.cfg is an old version: ver =  v2.\n"));
-  EXPECT_THROW(read(with(1, "VERSION  =")), StopRun);
+  EXPECT_FALSE(read_optional(with(1, "VERSION  =")).has_value());
   EXPECT_NE(std::string::npos, out_.str().find(" kelva.cfg is an old version: ver =     \n"));
   EXPECT_NO_THROW(read(with(1, "any label v2.7 and a comment")));
 }

@@ -468,22 +468,36 @@ TEST(CompletedName, IsWhatTheDialogueOpensForTheAnswer) {
   EXPECT_EQ(completed_name(deep, ".dat"), deep + ".dat");
 }
 
-TEST(IoError, ReportsTheFailedOpenAndStops) {
+TEST(IoError, ReportsTheFailedOpenWithItsStopLine) {
   StringConsole s("");
-  EXPECT_THROW(io_error(s.con, "site1.dat", 2), StopRun);
+  io_error(s.con, "site1.dat", 2);
   EXPECT_EQ(s.out.str(), " IO_error number:   2 for file: site1.dat\n Stop\a\n");
 
   StringConsole padded("");
-  EXPECT_THROW(io_error(padded.con, "a.dat  ", 1234), StopRun);
+  io_error(padded.con, "a.dat  ", 1234);
   EXPECT_EQ(padded.out.str(), " IO_error number: 1234 for file: a.dat  \n Stop\a\n");
 }
 
-TEST(Error, WritesTheMessageWithABellAndStopsOnAFlag) {
+TEST(Error, WritesTheMessageWithABell) {
   StringConsole s("");
-  EXPECT_NO_THROW(error(s.con, 0, "Warning: check the azimuth"));
-  EXPECT_THROW(error(s.con, 1, "Stop"), StopRun);
-  EXPECT_THROW(error(s.con, -1, ""), StopRun);
-  EXPECT_EQ(s.out.str(), " Warning: check the azimuth\a\n Stop\a\n \a\n");
+  error(s.con, "Warning: check the azimuth");
+  error(s.con, "");
+  EXPECT_EQ(s.out.str(), " Warning: check the azimuth\a\n \a\n");
+}
+
+TEST(KnownOpen, ShowsTheLinesOfOpeningANameWithoutAQuestionAndOpensNothing) {
+  // What iofile shows when it opens a file by its name, here one that does not exist.
+  StringConsole s("");
+  s.con.print_level = 3;
+  show_known_open(s.con, 4, textio::fixed("nofile.dat", 80));
+  EXPECT_EQ(s.out.str(),
+            " iofile: entered with key =     2\n"
+            "         text= \n"
+            "         chan=     4\n"
+            "         file=" + textio::fixed("nofile.dat", 80) + "\n"
+            " iofile: key, filein =>     2" + std::string(80, ' ') + "\n"
+            " iofile: opening file =>" + textio::fixed("nofile.dat", 80) + "\n"
+            " iofile: file opened successfully\n");
 }
 
 }  // namespace

@@ -1,139 +1,134 @@
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
+// The passes over the sites: what the first two show without opening anything, and the last one
+// writing each EDI file whole, never over a file, and stopping or failing without leaving one.
+#include "driver/run_passes.hpp"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "console/console.hpp"
-#include "driver/edi_record.hpp"
-#include "driver/run_passes.hpp"
-#include "edi/site_names.hpp"
+#include "driver/edi_names_check.hpp"
+#include "driver/run_types.hpp"
+#include "driver/stop.hpp"
+#include "temp_folder.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/outcome.hpp"
 
 namespace kelva::driver {
 namespace {
 
-namespace fs = std::filesystem;
+using test_support::TempFolder;
+
+const std::string kDataFile =
+    "# test station\n"
+    ">AZIMUTH   =        10.0\n"
+    ">LATITUDE  =     48.5000\n"
+    ">LONGITUDE =    -81.5000\n"
+    ">ELEVATION =        95.5\n"
+    "SITE01\n"
+    "ZXY\n2\n0.01 0.05 0.04 0.001 1\n0.1 0.02 0.015 0.0005 1\n";
 
 class Passes : public testing::Test {
  protected:
-  void SetUp() override {
-    fs::create_directories(dir_);
+  Passes() {
+    run_.settings.tfdata = false;
+    run_.types = response_types(run_.settings);
+    run_.start_time = "Fri Dec 25 06:00:00 2026";
     Site site;
-    site.fin = textio::fixed(dir_ + "/site01.dat", 80);
-    site.fedi = edi::edi_name(site.fin);
-    site.station = "site01";
-    site.lat = 48.5f;
-    site.lon = -81.5f;
+    site.fin = textio::fixed(folder_.file("site01.dat"), 80);
+    site.fedi = edi_name(site.fin);
+    site.station = "site01";  // as the data file's station line gives it
+    site.position = {48.5f, -81.5f, 95.5f};
+    site.info_records = {textio::fixed("# test station", 80)};
     run_.sites.push_back(site);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  static std::string contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    ledger_.expect({edi_path()});
   }
 
-  std::string edi_path() const { return dir_ + "/site01.edi"; }
-  void write_data_file() const {
-    std::ofstream(dir_ + "/site01.dat") << ">LATITUDE  =     48.5000\nsite01\n";
-  }
+  std::string edi_path() const { return folder_.file("site01.edi"); }
+  std::string shown() const { return out_.str(); }
 
-  std::string dir_ = testing::TempDir() + "kelva_passes_" + std::to_string(::getpid());
+  TempFolder folder_;
   RunState run_;
-  EdiRecord edi_files_;
+  EdiLedger ledger_;
   std::istringstream in_;
   std::ostringstream out_, err_;
   console::Console con_{in_, out_, err_};
 };
 
-// A file that appears after the names were checked is still never overwritten.
-TEST_F(Passes, AnExistingEdiFileIsAFailureAndStaysUntouched) {
-  std::ofstream(dir_ + "/site01.dat") << ">LATITUDE  =     48.5000\n";
-  std::ofstream(edi_path()) << "precious\n";
+TEST_F(Passes, TheFirstTwoShowTheLinesOfOpeningTheDataFileAgainWithoutOpeningIt) {
+  // No data file stands under the name: nothing is opened, the lines are as they were.
+  con_.print_level = 2;
+  pass_head(con_, run_);
+  pass_definemeas(con_, run_);
+  EXPECT_EQ(" iofile: entered with key =     2\n"
+            " iofile: entered with key =     2\n"
+            " Lat/long of REFLOC=   48.50000      -81.50000    \n"
+            " Lat/long=   48.50000      -81.50000    \n",
+            shown());
+  EXPECT_EQ(std::vector<std::string>{" test station"}, run_.sites[0].info_lines);
+  EXPECT_TRUE(folder_.names().empty());
+}
+
+TEST_F(Passes, ADataFileThatEndedInsideItsInformationLinesFailsInPassOne) {
+  run_.sites[0].info_ended_by_line = false;
   try {
-    pass_head(con_, run_, edi_files_);
+    pass_head(con_, run_);
+    ADD_FAILURE() << "no failure";
+  } catch (const IoFailure& e) {
+    EXPECT_EQ("data file " + folder_.file("site01.dat") +
+                  " ended while its information lines were copied into " + edi_path(),
+              std::string(e.what()));
+  }
+}
+
+TEST_F(Passes, TheLastWritesEachEdiFileWholeAndLeavesNothingElse) {
+  folder_.write("site01.dat", kDataFile);
+  pass_head(con_, run_);
+  pass_definemeas(con_, run_);
+  pass_sections(con_, run_, ledger_);
+  const std::string edi = TempFolder::read(edi_path());
+  EXPECT_EQ(0u, edi.find(">HEAD\n \nDATAID=\""));
+  EXPECT_NE(std::string::npos, edi.find("\n test station\n \n-\n \n>=DEFINEMEAS\n"));
+  EXPECT_NE(std::string::npos, edi.find("\n>=MTSECT\nNFREQ=    2\n"));
+  EXPECT_EQ(edi.size() - 5, edi.rfind(">END\n"));
+  EXPECT_EQ((std::vector<std::string>{"site01.dat", "site01.edi"}), folder_.names());
+  EXPECT_EQ("the EDI file was written", ledger_.left_behind());
+  EXPECT_NE(std::string::npos, shown().find(" Wrote " + textio::fixed(edi_path(), 80) + "\n"));
+}
+
+// A file that appears after the names were checked is never overwritten.
+TEST_F(Passes, AnEdiFileThatAppearedMeanwhileIsAFailureAndStaysUntouched) {
+  folder_.write("site01.dat", kDataFile);
+  folder_.write("site01.edi", "precious\n");
+  try {
+    pass_sections(con_, run_, ledger_);
     ADD_FAILURE() << "no failure";
   } catch (const IoFailure& e) {
     EXPECT_EQ("EDI file " + edi_path() + " exists already; it is left as it is",
               std::string(e.what()));
   }
-  EXPECT_EQ("precious\n", contents(edi_path()));
-  EXPECT_EQ("no EDI file was created", edi_files_.left_behind());
+  EXPECT_EQ("precious\n", TempFolder::read(edi_path()));
+  EXPECT_EQ((std::vector<std::string>{"site01.dat", "site01.edi"}), folder_.names());
+  EXPECT_EQ("1 of 1 EDI file was not written (" + edi_path() + ")", ledger_.left_behind());
 }
 
-TEST_F(Passes, ADataFileThatDoesNotReopenStops) {
-  // No data file: the EDI file is created first, then the reopen fails without a question.
-  EXPECT_THROW(pass_head(con_, run_, edi_files_), StopRun);
-  EXPECT_TRUE(fs::exists(edi_path()));
-  EXPECT_EQ(0, out_.str().find(" IOFILE: error opening file; chan =  4; file = " + dir_ +
-                               "/site01.dat "));
-  EXPECT_EQ("1 of 1 EDI file is incomplete (" + edi_path() + "): delete it before running again",
-            edi_files_.left_behind());
+TEST_F(Passes, ADataFileThatDoesNotOpenAgainStopsWithoutAnEdiFile) {
+  EXPECT_THROW(pass_sections(con_, run_, ledger_), StopRun);
+  EXPECT_EQ(0u, shown().find(" IOFILE: error opening file; chan =  4; file = " +
+                             folder_.file("site01.dat") + " "));
+  EXPECT_TRUE(folder_.names().empty());
 }
 
-// Every descriptor below a low limit in use, for as long as it lives.
-class NoDescriptorLeft {
- public:
-  NoDescriptorLeft() {
-    ::getrlimit(RLIMIT_NOFILE, &saved_);
-    rlimit low = saved_;
-    low.rlim_cur = 64;
-    ::setrlimit(RLIMIT_NOFILE, &low);
-    for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;) taken_.push_back(fd);
-  }
-  ~NoDescriptorLeft() {
-    for (const int fd : taken_) ::close(fd);
-    ::setrlimit(RLIMIT_NOFILE, &saved_);
-  }
-
- private:
-  rlimit saved_{};
-  std::vector<int> taken_;
-};
-
-// The EDI file is the one pass 1 created, but it does not open: a stop with a line that names it.
-TEST_F(Passes, AnEdiFileThatDoesNotOpenForAppendingStopsWithItsName) {
-  write_data_file();
-  pass_head(con_, run_, edi_files_);
-  const std::string head = contents(edi_path());
-  out_.str("");
-  {
-    NoDescriptorLeft none;
-    EXPECT_THROW(pass_definemeas(con_, run_, edi_files_), StopRun);
-    EXPECT_THROW(pass_sections(con_, run_, edi_files_), StopRun);
-  }
-  const std::string line = " Unable to open EDI file >" + edi_path() +
-                           "< for appending: Too many open files\n";
-  EXPECT_EQ(line + line, out_.str());
-  EXPECT_EQ(head, contents(edi_path()));
-}
-
-// A file put in the place of the EDI file while the run waited is left as it is.
-TEST_F(Passes, AnEdiFileReplacedAfterPassOneIsAFailureAndTheNewFileStaysUntouched) {
-  write_data_file();
-  pass_head(con_, run_, edi_files_);
-  std::ofstream(dir_ + "/stranger") << "stranger\n";
-  fs::rename(dir_ + "/stranger", edi_path());
-  try {
-    pass_definemeas(con_, run_, edi_files_);
-    ADD_FAILURE() << "no failure";
-  } catch (const IoFailure& e) {
-    EXPECT_EQ("EDI file " + edi_path() + " is not the file this run created: it was replaced " +
-                  "meanwhile, and nothing was appended to it",
-              std::string(e.what()));
-  }
-  EXPECT_EQ("stranger\n", contents(edi_path()));
-  EXPECT_EQ("no EDI file of this run is left", edi_files_.left_behind());
+TEST_F(Passes, AStopOfTheConversionLeavesNoEdiFile) {
+  // 201 periods in an impedance block stop the run.
+  std::string data = kDataFile.substr(0, kDataFile.find("ZXY")) + "ZXY\n201\n";
+  for (int i = 1; i <= 201; ++i) data += std::to_string(i) + " 1 1 1 1\n";
+  folder_.write("site01.dat", data);
+  EXPECT_THROW(pass_sections(con_, run_, ledger_), StopRun);
+  EXPECT_NE(std::string::npos, shown().find(" Number of data too large: MAXF =   200\n"));
+  EXPECT_EQ(std::vector<std::string>{"site01.dat"}, folder_.names());
 }
 
 }  // namespace

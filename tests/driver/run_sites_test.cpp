@@ -12,6 +12,7 @@
 
 #include "console/console.hpp"
 #include "driver/run_sites.hpp"
+#include "driver/stop.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/outcome.hpp"
 
@@ -53,9 +54,14 @@ TEST_F(DataFileList, KeepsNameStationAndPosition) {
   const Site& site = run_.sites[0];
   EXPECT_EQ(textio::fixed(dir_ + "/s1.dat", 80), site.fin);
   EXPECT_EQ(textio::fixed(dir_, 6), site.station);  // the directory part counts
-  EXPECT_EQ(48.5f, site.lat);
-  EXPECT_EQ(-81.5f, site.lon);
-  EXPECT_EQ(95.5f, site.elev);
+  EXPECT_EQ(48.5f, site.position.lat);
+  EXPECT_EQ(-81.5f, site.position.lon);
+  EXPECT_EQ(95.5f, site.position.elev);
+  // The information lines, which the EDI file carries, are kept from this one reading.
+  ASSERT_EQ(5u, site.info_records.size());
+  EXPECT_EQ(textio::fixed("# test station", 80), site.info_records[0]);
+  EXPECT_EQ(textio::fixed(">ELEVATION =        95.5", 80), site.info_records[4]);
+  EXPECT_TRUE(site.info_ended_by_line);
   EXPECT_EQ(textio::fixed("stop", 80), run_.last_name);
   EXPECT_EQ(" All data files opened: nfile =     1\n", shown);
 }
@@ -123,13 +129,13 @@ TEST_F(CommandLineDataFiles, AreTakenAsTheDialogueTakesItsAnswers) {
   for (std::size_t i = 0; i < run_.sites.size(); ++i) {
     EXPECT_EQ(asked.sites[i].fin, run_.sites[i].fin);
     EXPECT_EQ(asked.sites[i].station, run_.sites[i].station);
-    EXPECT_EQ(asked.sites[i].lat, run_.sites[i].lat);
-    EXPECT_EQ(asked.sites[i].lon, run_.sites[i].lon);
-    EXPECT_EQ(asked.sites[i].elev, run_.sites[i].elev);
+    EXPECT_EQ(asked.sites[i].position.lat, run_.sites[i].position.lat);
+    EXPECT_EQ(asked.sites[i].position.lon, run_.sites[i].position.lon);
+    EXPECT_EQ(asked.sites[i].position.elev, run_.sites[i].position.elev);
   }
   EXPECT_EQ(asked.last_name, run_.last_name);
   EXPECT_EQ(textio::fixed(dir_ + "/s2.txt", 80), run_.sites[1].fin);
-  EXPECT_EQ(-999.0f, run_.sites[1].lat);
+  EXPECT_EQ(-999.0f, run_.sites[1].position.lat);
 }
 
 TEST_F(CommandLineDataFiles, ShowEachFileFromPrintLevelOne) {
@@ -183,8 +189,8 @@ TEST(PositionCheck, ReportsEverySiteWithoutPositionThenStops) {
   for (int i = 0; i < 4; ++i) {
     Site site;
     site.station = names[i];
-    site.lat = lat[i];
-    site.lon = lon[i];
+    site.position.lat = lat[i];
+    site.position.lon = lon[i];
     run.sites.push_back(site);
   }
   std::istringstream in;
@@ -215,8 +221,8 @@ TEST(PositionCheck, ReportsPositionsBeyondTheEarthLikeMissingOnes) {
     RunState run;
     Site site;
     site.station = "site01";
-    site.lat = c.lat;
-    site.lon = c.lon;
+    site.position.lat = c.lat;
+    site.position.lon = c.lon;
     run.sites.push_back(site);
     std::istringstream in;
     std::ostringstream out, err;

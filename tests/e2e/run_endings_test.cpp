@@ -1,6 +1,6 @@
 // Whole runs that need more set-up than a case folder gives: standard output on a full device
 // or a broken pipe, a file-size limit, files that are not regular files, a memory limit,
-// interrupts, and files changed while the run waits for an answer. Each runs the real program
+// interrupts, and files that appear while the run waits for an answer. Each runs the real program
 // on the example survey (three sites with TF data files) in a fresh folder.
 #include <signal.h>
 #include <sys/stat.h>
@@ -107,8 +107,8 @@ TEST_F(Ending, StandardOutputWithoutAReaderIsAFailure) {
 }
 
 // The reader of standard output goes away while the run waits in pass 3: the run fails at its
-// next question, and the line names the EDI files it leaves incomplete.
-TEST_F(Ending, AReaderThatLeavesInPassThreeEndsTheRunAndTheIncompleteFilesAreNamed) {
+// next question, and the line names the EDI files it did not write.
+TEST_F(Ending, AReaderThatLeavesInPassThreeEndsTheRunAndTheFilesNotWrittenAreNamed) {
   // The TF answers follow only once the reader is gone, so the run cannot complete before.
   Child child(options());
   child.send("0\nsite01\nsite02\nsite03\nSTOP\n");
@@ -118,33 +118,35 @@ TEST_F(Ending, AReaderThatLeavesInPassThreeEndsTheRunAndTheIncompleteFilesAreNam
   const ChildResult r = child.finish();
   EXPECT_EQ(2, r.status);
   EXPECT_EQ("kelva: cannot write to standard output: Broken pipe\n"
-            "kelva: failed: 2 of 3 EDI files are incomplete (site02.edi site03.edi): delete them "
-            "before running again\n",
+            "kelva: failed: 2 of 3 EDI files were not written (site02.edi site03.edi)\n",
             r.err);
   EXPECT_TRUE(complete("site01.edi"));
-  EXPECT_FALSE(complete("site02.edi"));
+  EXPECT_EQ(Names{"site01.edi"}, new_files());
 }
 
-// STOP at the TF question leaves the MT section of site01 in the file's buffer; with the file
-// at its size limit, the close on the way out fails, and the run fails instead of stopping.
-TEST_F(Ending, AStopOnAFullDiskIsAFailure) {
-  const std::string stop = "0\nsite01\nSTOP\nSTOP\n";
-  const ChildResult unlimited = run(stop);
-  ASSERT_EQ(1, unlimited.status) << unlimited.err;
-  const std::size_t passes_one_and_two = file("site01.edi").find(">=MTSECT");
-  ASSERT_NE(std::string::npos, passes_one_and_two);
+// An EDI file is written whole once its site is converted: under a file-size limit smaller than
+// the file the write fails, the run fails, and neither the cut file nor its temporary one is left.
+// A run that stops before the file is written writes nothing at all.
+TEST_F(Ending, AnEdiFileLargerThanTheFileSizeLimitIsAFailureThatLeavesNothing) {
+  const std::string one_site = "0\nsite01\nSTOP\nsite01t.dat\n";
+  const ChildResult unlimited = run(one_site);
+  ASSERT_EQ(0, unlimited.status) << unlimited.err;
+  const std::size_t size = file("site01.edi").size();
   fs::remove(work_ / "site01.edi");
 
   ChildOptions o = options();
-  o.file_size_limit = passes_one_and_two + 10;
-  const ChildResult r = run(stop, o);
+  o.file_size_limit = size - 10;
+  const ChildResult r = run(one_site, o);
   EXPECT_EQ(2, r.status);
-  EXPECT_EQ("kelva: cannot write to file site01.edi: File too large\n"
-            "kelva: failed: 1 of 1 EDI file is incomplete (site01.edi): delete it before running "
-            "again\n",
+  EXPECT_EQ("kelva: cannot write EDI file site01.edi: File too large\n"
+            "kelva: failed: 1 of 1 EDI file was not written (site01.edi)\n",
             r.err);
-  EXPECT_EQ(unlimited.out, r.out);
-  EXPECT_EQ(passes_one_and_two + 10, file("site01.edi").size());
+  EXPECT_EQ(Names{}, new_files());
+
+  const ChildResult stopped = run("0\nsite01\nSTOP\nSTOP\n", o);
+  EXPECT_EQ(1, stopped.status);
+  EXPECT_EQ("kelva: stopped: 1 of 1 EDI file was not written (site01.edi)\n", stopped.err);
+  EXPECT_EQ(Names{}, new_files());
 }
 
 // Files that are not regular files are turned down at the open, which never waits.
@@ -224,13 +226,13 @@ TEST_F(Ending, AnInterruptDuringTheConfigurationQuestionsLeavesNoFileBehind) {
   child.signal(SIGTERM);
   const ChildResult r = child.finish();
   EXPECT_EQ(128 + SIGTERM, r.status);
-  EXPECT_EQ("kelva: interrupted: no EDI file was created\n", r.err);
+  EXPECT_EQ("kelva: interrupted: no EDI file was written\n", r.err);
   EXPECT_EQ(Names{}, new_files());
 }
 
-// Each interrupt during pass 3 (at the TF question of site02) names the incomplete files and
-// ends the program by its signal.
-TEST_F(Ending, AnInterruptDuringThePassesNamesTheIncompleteFiles) {
+// Each interrupt during pass 3 (at the TF question of site02) names the files not written,
+// leaves no temporary file, and ends the program by its signal.
+TEST_F(Ending, AnInterruptDuringThePassesNamesTheFilesNotWritten) {
   for (const int s : {SIGINT, SIGTERM, SIGHUP}) {
     for (const char* edi : {"site01.edi", "site02.edi", "site03.edi"}) fs::remove(work_ / edi);
     Child child(options());
@@ -240,63 +242,50 @@ TEST_F(Ending, AnInterruptDuringThePassesNamesTheIncompleteFiles) {
     child.signal(s);
     const ChildResult r = child.finish();
     EXPECT_EQ(128 + s, r.status) << s;
-    EXPECT_EQ("kelva: interrupted: 2 of 3 EDI files are incomplete (site02.edi site03.edi): "
-              "delete them before running again\n",
+    EXPECT_EQ("kelva: interrupted: 2 of 3 EDI files were not written (site02.edi site03.edi)\n",
               r.err);
     EXPECT_TRUE(complete("site01.edi"));
+    EXPECT_EQ(Names{"site01.edi"}, new_files());
   }
 }
 
-// What is done to an EDI file of the run while it waits at the TF question of site01.
+// A file put under the name of one of the run's EDI files while the run waits at a TF question:
+// the run fails at that site, and the file found is left as it is.
 struct Meddling {
   const char* what;
+  const char* answers_before;  // up to the TF question at which the file appears
   const char* file;
-  bool replace;  // by another file, else deleted
   const char* err;
 };
 
-class EdiFileChanged : public Ending, public testing::WithParamInterface<Meddling> {};
+class EdiFileAppeared : public Ending, public testing::WithParamInterface<Meddling> {};
 
-TEST_P(EdiFileChanged, IsAFailureAndTheFileFoundIsLeftAsItIs) {
+TEST_P(EdiFileAppeared, IsAFailureAndTheFileFoundIsLeftAsItIs) {
   const Meddling& c = GetParam();
   Child child(options());
-  child.send(kAnswers.substr(0, kAnswers.find("site01t")));
+  child.send(c.answers_before);
   ASSERT_TRUE(child.wait_for_output(kTfQuestion));
-  const fs::path edi = work_ / c.file;
-  if (c.replace) {
-    std::ofstream(work_ / "stranger") << "a file of someone else\n";
-    fs::rename(work_ / "stranger", edi);
-  } else {
-    fs::remove(edi);
+  if (std::string(c.file) == "site02.edi") {
+    ASSERT_TRUE(child.wait_for_output(kTfQuestion));  // the question of the second site
   }
-  child.send(kAnswers.substr(kAnswers.find("site01t")));
+  std::ofstream(work_ / c.file) << "a file of someone else\n";
+  child.send(kAnswers.substr(kAnswers.find(std::string(c.file).substr(0, 6) + "t")));
   const ChildResult r = child.finish();
   EXPECT_EQ(2, r.status);
   EXPECT_EQ(c.err, r.err);
-  if (c.replace) {
-    EXPECT_EQ("a file of someone else\n", file(c.file));
-  } else {
-    EXPECT_FALSE(exists(c.file));
-  }
+  EXPECT_EQ("a file of someone else\n", file(c.file));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Meddlings, EdiFileChanged,
+    Meddlings, EdiFileAppeared,
     testing::Values(
-        Meddling{"NextSiteReplaced", "site02.edi", true,
-                 "kelva: EDI file site02.edi is not the file this run created: it was replaced "
-                 "meanwhile, and nothing was appended to it\n"
-                 "kelva: failed: 1 of 2 EDI files is incomplete (site03.edi): delete it before "
-                 "running again\n"},
-        Meddling{"NextSiteDeleted", "site02.edi", false,
-                 "kelva: EDI file site02.edi is gone: it was deleted or renamed meanwhile\n"
-                 "kelva: failed: 1 of 2 EDI files is incomplete (site03.edi): delete it before "
-                 "running again\n"},
-        Meddling{"OpenFileReplaced", "site01.edi", true,
-                 "kelva: EDI file site01.edi was replaced or removed while this run wrote it: "
-                 "what was written is lost\n"
-                 "kelva: failed: 2 of 2 EDI files are incomplete (site02.edi site03.edi): delete "
-                 "them before running again\n"}),
+        Meddling{"AtTheSiteInHand", "0\nsite01\nsite02\nsite03\nSTOP\n", "site01.edi",
+                 "kelva: EDI file site01.edi exists already; it is left as it is\n"
+                 "kelva: failed: 3 of 3 EDI files were not written (site01.edi site02.edi "
+                 "site03.edi)\n"},
+        Meddling{"AtALaterSite", "0\nsite01\nsite02\nsite03\nSTOP\nsite01t.dat\n", "site02.edi",
+                 "kelva: EDI file site02.edi exists already; it is left as it is\n"
+                 "kelva: failed: 2 of 3 EDI files were not written (site02.edi site03.edi)\n"}),
     [](const testing::TestParamInfo<Meddling>& param) { return std::string(param.param.what); });
 
 // A data file that is gone when pass 3 reopens it: the dialogue's lines and a stop.
@@ -309,8 +298,7 @@ TEST_F(Ending, ADataFileDeletedWhileTheRunWaitsIsAStop) {
   const ChildResult r = child.finish();
   EXPECT_EQ(1, r.status);
   EXPECT_EQ("No such file or directory\n"
-            "kelva: stopped: 2 of 3 EDI files are incomplete (site02.edi site03.edi): delete "
-            "them before running again\n",
+            "kelva: stopped: 2 of 3 EDI files were not written (site02.edi site03.edi)\n",
             r.err);
   EXPECT_NE(std::string::npos,
             r.out.find(" IOFILE: error opening file; chan =  4; file = site02.dat ; iostat ="));

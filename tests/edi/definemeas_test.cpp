@@ -1,59 +1,32 @@
-#include <gtest/gtest.h>
-#include <unistd.h>
+#include "edi/definemeas.hpp"
 
-#include <filesystem>
-#include <fstream>
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "console/console.hpp"
-#include "edi/definemeas.hpp"
 
 namespace kelva::edi {
 namespace {
 
 class DefinemeasTest : public testing::Test {
  protected:
-  void SetUp() override {
-    path_ = (std::filesystem::temp_directory_path() /
-             ("kelva-definemeas-" + std::to_string(::getpid()) + "-" +
-              testing::UnitTest::GetInstance()->current_test_info()->name() + ".edi"))
-                .string();
-    std::filesystem::remove(path_);
-  }
-  void TearDown() override { std::filesystem::remove(path_); }
-
-  // Writes the block of site `index` and returns the file's text; the console's lines in `out`.
+  // The block of site `index`; the sink keeps the trace lines.
   std::string write(int index, float lat, float lon, float elev, int print_level) {
-    Site site;
-    site.lat = lat;
-    site.lon = lon;
-    site.elev = elev;
-    std::istringstream in;
-    std::ostringstream err;
-    console::Console con(in, out_, err);
-    con.print_level = print_level;
-    std::filesystem::remove(path_);
-    textio::OutputFile edi;
-    EXPECT_EQ(0, edi.create_new(path_));
-    write_definemeas(con, index, site, edi);
-    edi.close();
-    std::ifstream file(path_, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    sink_.print_level = print_level;
+    std::string text;
+    append_definemeas(text, sink_, index, Position{lat, lon, elev});
+    return text;
   }
 
   std::vector<std::string> console_lines() const {
     std::vector<std::string> lines;
-    std::istringstream s(out_.str());
+    std::istringstream s(sink_.text());
     for (std::string line; std::getline(s, line);) lines.push_back(line);
     return lines;
   }
 
-  std::string path_;
-  std::ostringstream out_;
+  messages::TextSink sink_;
 };
 
 TEST_F(DefinemeasTest, WritesTheReferenceAndTheFiveChannelsOfSite12) {
@@ -74,7 +47,7 @@ TEST_F(DefinemeasTest, WritesTheReferenceAndTheFiveChannelsOfSite12) {
             ">HMEAS ID=0125.012 CHTYPE=HZ X=      0 Y=      0 Z=      0 AZM=0\n"
             "  \n",
             write(12, 45.5f, -75.25f, 250.0f, 0));
-  EXPECT_EQ("", out_.str());
+  EXPECT_EQ("", sink_.text());
 }
 
 TEST_F(DefinemeasTest, MissingElevationAndSmallNegativeAngles) {
@@ -110,7 +83,8 @@ TEST_F(DefinemeasTest, PositionTracesAtPrintLevels1And3) {
                                       " Lat/long=   45.00000       10.00000    "}),
             console_lines());
 
-  out_.str("");
+  messages::TextSink fresh;
+  sink_ = fresh;
   write(1, 45.0f, 10.0f, 0.0f, 3);
   const std::vector<std::string> lines = console_lines();
   ASSERT_EQ(4u, lines.size());

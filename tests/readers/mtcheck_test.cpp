@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console/console.hpp"
+#include "messages/sink.hpp"
 
 namespace kelva::readers {
 namespace {
@@ -15,10 +15,8 @@ namespace {
 using Row = std::array<float, 9>;  // period, rho, pha, rhomax, rhomin, phamax, phamin, aux1, aux2
 
 struct Check {
-  explicit Check(int print_level) : con(in, out, err) { con.print_level = print_level; }
-  std::istringstream in;
-  std::ostringstream out, err;
-  console::Console con;
+  explicit Check(int print_level) : con(print_level) {}
+  messages::TextSink con;
 };
 
 RhoPhaseBlock block_of(const std::vector<Row>& rows, int capacity = MAXF) {
@@ -76,7 +74,7 @@ TEST(Mtcheck, DecreasingPeriodsReverseAllNineArraysAlike) {
   EXPECT_EQ(row_of(b, 0), (Row{0.01f, 13.0f, 23.0f, 33.0f, 3.5f, 63.0f, 4.5f, 73.0f, 83.0f}));
   EXPECT_EQ(row_of(b, 1), (Row{0.1f, 12.0f, 22.0f, 32.0f, 2.5f, 62.0f, 3.5f, 72.0f, 82.0f}));
   EXPECT_EQ(row_of(b, 2), (Row{1.0f, 11.0f, 21.0f, 31.0f, 1.5f, 61.0f, 2.5f, 71.0f, 81.0f}));
-  EXPECT_EQ(c.out.str(), "  MTCHECK: reversing the data arrays\n" + nine_revers_lines("    3"));
+  EXPECT_EQ(c.con.text(), "  MTCHECK: reversing the data arrays\n" + nine_revers_lines("    3"));
 }
 
 TEST(Mtcheck, PeriodOrderAndWarnings) {
@@ -106,7 +104,7 @@ TEST(Mtcheck, PeriodOrderAndWarnings) {
     EXPECT_EQ(mtcheck(c.con, nper, b), 0);
     EXPECT_EQ(nper, static_cast<int>(tc.in.size()));
     EXPECT_EQ(periods_of(b, nper), tc.out) << "first period " << tc.in[0];
-    EXPECT_EQ(c.out.str(), tc.lines) << "first period " << tc.in[0];
+    EXPECT_EQ(c.con.text(), tc.lines) << "first period " << tc.in[0];
   }
 }
 
@@ -117,7 +115,7 @@ TEST(Mtcheck, ZeroPeriodFailsAfterConvertingTheFrequenciesBeforeIt) {
   EXPECT_EQ(mtcheck(c.con, nper, b), 1);
   EXPECT_EQ(nper, -2);
   EXPECT_EQ(periods_of(b, 4), (std::vector<float>{0.1f, 1.0f, 0.0f, -0.5f}));
-  EXPECT_EQ(c.out.str(),
+  EXPECT_EQ(c.con.text(),
             " MTCHECK: zero period for i =      3\n"
             "          returning to main program\n");
 }
@@ -170,7 +168,7 @@ TEST(Mtcheck, BoundsAreMarkedSwappedOrReported) {
       EXPECT_EQ(mtcheck(c.con, nper, b), 0) << tc.what;
       EXPECT_EQ(row_of(b, 0), tc.out) << tc.what;
       EXPECT_EQ(row_of(b, 1), second) << tc.what;
-      EXPECT_EQ(c.out.str(), level == 1 ? tc.lines : "") << tc.what << " at level " << level;
+      EXPECT_EQ(c.con.text(), level == 1 ? tc.lines : "") << tc.what << " at level " << level;
     }
   }
 }
@@ -180,7 +178,7 @@ TEST(Mtcheck, TraceAtLevelFiveShowsTheBlockAsItCameIn) {
   RhoPhaseBlock b = block_of({{-10.0f, 100.0f, 45.0f, 110.0f, 90.0f, 50.0f, 40.0f, 1.0f, 2.0f}});
   int nper = 1;
   EXPECT_EQ(mtcheck(c.con, nper, b), 0);
-  EXPECT_EQ(c.out.str(),
+  EXPECT_EQ(c.con.text(),
             " MTCHECK entered with nper =     1\n"
             "      1  -10.00000       100.0000       45.00000       110.0000    "
             "   90.00000       50.00000       40.00000       1.000000       2.000000    \n"
@@ -195,7 +193,7 @@ TEST(Mtcheck, EmptyOrNegativeCountPassesUntouched) {
     EXPECT_EQ(mtcheck(c.con, nper, b), 0);
     EXPECT_EQ(nper, count);
     EXPECT_EQ(periods_of(b, 3), (std::vector<float>{0.0f, 3.0f, 1.0f}));
-    EXPECT_EQ(c.out.str(), count == 0 ? " MTCHECK entered with nper =     0\n"
+    EXPECT_EQ(c.con.text(), count == 0 ? " MTCHECK entered with nper =     0\n"
                                       : " MTCHECK entered with nper =    -3\n");
   }
 }
@@ -226,12 +224,12 @@ TEST(Revers, SwapsAroundTheMiddle) {
     std::vector<float> a = tc.in;
     revers(c.con, static_cast<int>(a.size()), a.data());
     EXPECT_EQ(a, tc.out);
-    EXPECT_EQ(c.out.str(), "");
+    EXPECT_EQ(c.con.text(), "");
   }
   Check c(1);
   float a[3] = {1.0f, 2.0f, 3.0f};
   revers(c.con, 3, a);
-  EXPECT_EQ(c.out.str(), " revers: entered with n =     3\n");
+  EXPECT_EQ(c.con.text(), " revers: entered with n =     3\n");
 }
 
 }  // namespace

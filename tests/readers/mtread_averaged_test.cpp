@@ -36,10 +36,10 @@ const std::string kYx = "100 -135 110 90 -130 -140 1 1";
 
 TEST(MtReadAveraged, ExampleFileGivesTheBerdichevskyAverageUnderRav) {
   MtReadCall call;
-  ASSERT_EQ(call.unit.in.open(std::string(KELVA_FIXTURE_DIR) + "/example_mt.dat"), 0);
-  EXPECT_EQ(call.read("SIT001", "RAV"), 0);
+  ASSERT_EQ(call.file.open(std::string(KELVA_FIXTURE_DIR) + "/example_mt.dat"), 0);
+  EXPECT_EQ(call.read("SIT001", "RAV"), ReadOutcome::read);
   ASSERT_EQ(call.nper, 3);
-  EXPECT_EQ(call.type, "RAV");
+  EXPECT_EQ(call.result.type, "RAV");
   // |(sqrt(rho_xy) e^(i pha_xy) - sqrt(rho_yx) e^(i pha_yx)) / 2|^2 and its argument
   const float periods[] = {0.01f, 0.1f, 1.0f};
   const float rho[] = {0.0475618f, 0.0893679f, 0.0541518f};
@@ -68,9 +68,9 @@ TEST(MtReadAveraged, RavMatchesReversedRyxAndAppliesTheMissingRules) {
                  block("RYX", {"1.0 900 -120 0 810 -115 -125 3 4",  // rhomax missing
                                "0.1 400 -150 440 360 -145 -155 3 4",
                                "0.01 100 -135 110 90 -130 -140 3 4"}));
-  ASSERT_EQ(call.read("SIT0", "RAV"), 0) << call.out.str();
+  ASSERT_EQ(call.read("SIT0", "RAV"), ReadOutcome::read) << call.out();
   ASSERT_EQ(call.nper, 3);
-  EXPECT_EQ(call.type, "RAV");
+  EXPECT_EQ(call.result.type, "RAV");
   const float rel = 1e-5f;
   expect_period(call.b, 0, {0.01f, 100, 45, 110, 90, 50, 40, 7, 8}, rel);
   expect_period(call.b, 1, {0.1f, M, M, 440, 360, 35, 25, 7, 8}, rel);
@@ -94,9 +94,9 @@ const std::string kTensorCases =
 TEST(MtReadAveraged, RdeBoundsFromTheWeightedErrorAndTheMissingRules) {
   MtReadCall call;
   call.open_text(kTensorCases);
-  ASSERT_EQ(call.read("SIT0", "RDE"), 0) << call.out.str();
+  ASSERT_EQ(call.read("SIT0", "RDE"), ReadOutcome::read) << call.out();
   ASSERT_EQ(call.nper, 3);
-  EXPECT_EQ(call.type, "RDE");
+  EXPECT_EQ(call.result.type, "RDE");
   // 100 * 1.1, 100 / 1.1, 45 +- atan(0.05) = 2.862405 degrees
   expect_period(call.b, 0, {0.01f, 100, 45, 110, 90.909091f, 47.862405f, 42.137595f, 5, 6}, 1e-4f);
   expect_period(call.b, 1, {0.1f, M, M, M, M, M, M, M, M});
@@ -112,7 +112,7 @@ TEST(MtReadAveraged, RdeBoundsFromTheWeightedErrorAndTheMissingRules) {
 }
 
 TEST(MtReadAveraged, BoundsFromARelativeErrorOfFivePercent) {
-  const mtread_detail::AveragedBounds b = mtread_detail::averaged_bounds(100.0f, 45.0f, 0.05f);
+  const AveragedBounds b = averaged_bounds(100.0f, 45.0f, 0.05f);
   EXPECT_FLOAT_EQ(b.rhomax, 110.0f);
   EXPECT_FLOAT_EQ(b.rhomin, 100.0f / 1.1f);
   EXPECT_NEAR(b.phamax, 47.862405f, 1e-5f);
@@ -139,9 +139,9 @@ TEST(MtReadAveraged, EachTensorCodeTakesItsOwnResponse) {
   for (const Case& c : cases) {
     MtReadCall call(0);
     call.open_text(file);
-    ASSERT_EQ(call.read("SIT0", c.code), 0) << c.code << call.out.str();
+    ASSERT_EQ(call.read("SIT0", c.code), ReadOutcome::read) << c.code << call.out();
     ASSERT_EQ(call.nper, 2);
-    EXPECT_EQ(call.type, c.code);
+    EXPECT_EQ(call.result.type, c.code);
     EXPECT_NEAR(call.b.rho[0], c.rho1, 1e-3f * c.rho1) << c.code;
     EXPECT_NEAR(call.b.pha[0], c.pha1, 1e-3f) << c.code;
     EXPECT_NEAR(call.b.rho[1], c.rho2, 1e-3f * c.rho2) << c.code;
@@ -155,10 +155,10 @@ TEST(MtReadAveraged, PeriodsThatDifferAreAnErroneousSequence) {
                  block("RXY", {"0.01 " + kXy, "0.2 " + kXy}) +
                  block("RYX", {"0.01 " + kYx, "0.2 " + kYx}) +
                  block("RYY", {"0.01 " + kDiagonal, "0.1 " + kDiagonal}));
-  EXPECT_EQ(call.read("SIT0", "RDE"), 1);
+  EXPECT_EQ(call.read("SIT0", "RDE"), ReadOutcome::malformed);
   EXPECT_EQ(call.nper, -2);
-  EXPECT_EQ(call.type, "RYY");
-  EXPECT_EQ(call.out.str(),
+  EXPECT_EQ(call.result.type, "RYY");
+  EXPECT_EQ(call.out(),
             " MTREAD: erroneous sequence of periods for  average determination, i =     2\n");
 }
 
@@ -173,9 +173,9 @@ TEST(MtReadAveraged, ComponentSearchesRewindWithTheSharedEndOfFileCount) {
 
   MtReadCall after(1);  // station line first: each later block lies behind the one before
   after.open_text("SIT0\n" + blocks);
-  ASSERT_EQ(after.read("SIT0", "RDE"), 0) << after.out.str();
+  ASSERT_EQ(after.read("SIT0", "RDE"), ReadOutcome::read) << after.out();
   EXPECT_EQ(after.nper, 2);
-  EXPECT_EQ(after.type, "RDE");
+  EXPECT_EQ(after.result.type, "RDE");
   EXPECT_NEAR(after.b.rho[0], 100.0f, 1e-3f);
   const std::vector<std::string> want = {
       " Reading in total tensor to form Determinant average or Egger's eigenvalue",
@@ -188,9 +188,9 @@ TEST(MtReadAveraged, ComponentSearchesRewindWithTheSharedEndOfFileCount) {
 
   MtReadCall before(1);  // station line last: the type search needs a rewind too
   before.open_text(blocks + "SIT0\n");
-  EXPECT_EQ(before.read("SIT0", "RDE"), 1);
+  EXPECT_EQ(before.read("SIT0", "RDE"), ReadOutcome::not_found);
   EXPECT_EQ(before.nper, -2);
-  EXPECT_EQ(before.type, "RYY");
+  EXPECT_EQ(before.result.type, "RYY");
   for (const char* type : {"RXX", "RXY", "RYX", "RYY"}) EXPECT_TRUE(before.shows(eof(type)));
   EXPECT_FALSE(before.shows(" MTREAD: successful completion"));
 }
@@ -199,20 +199,21 @@ TEST(MtReadAveraged, BlocksShorterThanTheLastOneFail) {
   struct Case {
     const char* what;
     std::string code, file;
-    int flag, nper;
+    ReadOutcome outcome;
+    int nper;
     const char* line;
   } cases[] = {
       {"first block shorter", "RAV",
-       block("RXY", {"0.01 " + kXy}) + block("RYX", {"0.01 " + kYx, "0.1 " + kYx}), 1, -2,
+       block("RXY", {"0.01 " + kXy}) + block("RYX", {"0.01 " + kYx, "0.1 " + kYx}), ReadOutcome::malformed, -2,
        " MTREAD: erroneous sequence of periods for  average determination, i =     2"},
       {"middle block shorter", "RDE",
        block("RXX", {"0.01 " + kDiagonal, "0.1 " + kDiagonal, "1.0 " + kDiagonal}) +
            block("RXY", {"0.01 " + kXy, "0.1 " + kXy}) +
            block("RYX", {"0.01 " + kYx, "0.1 " + kYx, "1.0 " + kYx}) +
            block("RYY", {"0.01 " + kDiagonal, "0.1 " + kDiagonal, "1.0 " + kDiagonal}),
-       1, -2, " MTREAD: erroneous sequence of periods for  average determination, i =     3"},
+       ReadOutcome::malformed, -2, " MTREAD: erroneous sequence of periods for  average determination, i =     3"},
       {"last block shorter", "RAV",
-       block("RXY", {"0.01 " + kXy, "0.1 " + kXy}) + block("RYX", {"0.01 " + kYx}), 0, 1,
+       block("RXY", {"0.01 " + kXy, "0.1 " + kXy}) + block("RYX", {"0.01 " + kYx}), ReadOutcome::read, 1,
        " MTREAD: successful completion"},
   };
   for (const Case& c : cases) {
@@ -220,9 +221,9 @@ TEST(MtReadAveraged, BlocksShorterThanTheLastOneFail) {
     // periods left from an earlier read must not stand in for the missing ones
     for (int i = 0; i < 3; ++i) call.b.period[i] = i == 0 ? 0.01f : i == 1 ? 0.1f : 1.0f;
     call.open_text("SIT0\n" + c.file);
-    EXPECT_EQ(call.read("SIT0", c.code), c.flag) << c.what;
+    EXPECT_EQ(call.read("SIT0", c.code), c.outcome) << c.what;
     EXPECT_EQ(call.nper, c.nper) << c.what;
-    EXPECT_TRUE(call.shows(c.line)) << c.what << "\n" << call.out.str();
+    EXPECT_TRUE(call.shows(c.line)) << c.what << "\n" << call.out();
   }
 }
 
@@ -235,10 +236,10 @@ TEST(MtReadAveraged, LaterBlockBeyondTheWorkSetReadsNothing) {
     // 101 data lines: an unguarded read of 101 periods would run past the work set
     call.open_text("SIT0\n" + block("RXY", {"0.01 " + kXy, "0.1 " + kXy}) + "RYX\n" +
                    std::to_string(count) + "\n" + many_rows(101));
-    EXPECT_EQ(call.read("SIT0", "RAV"), 1);
-    EXPECT_EQ(call.nper, -2);
-    EXPECT_EQ(call.type, "RYX");
-    EXPECT_EQ(call.out.str(), " Reading in RXY & RYX to form Berdichevsky average\n"
+    EXPECT_EQ(call.read("SIT0", "RAV"), ReadOutcome::too_many_periods);
+    EXPECT_EQ(call.result.count, count);
+    EXPECT_EQ(call.result.type, "RYX");
+    EXPECT_EQ(call.out(), " Reading in RXY & RYX to form Berdichevsky average\n"
                               " Type RXY located with nper =  2\n"
                               " Type RYX located with nper = **\n" +
                                   too_many + "\n");
@@ -257,52 +258,17 @@ const std::string kTooManyLine =
     "Eggers, MAXF =    100\n";
 const std::string kTypeQuestion = "SIT001 located; type (\"XXX\"=stop) >  [default: ";
 
-TEST(MtReadAveraged, DialogueAsksAgainAfterATooLargeFirstBlock) {
+TEST(MtReadAveraged, ATooLargeFirstBlockIsToldAndNotRead) {
+  // The conversion's read asks nothing: the block of more than MAX_AVERAGED periods is refused
+  // with the reader's line and left for the caller to report.
   MtReadCall call;
-  call.fin = "";
-  const std::string path = MtReadCall::write_temp(kRejectedFirst);
-  call.answers(path + "\n\nrav\nrde\n");
-  ASSERT_EQ(call.read("SIT001", "RXY"), 0) << call.out.str();
-  EXPECT_EQ(call.nper, 2);
-  EXPECT_EQ(call.type, "RDE");
-  EXPECT_NEAR(call.b.rho[0], 100.0f, 1e-3f);
-  EXPECT_NEAR(call.b.pha[0], 45.0f, 1e-3f);
-  EXPECT_EQ(call.out.str(),
-            "Give mt datafile (\"stop\"=stop; \"0\"=no file)  [default:   ] >"
-            "Give station (\"XXXXXX\" to stop)  [default: SIT001 ] >" +
-                kTypeQuestion + "RXY ] >" +
-                " Reading in RXY & RYX to form Berdichevsky average\n"
-                " Type RXY located with nper = **\n" +
-                kTooManyLine + kTypeQuestion + "RXY ] >" +
-                " Reading in total tensor to form Determinant average or Egger's eigenvalue\n"
-                " Type RXX located with nper =  2\n"
-                " Type RXY located with nper =  2\n"
-                " Type RYX located with nper =  2\n"
-                " Type RYY located with nper =  2\n"
-                " MTREAD: successful completion\n");
-}
-
-TEST(MtReadAveraged, ModeStarAsksTooAfterATooLargeFirstBlock) {
-  MtReadCall plain;  // the default answer is the first component, now read as itself
-  plain.open_text("SIT001\nRXY\n101\n" + many_rows(101));
-  plain.answers("\n");
-  ASSERT_EQ(plain.read("SIT001", "RAV"), 0) << plain.out.str();
-  EXPECT_EQ(plain.nper, 101);
-  EXPECT_EQ(plain.type, "RXY");
-  EXPECT_FLOAT_EQ(plain.b.period[100], 101.0f);
-  EXPECT_EQ(plain.out.str(), std::string(" Reading in RXY & RYX to form Berdichevsky average\n"
-                                         " Type RXY located with nper = **\n") +
-                                 kTooManyLine + kTypeQuestion + "RXY ] >" +
-                                 // the search goes on from the rejected block's count line
-                                 " MTREAD: EOF encountered for stat=SIT001 type=RXY-- rewind made\n"
-                                 " Type RXY located with nper = **\n"
-                                 " MTREAD: successful completion\n");
-
-  MtReadCall stopped;  // the rejected count is no block read
-  stopped.open_text(kRejectedFirst);
-  stopped.answers("XXX\n");
-  EXPECT_EQ(stopped.read("SIT001", "RAV"), 1);
-  EXPECT_EQ(stopped.nper, -2);
+  call.open_text(kRejectedFirst);
+  EXPECT_EQ(call.read("SIT001", "RAV"), ReadOutcome::too_many_periods);
+  EXPECT_EQ(call.result.count, 101);
+  EXPECT_EQ(call.result.type, "RXY");
+  EXPECT_EQ(call.out(), std::string(" Reading in RXY & RYX to form Berdichevsky average\n"
+                                    " Type RXY located with nper = **\n") +
+                            kTooManyLine);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// A console, a unit and the arguments of one mtread call, over a data file given as text.
+// A sink, a data file and the arguments of one mtread call, over a data file given as text.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "console/console.hpp"
-#include "console/iofile.hpp"
+#include "messages/sink.hpp"
 #include "readers/blocks.hpp"
 #include "readers/mtread.hpp"
-#include "textio/fixed_text.hpp"
+#include "textio/text_file.hpp"
 
 namespace kelva::readers::testing {
 
@@ -43,23 +42,19 @@ inline void expect_period(const RhoPhaseBlock& b, int i, const Period& want, flo
 
 class MtReadCall {
  public:
-  std::istringstream in;
-  std::ostringstream out, err;
-  console::Console con{in, out, err};
-  console::Unit unit{4};
-  std::string fin = textio::fixed("*", 80);
-  std::string stat, type;
-  int nper = 12345;  // a value no reader status has, to see "unchanged"
+  messages::TextSink sink;
+  textio::InputFile file;
+  ReadResult result;
+  /// After read: the count as the callers show it (-2 for a block not read).
+  int nper = 12345;
   RhoPhaseBlock b;
 
-  explicit MtReadCall(int print_level = 1, int capacity = MAXF) : b(capacity) {
-    con.print_level = print_level;
-  }
+  explicit MtReadCall(int print_level = 1, int capacity = MAXF) : sink(print_level), b(capacity) {}
 
-  /// Writes `text` as a data file in the test's temporary folder and opens it on the unit.
+  /// Takes `text` as the data file, called "<test>.dat" in messages.
   std::string open_text(const std::string& text) {
     const std::string path = write_temp(text);
-    EXPECT_EQ(unit.in.open(path), 0) << path;
+    EXPECT_EQ(file.open(path), 0) << path;
     return path;
   }
 
@@ -76,20 +71,19 @@ class MtReadCall {
     return path;
   }
 
-  /// Console answers for the questions of the call, one line each.
-  void answers(const std::string& lines) { in.str(lines); }
-
-  int read(const std::string& station, const std::string& code) {
-    stat = station;
-    type = code;
-    return mtread(con, unit, fin, stat, type, nper, b);
+  ReadOutcome read(const std::string& station, const std::string& code) {
+    result = mtread(sink, file, station, code, b);
+    nper = result.shown_count();
+    return result.outcome;
   }
 
+  const std::string& out() const { return sink.text(); }
+
   std::vector<std::string> lines() const {
-    std::vector<std::string> result;
-    std::istringstream text(out.str());
-    for (std::string l; std::getline(text, l);) result.push_back(l);
-    return result;
+    std::vector<std::string> all;
+    std::istringstream text(sink.text());
+    for (std::string l; std::getline(text, l);) all.push_back(l);
+    return all;
   }
 
   bool shows(const std::string& line) const {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/console.hpp"
+#include "messages/sink.hpp"
 #include "textio/outcome.hpp"
 #include "textio/text_file.hpp"
 
@@ -58,9 +58,7 @@ class StationHeaderTest : public ::testing::Test {
 
   fs::path dir_;
   textio::InputFile file_;
-  std::istringstream in_;
-  std::ostringstream out_, err_;
-  console::Console con_{in_, out_, err_};
+  messages::TextSink con_;
 };
 
 TEST_F(StationHeaderTest, ExampleFileGivesItsFourValuesAndStandsAfterTheLastKeyword) {
@@ -68,7 +66,7 @@ TEST_F(StationHeaderTest, ExampleFileGivesItsFourValuesAndStandsAfterTheLastKeyw
   ASSERT_EQ(file_.open(KELVA_FIXTURE_DIR "/example_mt.dat"), 0);
   const StationHeader h = getstathd(con_, file_);
   EXPECT_TRUE((Values{0.0f, 48.5f, -81.5f, 95.5f} == h)) << show(h);
-  EXPECT_EQ(out_.str(),
+  EXPECT_EQ(con_.text(),
             "  getstathd: azimuth found:    0.000000    \n"
             "  getstathd: latitude found:    48.50000    \n"
             "  getstathd: longitude found:   -81.50000    \n"
@@ -127,10 +125,10 @@ TEST_F(StationHeaderTest, ValuesAndTheLinesThatAreNotTaken) {
       {"an empty file", "", {M, M, M, M}},
   };
   for (const auto& tc : cases) {
-    out_.str("");
+    con_.clear();
     const StationHeader h = getstathd(con_, open_text(tc.text));
     EXPECT_TRUE(tc.expected == h) << tc.what << ": " << show(h);
-    EXPECT_EQ(out_.str(), "") << tc.what;
+    EXPECT_EQ(con_.text(), "") << tc.what;
   }
 }
 
@@ -147,7 +145,7 @@ TEST_F(StationHeaderTest, SearchStartsWhereTheFileStandsAndRewindsOnce) {
 TEST_F(StationHeaderTest, IncompleteHeaderReadsTheFileTwiceAndLeavesItRewound) {
   const std::string text = ">AZIMUTH   = 0.0\n>LATITUDE  = 48.5\n>LONGITUDE = -81.5\nSIT001\n";
   for (int level : {1, 2}) {
-    out_.str("");
+    con_.clear();
     con_.print_level = level;
     const StationHeader h = getstathd(con_, open_text(text));
     EXPECT_TRUE((Values{0.0f, 48.5f, -81.5f, M} == h)) << show(h);
@@ -156,7 +154,7 @@ TEST_F(StationHeaderTest, IncompleteHeaderReadsTheFileTwiceAndLeavesItRewound) {
         "  getstathd: latitude found:    48.50000    \n"
         "  getstathd: longitude found:   -81.50000    \n";
     const std::string unable = " getstathd: unable to find all station header keywords\n";
-    EXPECT_EQ(out_.str(), level == 2 ? found_lines + found_lines + unable : "");
+    EXPECT_EQ(con_.text(), level == 2 ? found_lines + found_lines + unable : "");
     EXPECT_EQ(next_line(), ">AZIMUTH   = 0.0");
   }
 }
@@ -182,10 +180,10 @@ TEST_F(StationHeaderTest, UnreadableFixedFieldStopsTheSearch) {
        " getstathd: unable to convert string to float:= north" + std::string(64, ' ')},
   };
   for (const auto& tc : cases) {
-    out_.str("");
+    con_.clear();
     const StationHeader h = getstathd(con_, open_text(tc.text));
     EXPECT_TRUE(tc.expected == h) << tc.what << ": " << show(h);
-    EXPECT_EQ(out_.str(), tc.line + "\n") << tc.what;
+    EXPECT_EQ(con_.text(), tc.line + "\n") << tc.what;
   }
 }
 
@@ -195,7 +193,7 @@ TEST_F(StationHeaderTest, KeywordWithoutEqualsIsPassedOver) {
       ">AZIMUTH   = 0.0\n>LATITUDE  = 48.5\n>LONGITUDE = -81.5\n>ELEVATION =  95.5\n";
   const StationHeader h = getstathd(con_, open_text(text));
   EXPECT_TRUE((Values{0.0f, 48.5f, -81.5f, 95.5f} == h)) << show(h);
-  EXPECT_EQ(out_.str(),
+  EXPECT_EQ(con_.text(),
             "  getstathd: missing = in >AZIMUTH tag\n"
             "  getstathd: missing = in >LATITUDE tag\n"
             "  getstathd: missing = in >LONGITUDE tag\n"
@@ -244,7 +242,7 @@ TEST_F(StationHeaderTest, WrittenLinesHaveTheCanonicalLayoutAndReadBack) {
             ">LATITUDE  =     48.5000\n"
             ">LONGITUDE =    -81.5000\n"
             ">ELEVATION =        95.5\n");
-  EXPECT_EQ(out_.str(), "");
+  EXPECT_EQ(con_.text(), "");
 }
 
 TEST_F(StationHeaderTest, ValueTooWideForItsFieldIsWrittenAsAsterisks) {
@@ -269,7 +267,7 @@ TEST_F(StationHeaderTest, FailedWriteIsReportedAndMarksTheAzimuthMissing) {
   StationHeader h{10.0f, 48.5f, -81.5f, 95.5f};
   wristathd(con_, not_open, h);
   EXPECT_TRUE((Values{M, 48.5f, -81.5f, 95.5f} == h)) << show(h);
-  EXPECT_EQ(out_.str(), "  wristathd: error writing header\n");
+  EXPECT_EQ(con_.text(), "  wristathd: error writing header\n");
 }
 
 }  // namespace

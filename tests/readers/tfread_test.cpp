@@ -11,8 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/console.hpp"
-#include "console/iofile.hpp"
+#include "messages/sink.hpp"
 #include "textio/outcome.hpp"
 
 namespace kelva::readers {
@@ -66,68 +65,55 @@ class TfreadTest : public ::testing::Test {
     return path.string();
   }
 
-  // Reads station `stat` and type `type` with fin "*" from a file holding `text`.
-  int read_text(const std::string& text, std::string stat, std::string type,
-                int print_level = 0, int capacity = MAXF) {
+  // Reads station `stat` and type `type` from a file holding `text`; the sink of this read
+  // keeps its lines.
+  ReadOutcome read_text(const std::string& text, std::string stat, std::string type,
+                        int print_level = 0, int capacity = MAXF) {
     return read_path(write_file("tf.dat", text), stat, type, print_level, capacity);
   }
-  int read_path(const std::string& path, std::string stat, std::string type, int print_level = 0,
-                int capacity = MAXF) {
-    EXPECT_EQ(unit_.in.open(path), 0) << path;
-    con_.print_level = print_level;
-    stat_ = stat;
-    type_ = type;
+  ReadOutcome read_path(const std::string& path, std::string stat, std::string type,
+                        int print_level = 0, int capacity = MAXF) {
+    EXPECT_EQ(file_.open(path), 0) << path;
+    sink_ = messages::TextSink(print_level);
     b_ = untouched_block(capacity);
-    std::string fin = "*";
-    nper_ = 77;
-    return tfread(con_, unit_, fin, stat_, type_, nper_, b_);
-  }
-
-  // Runs the dialogue with the answers given, an 80-character fin and the stat and type given.
-  int dialogue(const std::string& answers, const std::string& fin, std::string stat,
-               std::string type, int print_level = -1) {
-    in_.str(answers);
-    con_.print_level = print_level;
-    fin_ = fin + std::string(80 - fin.size(), ' ');
-    stat_ = stat;
-    type_ = type;
-    b_ = untouched_block();
-    nper_ = 77;
-    return tfread(con_, unit_, fin_, stat_, type_, nper_, b_);
+    const ReadResult result = tfread(sink_, file_, stat, type, b_);
+    stat_ = result.station;
+    type_ = result.type;
+    // The count of a block too long to read, else the count as the callers show it.
+    nper_ = result.outcome == ReadOutcome::too_many_periods ? result.count : result.shown_count();
+    return result.outcome;
   }
 
   std::string next_line() {
     std::string_view line;
-    return unit_.in.read_line(line) ? std::string(line) : std::string("<end of file>");
+    return file_.read_line(line) ? std::string(line) : std::string("<end of file>");
   }
 
   fs::path dir_;
-  std::istringstream in_;
-  std::ostringstream out_, err_;
-  console::Console con_{in_, out_, err_};
-  console::Unit unit_{4};
-  std::string fin_, stat_, type_;
+  messages::TextSink sink_;
+  textio::InputFile file_;
+  std::string stat_, type_;
   int nper_ = 0;
   ComplexBlock b_;
 };
 
 TEST_F(TfreadTest, ExampleTfFileGivesTzxWithItsFrequencyTurnedIntoAPeriod) {
-  EXPECT_EQ(read_path(KELVA_FIXTURE_DIR "/example_tf.dat", "SIT001", "TZX"), 0);
+  EXPECT_EQ(read_path(KELVA_FIXTURE_DIR "/example_tf.dat", "SIT001", "TZX"), ReadOutcome::read);
   EXPECT_EQ(nper_, 2);
   EXPECT_EQ(rows_of(b_, 2), (std::vector<Row>{{0.01f, 0.12f, -0.05f, 0.01f, 1.0f},
                                               {0.1f, 0.20f, -0.08f, 0.01f, 1.0f}}));
   EXPECT_EQ(b_.period[2], kUntouched);
-  EXPECT_EQ(out_.str(), "");
+  EXPECT_EQ(sink_.text(), "");
   EXPECT_EQ(next_line(), "TZY");
 }
 
 TEST_F(TfreadTest, TracesAtLevelOneAndUpperCasesStationAndType) {
-  EXPECT_EQ(read_path(KELVA_FIXTURE_DIR "/example_tf.dat", "sit001", "tzy", 1), 0);
+  EXPECT_EQ(read_path(KELVA_FIXTURE_DIR "/example_tf.dat", "sit001", "tzy", 1), ReadOutcome::read);
   EXPECT_EQ(stat_, "SIT001");
   EXPECT_EQ(type_, "TZY");
   EXPECT_EQ(rows_of(b_, nper_), (std::vector<Row>{{0.01f, -0.03f, 0.04f, 0.01f, 1.0f},
                                                   {0.1f, -0.06f, 0.07f, 0.01f, 1.0f}}));
-  EXPECT_EQ(out_.str(),
+  EXPECT_EQ(sink_.text(),
             " TFREAD entered:\n"
             "           fin = *\n"
             "          stat = sit001\n"
@@ -138,13 +124,13 @@ TEST_F(TfreadTest, TracesAtLevelOneAndUpperCasesStationAndType) {
 
 TEST_F(TfreadTest, ComplexBlocksOfTheExampleMtFile) {
   const std::string mt = KELVA_FIXTURE_DIR "/example_mt.dat";
-  EXPECT_EQ(read_path(mt, "SIT001", "ZXY"), 0);
+  EXPECT_EQ(read_path(mt, "SIT001", "ZXY"), ReadOutcome::read);
   EXPECT_EQ(rows_of(b_, nper_), (std::vector<Row>{{0.01f, 0.95f, 0.88f, 0.05f, 1.0f},
                                                   {0.1f, 0.32f, 0.30f, 0.02f, 1.0f}}));
-  EXPECT_EQ(read_path(mt, "SIT001", "TZX"), 0);
+  EXPECT_EQ(read_path(mt, "SIT001", "TZX"), ReadOutcome::read);
   EXPECT_EQ(rows_of(b_, nper_), (std::vector<Row>{{0.01f, 0.12f, -0.05f, 0.01f, 1.0f},
                                                   {0.1f, 0.20f, -0.08f, 0.01f, 1.0f}}));
-  EXPECT_EQ(out_.str(), "");
+  EXPECT_EQ(sink_.text(), "");
 }
 
 TEST_F(TfreadTest, StationAndTypeSearches) {
@@ -152,33 +138,33 @@ TEST_F(TfreadTest, StationAndTypeSearches) {
   const struct {
     const char* what;
     std::string text, stat;
-    int nper, flag;
+    int nper;
+    ReadOutcome outcome;
     std::string lines;
   } cases[] = {
-      {"a station line in lower case", "# info\nsit001\n" + block, "SIT001", 1, 0, ""},
-      {"leading blanks within the six columns", "  sit0 rest of line\n" + block, "SIT0", 1, 0,
+      {"a station line in lower case", "# info\nsit001\n" + block, "SIT001", 1, ReadOutcome::read, ""},
+      {"leading blanks within the six columns", "  sit0 rest of line\n" + block, "SIT0", 1, ReadOutcome::read,
        ""},
-      {"a type line in lower case", "SIT001\ntzx\n1\n1 2 3 4 5\n", "SIT001", 1, 0, ""},
+      {"a type line in lower case", "SIT001\ntzx\n1\n1 2 3 4 5\n", "SIT001", 1, ReadOutcome::read, ""},
       {"a type line with a leading blank is not that type",
-       "SIT001\n TZX\n1\n1 2 3 4 5\n", "SIT001", -2, 1, kNotFoundType},
+       "SIT001\n TZX\n1\n1 2 3 4 5\n", "SIT001", -2, ReadOutcome::not_found, kNotFoundType},
       {"a station line with leading blanks beyond column six is not that station",
-       "   SIT001\n" + block, "SIT001", -2, 1,
+       "   SIT001\n" + block, "SIT001", -2, ReadOutcome::not_found,
        " TFREAD: EOF looking for site SIT001 -- rewind made\n"
        " TFREAD: EOF again, site not found in file\n"},
-      {"a missing station", "SIT001\n" + block, "SIT002", -2, 1,
+      {"a missing station", "SIT001\n" + block, "SIT002", -2, ReadOutcome::not_found,
        " TFREAD: EOF looking for site SIT002 -- rewind made\n"
        " TFREAD: EOF again, site not found in file\n"},
       {"a type block before the station line is not found", block + "SIT001\nTZY\n0\n",
-       "SIT001", -2, 1, kNotFoundType},
+       "SIT001", -2, ReadOutcome::not_found, kNotFoundType},
       {"the type search goes on past the next station line",
-       "SIT001\nTZY\n0\nSIT002\n" + block, "SIT001", 1, 0, ""},
+       "SIT001\nTZY\n0\nSIT002\n" + block, "SIT001", 1, ReadOutcome::read, ""},
   };
   for (const auto& tc : cases) {
     for (int level : {-1, 0}) {
-      out_.str("");
-      EXPECT_EQ(read_text(tc.text, tc.stat, "tzx", level), tc.flag) << tc.what;
+            EXPECT_EQ(read_text(tc.text, tc.stat, "tzx", level), tc.outcome) << tc.what;
       EXPECT_EQ(nper_, tc.nper) << tc.what;
-      EXPECT_EQ(out_.str(), tc.lines) << tc.what << " at level " << level;
+      EXPECT_EQ(sink_.text(), tc.lines) << tc.what << " at level " << level;
       if (tc.nper == 1) {
         EXPECT_EQ(rows_of(b_, 1), (std::vector<Row>{{1.0f, 2.0f, 3.0f, 4.0f, 5.0f}})) << tc.what;
       }
@@ -207,19 +193,18 @@ TEST_F(TfreadTest, DataLinesInFreeFormat) {
        {{1, 2, 3, 4, 5}}},
   };
   for (const auto& tc : cases) {
-    out_.str("");
-    EXPECT_EQ(read_text("SIT001\nTZX\n" + tc.block, "SIT001", "TZX"), 0) << tc.what;
+        EXPECT_EQ(read_text("SIT001\nTZX\n" + tc.block, "SIT001", "TZX"), ReadOutcome::read) << tc.what;
     ASSERT_EQ(nper_, static_cast<int>(tc.rows.size())) << tc.what;
     EXPECT_EQ(rows_of(b_, nper_), tc.rows) << tc.what;
-    EXPECT_EQ(out_.str(), "") << tc.what;
+    EXPECT_EQ(sink_.text(), "") << tc.what;
   }
 }
 
 TEST_F(TfreadTest, CountZeroReadsNothingAndSucceeds) {
-  EXPECT_EQ(read_text("SIT001\nTZX\n0\n1 2 3 4 5\n", "SIT001", "TZX", 1), 0);
+  EXPECT_EQ(read_text("SIT001\nTZX\n0\n1 2 3 4 5\n", "SIT001", "TZX", 1), ReadOutcome::read);
   EXPECT_EQ(nper_, 0);
   EXPECT_EQ(b_.period[0], kUntouched);
-  EXPECT_EQ(out_.str(),
+  EXPECT_EQ(sink_.text(),
             " TFREAD entered:\n           fin = *\n          stat = SIT001\n"
             "          type = TZX\n"
             " Type TZX located with nper =  0\n"
@@ -236,10 +221,9 @@ TEST_F(TfreadTest, BadDataLinesFailWithTheIndexOfThePeriod) {
       {"1\n", "  TFREAD: eof encountered during read, i =      1\n"},
   };
   for (const auto& tc : cases) {
-    out_.str("");
-    EXPECT_EQ(read_text("SIT001\nTZX\n" + tc.block, "SIT001", "TZX"), 1);
+        EXPECT_EQ(read_text("SIT001\nTZX\n" + tc.block, "SIT001", "TZX"), ReadOutcome::malformed);
     EXPECT_EQ(nper_, -2);
-    EXPECT_EQ(out_.str(), tc.line);
+    EXPECT_EQ(sink_.text(), tc.line);
   }
 }
 
@@ -253,45 +237,44 @@ TEST_F(TfreadTest, RawLayoutOfTheMarkedStation) {
                            "\n" + raw_line({-4.0f, 3.0f, -1.5f, 0.25f}) + "\nTZY\n1\n" +
                            raw_line({8.0f, 1.0f, 2.0f, 3.0f, 4.0f}) + "junk\n" +
                            "SIT002 \nTZX\n1\n8.0 1.0 2.0 3.0 4.0\n";
-  EXPECT_EQ(read_text(text, "SIT001", "TZX"), 0);
+  EXPECT_EQ(read_text(text, "SIT001", "TZX"), ReadOutcome::read);
   EXPECT_EQ(rows_of(b_, nper_), (std::vector<Row>{{0.5f, 1.25f, -0.75f, 0.125f, 2.0f},
                                                   {0.25f, 3.0f, -1.5f, 0.25f, blanks}}));
-  EXPECT_EQ(read_text(text, "SIT001", "TZY"), 0);
+  EXPECT_EQ(read_text(text, "SIT001", "TZY"), ReadOutcome::read);
   EXPECT_EQ(rows_of(b_, nper_), (std::vector<Row>{{8.0f, 1.0f, 2.0f, 3.0f, 4.0f}}));
-  EXPECT_EQ(read_text(text, "SIT002", "TZX"), 0);  // unmarked: digits again
+  EXPECT_EQ(read_text(text, "SIT002", "TZX"), ReadOutcome::read);  // unmarked: digits again
   EXPECT_EQ(rows_of(b_, nper_), (std::vector<Row>{{8.0f, 1.0f, 2.0f, 3.0f, 4.0f}}));
   EXPECT_EQ(read_text("SIT001*\nTZX\n2\n" + raw_line({1, 2, 3, 4, 5}) + "\n", "SIT001", "TZX"),
-            1);
+            ReadOutcome::malformed);
   EXPECT_EQ(nper_, -2);
-  EXPECT_EQ(out_.str(), "  TFREAD: eof encountered during read, i =      2\n");
+  EXPECT_EQ(sink_.text(), "  TFREAD: eof encountered during read, i =      2\n");
 }
 
 TEST_F(TfreadTest, CountBeyondTheArraysReadsNoDataAndReturnsTheCount) {
   for (int count : {201, 100000}) {
     std::string text = "SIT001\nTZX\n" + std::to_string(count) + "\n";
     for (int i = 1; i <= 201; ++i) text += std::to_string(i) + " 1 1 1 1\n";
-    out_.str("");
-    EXPECT_EQ(read_text(text, "SIT001", "TZX", 1), 1);
+        EXPECT_EQ(read_text(text, "SIT001", "TZX", 1), ReadOutcome::too_many_periods);
     EXPECT_EQ(nper_, count);
     EXPECT_EQ(b_.period[0], kUntouched);
     EXPECT_EQ(b_.period[MAXF - 1], kUntouched);
     EXPECT_EQ(next_line(), "1 1 1 1 1");
-    EXPECT_NE(out_.str().find(" Type TZX located with nper = **\n"), std::string::npos);
-    EXPECT_EQ(out_.str().find("Successful"), std::string::npos);
+    EXPECT_NE(sink_.text().find(" Type TZX located with nper = **\n"), std::string::npos);
+    EXPECT_EQ(sink_.text().find("Successful"), std::string::npos);
   }
   EXPECT_EQ(read_text("SIT001\nTZX\n3\n1 1 1 1 1\n2 1 1 1 1\n3 1 1 1 1\n", "SIT001", "TZX", 0, 2),
-            1);
+            ReadOutcome::too_many_periods);
   EXPECT_EQ(nper_, 3);
   EXPECT_EQ(b_.period[1], kUntouched);
-  EXPECT_EQ(read_text("SIT001\nTZX\n200\n", "SIT001", "TZX"), 1);  // fits: reads, then fails
+  EXPECT_EQ(read_text("SIT001\nTZX\n200\n", "SIT001", "TZX"), ReadOutcome::malformed);  // fits
   EXPECT_EQ(nper_, -2);
 }
 
 TEST_F(TfreadTest, NegativeCountFails) {
-  EXPECT_EQ(read_text("SIT001\nTZX\n-3\n1 2 3 4 5\n", "SIT001", "TZX"), 1);
+  EXPECT_EQ(read_text("SIT001\nTZX\n-3\n1 2 3 4 5\n", "SIT001", "TZX"), ReadOutcome::malformed);
   EXPECT_EQ(nper_, -2);
   EXPECT_EQ(b_.period[0], kUntouched);
-  EXPECT_EQ(out_.str(), " TFREAD: negative number of periods, nper =    -3\n");
+  EXPECT_EQ(sink_.text(), " TFREAD: negative number of periods, nper =    -3\n");
 }
 
 TEST_F(TfreadTest, MissingCountIsAnInputFailure) {
@@ -305,75 +288,6 @@ TEST_F(TfreadTest, MissingCountIsAnInputFailure) {
                 "TFREAD: no count of periods after type TZX of station SIT001 in file " + path);
     }
   }
-}
-
-TEST_F(TfreadTest, DialogueWithStationFromTheFileNameAfterAColon) {
-  const std::string path = write_file("vol:site01.dat", "# info\nsite01\nTZX\n1\n1 2 3 4 5\n");
-  EXPECT_EQ(dialogue(path + "\n\ntzx\n", "", "", "TZY", 0), 0);
-  EXPECT_EQ(nper_, 1);
-  EXPECT_EQ(stat_, "SITE01");
-  EXPECT_EQ(type_, "TZX");
-  EXPECT_EQ(fin_, path + std::string(80 - path.size(), ' '));
-  EXPECT_EQ(rows_of(b_, 1), (std::vector<Row>{{1, 2, 3, 4, 5}}));
-  EXPECT_EQ(out_.str(),
-            "Give TF datafile (\"STOP\"=stop; \"0\"=no file) >  [default:   ] >"
-            "Give station (\"XXXXXX\" to stop) >  [default: site01 ] >"
-            "SITE01 located; give type (\"XXX\" to stop) >  [default: TZY ] >");
-}
-
-TEST_F(TfreadTest, DialogueStationDefaults) {
-  const struct {
-    const char* name;
-    std::string stat, expected;
-  } cases[] = {
-      {"[dir]ab.dat", "", "AB.DAT"},          // after the "]"
-      {"x:y]ab.dat", "", "Y]AB.D"},           // the ":" comes first
-      {"a:b:cd.dat", "", "B:CD.D"},           // the first ":"
-      {"vol:site01.dat", "given", "GIVEN "},  // a station given is kept
-  };
-  for (const auto& tc : cases) {
-    const std::string path =
-        write_file(tc.name, "ab.dat\nTZX\n0\nY]AB.D\nTZX\n0\nb:cd.d\nTZX\n0\ngiven\nTZX\n0\n");
-    EXPECT_EQ(dialogue(path + "\n\n\n", "", tc.stat, "TZX"), 0) << tc.name;
-    EXPECT_EQ(stat_, tc.expected) << tc.name;
-    EXPECT_EQ(nper_, 0) << tc.name;
-  }
-}
-
-TEST_F(TfreadTest, DialogueAnswersThatEndTheCall) {
-  const std::string path = write_file("site.dat", "SIT001\nTZX\n1\n1 2 3 4 5\n");
-  const struct {
-    const char* what;
-    std::string answers;
-    int flag, nper;
-    std::string lines;
-  } cases[] = {
-      {"no file", "0\n", 0, 0, ""},
-      {"stop", "STOP\n", 1, -1, ""},
-      {"stop in lower case is a file name", "stop\nSTOP\n", 1, -1,
-       "  TFREAD: error opening file -- correct name ?\n"},
-      {"a missing file is asked again", path + ".x\n" + path + "\nSIT001\nXXX\n", 1, 77,
-       "  TFREAD: error opening file -- correct name ?\n"},
-      {"station XXXXXX", path + "\nxxxxxx\n", 1, 77, ""},
-      {"type XXX", path + "\nsit001\nxxx\n", 1, 77, ""},
-  };
-  for (const auto& tc : cases) {
-    out_.str("");
-    EXPECT_EQ(dialogue(tc.answers, "", "SIT001", "TZX"), tc.flag) << tc.what;
-    EXPECT_EQ(nper_, tc.nper) << tc.what;
-    EXPECT_EQ(out_.str(), tc.lines) << tc.what;
-    EXPECT_EQ(b_.period[0], kUntouched) << tc.what;
-  }
-}
-
-TEST_F(TfreadTest, DialogueAsksForTheTypeAgainAfterTheRewind) {
-  const std::string path = write_file("site.dat", "SIT001\nTZX\n1\n1 2 3 4 5\n");
-  EXPECT_EQ(dialogue(path + "\n\nTZQ\nTZX\n", "", "SIT001", "TZX"), 0);
-  EXPECT_EQ(nper_, 1);
-  EXPECT_EQ(out_.str(), " TFREAD: EOF looking for type TZQ in site SIT001  -- rewind made\n");
-
-  EXPECT_EQ(dialogue(path + "\n\nTZQ\n\n", "", "SIT001", "TZX"), 1);
-  EXPECT_EQ(nper_, -2);
 }
 
 }  // namespace

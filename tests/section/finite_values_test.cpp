@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "config/settings.hpp"
-#include "console/console.hpp"
-#include "console/iofile.hpp"
+#include "messages/sink.hpp"
+#include "scripted_questions.hpp"
 #include "section/finite_values.hpp"
 
 namespace kelva::section {
@@ -51,7 +50,7 @@ struct GuardCase {
   bool bad_re, bad_im, bad_var;
 };
 
-class KeepFiniteTest : public testing::TestWithParam<GuardCase> {};
+class KeepFiniteTest : public ::testing::TestWithParam<GuardCase> {};
 
 TEST_P(KeepFiniteTest, MissingPeriodOrMissingVariance) {
   const GuardCase& c = GetParam();
@@ -69,7 +68,7 @@ TEST_P(KeepFiniteTest, MissingPeriodOrMissingVariance) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, KeepFiniteTest,
-    testing::Values(
+    ::testing::Values(
         // Finite values stay, the largest and the smallest ones, and GT_MISDAT, too.
         GuardCase{40.0f, -30.0f, 1.0f, 40.0f, -30.0f, 1.0f, false, false, false},
         GuardCase{kMax, -kMax, kMax, kMax, -kMax, kMax, false, false, false},
@@ -85,36 +84,31 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{40.0f, 30.0f, kInf, 40.0f, 30.0f, GT_MISDAT, false, false, true},
         GuardCase{-0.0f, 0.0f, kNaN, -0.0f, 0.0f, GT_MISDAT, false, false, true}));
 
-// A site of pass 3 with a console into string streams; nothing is read or written.
-class GuardLinesTest : public testing::Test {
+// A site's conversion whose lines a sink keeps; nothing is read.
+class GuardLinesTest : public ::testing::Test {
  protected:
-  GuardLinesTest() : con_(in_, out_, err_), st_(con_, settings_, 1, site_, unit_, edi_, carry_) {
-    site_.station = "SIT01 ";
-  }
+  GuardLinesTest() : st_(sink_, conversion_, {1, "SIT01 "}, data_, questions_, text_) {}
 
   std::vector<std::string> lines() const {
     std::vector<std::string> all;
-    std::istringstream s(out_.str());
+    std::istringstream s(sink_.text());
     for (std::string line; std::getline(s, line);) all.push_back(line);
     return all;
   }
 
-  std::istringstream in_;
-  std::ostringstream out_, err_;
-  console::Console con_;
-  config::Settings settings_;
-  edi::Site site_;
-  console::Unit unit_{4};
-  textio::OutputFile edi_;
-  Pass3Carry carry_;
-  Pass3Site st_;
+  messages::TextSink sink_;
+  Conversion conversion_;
+  textio::InputFile data_;
+  testing::ScriptedQuestions questions_;
+  std::string text_;
+  SiteState st_;
 };
 
 TEST_F(GuardLinesTest, PeriodsWithoutFrequencyAreToldAtEveryPrintLevel) {
-  con_.print_level = -1;
+  sink_.print_level = -1;
   const float fine[] = {0.01f, 0.1f};
   EXPECT_TRUE(has_frequencies(st_, "ZXY", fine, 2));
-  EXPECT_EQ("", out_.str());
+  EXPECT_EQ("", sink_.text());
 
   const float zero[] = {0.01f, 0.1f, 0.0f};
   EXPECT_FALSE(has_frequencies(st_, "ZXY", zero, 3));
@@ -145,7 +139,7 @@ TEST_F(GuardLinesTest, OverflowsAreToldAtEveryPrintLevelAndMissingPeriodsFromLev
   }
   EdiValues at_level_1 = v;
 
-  con_.print_level = -1;
+  sink_.print_level = -1;
   keep_values_finite(st_, "ZXY", v, 4);
   const std::vector<std::string> told = {
       " Station SIT01 type ZXY period     2: the real part overflows;"
@@ -162,19 +156,19 @@ TEST_F(GuardLinesTest, OverflowsAreToldAtEveryPrintLevelAndMissingPeriodsFromLev
   EXPECT_EQ((std::vector<float>{1.0f, GT_MISDAT, GT_MISDAT, GT_MISDAT}),
             std::vector<float>(v.var.begin(), v.var.end()));
 
-  out_.str("");
-  con_.print_level = 1;
+  sink_.clear();
+  sink_.print_level = 1;
   keep_values_finite(st_, "ZXY", at_level_1, 4);
   EXPECT_EQ((std::vector<std::string>{told[0], " Setting period     2  to GT_MISDAT", told[1],
                                       told[2], " Setting period     4  to GT_MISDAT"}),
             lines());
 
   // Only the periods of the block are looked at.
-  out_.str("");
+  sink_.clear();
   EdiValues beyond(2);
   beyond.re[1] = kInf;
   keep_values_finite(st_, "TZY", beyond, 1);
-  EXPECT_EQ("", out_.str());
+  EXPECT_EQ("", sink_.text());
   EXPECT_EQ(kInf, beyond.re[1]);
 }
 

@@ -41,6 +41,11 @@ TEST(InputFile, SplitsLinesAtLineFeedsAndDropsCarriageReturns) {
     InputFile file;
     ASSERT_EQ(file.open(folder.write("in.txt", content)), 0);
     EXPECT_EQ(all_lines(file), expected) << content;
+    // A text held in memory gives the lines of a file of its bytes.
+    InputFile text;
+    text.open_text("in.txt", content);
+    EXPECT_EQ(all_lines(text), expected) << content;
+    EXPECT_EQ(text.name(), "in.txt");
   }
 }
 
@@ -153,6 +158,9 @@ TEST(InputFile, SkipsAByteOrderMarkAtTheStart) {
     EXPECT_EQ(all_lines(file), expected) << content;
     file.rewind();
     EXPECT_EQ(all_lines(file), expected) << content;
+    InputFile text;
+    text.open_text("in.txt", content);
+    EXPECT_EQ(all_lines(text), expected) << content;
   }
   // The next file opened in the same object starts at its own first byte.
   InputFile file;

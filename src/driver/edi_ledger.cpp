@@ -1,0 +1,45 @@
+#include "driver/edi_ledger.hpp"
+
+#include "driver/name_list.hpp"
+#include "textio/signals.hpp"
+
+namespace kelva::driver {
+
+EdiLedger::EdiLedger() { note_change(); }
+
+void EdiLedger::expect(const std::vector<std::string>& names) {
+  names_ = names;
+  written_.assign(names.size(), false);
+  converting_ = true;
+  note_change();
+}
+
+void EdiLedger::written(std::size_t index) {
+  written_.at(index) = true;
+  note_change();
+}
+
+std::string EdiLedger::left_behind() const {
+  std::size_t done = 0;
+  NameList missing;
+  for (std::size_t i = 0; i < names_.size(); ++i) {
+    if (written_[i]) {
+      ++done;
+    } else {
+      missing.add(names_[i]);
+    }
+  }
+  if (names_.empty()) return "no EDI file was written";
+  if (missing.empty()) {
+    return done == 1 ? "the EDI file was written" : "all " + edi_files(done) + " were written";
+  }
+  return std::to_string(missing.size()) + " of " + edi_files(names_.size()) +
+         (missing.size() == 1 ? " was not written (" : " were not written (") + missing.text() +
+         ")";
+}
+
+void EdiLedger::note_change() const {
+  textio::set_interrupt_line("kelva: interrupted: " + left_behind() + "\n");
+}
+
+}  // namespace kelva::driver

@@ -1,0 +1,39 @@
+// The EDI files of a run: which sites of the list have their EDI file written, and what the run
+// leaves behind when it ends before the last, for its line on standard error and for the line
+// an interrupt writes.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace kelva::driver {
+
+class EdiLedger {
+ public:
+  /// Prepares the interrupt line, which from now on tells what the run leaves behind.
+  EdiLedger();
+  EdiLedger(const EdiLedger&) = delete;
+  EdiLedger& operator=(const EdiLedger&) = delete;
+
+  /// The EDI files the run is to write, in list order; from now on the run is converting.
+  void expect(const std::vector<std::string>& names);
+  /// The EDI file of site `index` (0 for the first) stands complete under its name.
+  void written(std::size_t index);
+
+  bool converting() const { return converting_; }
+
+  /// Before the conversion "no EDI file was written"; then "the EDI file was written", "all 3
+  /// EDI files were written", or "2 of 3 EDI files were not written (s2.edi s3.edi)" (the first
+  /// ten named).
+  std::string left_behind() const;
+
+ private:
+  void note_change() const;
+
+  std::vector<std::string> names_;
+  std::vector<bool> written_;
+  bool converting_ = false;
+};
+
+}  // namespace kelva::driver

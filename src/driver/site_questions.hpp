@@ -1,0 +1,34 @@
+// The questions the conversion of a site may need answered, asked on the console: the azimuth of
+// a station whose data file has none, and the site's TF data file.
+#pragma once
+
+#include <string>
+
+#include "console/console.hpp"
+#include "console/iofile.hpp"
+#include "section/conversion.hpp"
+
+namespace kelva::driver {
+
+class SiteQuestions final : public section::SiteQuestions {
+ public:
+  /// `mt_file` is the site's MT data file; `tf` the unit for its TF data file; `tf_name` the TF
+  /// data file question's default (80 characters), which the answer replaces, so that it is the
+  /// default of the next site's question. With `gbdata` the seventh character of the default is
+  /// removed before it is offered.
+  SiteQuestions(console::Console& con, bool gbdata, textio::InputFile& mt_file, console::Unit& tf,
+                std::string& tf_name)
+      : con_(con), gbdata_(gbdata), mt_file_(mt_file), tf_(tf), tf_name_(tf_name) {}
+
+  float azimuth_for(const std::string& station) override;
+  section::TfDataFile tf_data_file() override;
+
+ private:
+  console::Console& con_;
+  bool gbdata_;
+  textio::InputFile& mt_file_;
+  console::Unit& tf_;
+  std::string& tf_name_;
+};
+
+}  // namespace kelva::driver

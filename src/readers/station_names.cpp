@@ -1,0 +1,33 @@
+#include "readers/station_names.hpp"
+
+#include <algorithm>
+
+#include "textio/fixed_text.hpp"
+
+namespace kelva::readers {
+
+namespace {
+
+constexpr std::size_t kStationLength = 6;
+
+}  // namespace
+
+std::string station_name(std::string_view name) {
+  return textio::fixed(name.substr(0, name.find('.')), kStationLength);
+}
+
+std::string mt_dialogue_station(std::string_view name, std::size_t n) {
+  std::string_view head = name.substr(0, std::min(name.size(), n));
+  const std::size_t slash = head.rfind('/');
+  if (slash != std::string_view::npos) head.remove_prefix(slash + 1);
+  return textio::fixed(head, kStationLength);
+}
+
+std::string tf_dialogue_station(std::string_view name) {
+  std::size_t from = name.find(':');
+  if (from == std::string_view::npos) from = name.find(']');
+  from = (from == std::string_view::npos) ? 0 : from + 1;
+  return textio::fixed(name.substr(from), kStationLength);
+}
+
+}  // namespace kelva::readers
