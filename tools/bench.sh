@@ -2,10 +2,12 @@
 # Benchmark of whole KELVA runs on synthetic surveys (tools/gen_survey.py).
 #
 # For each survey size it reports the best wall time of a scripted run (print level -1), the
-# peak memory, and the floor: the time to read every input file once and write the same EDI
-# bytes into fresh files with plain tools (cat and cp), measured in the same run. It prints
-# KELVA / floor for the largest survey and checks the EDI files of the fixed seed against the
-# checksums in tools/bench.sha256 ("date : " lines left out, since they hold the time of the run).
+# peak memory, and the strict floor: the time one small process (tools/io_floor.c) takes to
+# read every input file once with read(2) and write a fresh file of each EDI file's size with
+# write(2), measured in the same run. It prints KELVA / floor for the largest survey, times the
+# same run with --plot (each EDI file also drawn as it is written) against the conversion alone,
+# and checks the EDI files of the fixed seed against the checksums in tools/bench.sha256
+# ("date : " lines left out, since they hold the time of the run).
 # Two further surveys are run once for their checksums only: one whose transfer functions come
 # from TF data files (period alignment and rotation) and one read as resistivities and phases
 # (RHOPHA T).
@@ -138,10 +140,13 @@ EOF
   fi
 }
 
-# Runs the program in folder $1 with its answers; sets wall_us, peak_kb and status.
+# Runs the program in folder $1 with its answers and the options $2...; sets wall_us, peak_kb
+# and status.
 run_kelva() {
-  cd "$1"
-  run_timed answers.txt "$work/kelva.out" "$work/kelva.err" "$kelva"
+  local dir=$1
+  shift
+  cd "$dir"
+  run_timed answers.txt "$work/kelva.out" "$work/kelva.err" "$kelva" "$@"
   wall_us=$timed_us peak_kb=$timed_peak_kb status=$timed_status
   cd "$root"
 }
@@ -159,18 +164,22 @@ run_plot() {
   plot_bytes=$(cat "$work/plots"/*.svg 2> /dev/null | wc -c)
 }
 
-# The floor for folder $1: read the input files once, write its EDI files into fresh files.
+# The strict floor for folder $1: one process reads the input files once and writes a fresh file
+# of each EDI file's size.
+cc -O2 -o "$work/io_floor" "$root/tools/io_floor.c"
 floor_us=0
 measure_floor() {
-  local dir=$1 t0 edis=("$1"/*.edi)
+  local dir=$1 f list=$work/floor.list
   rm -rf "$work/floor"
   mkdir "$work/floor"
-  now_us; t0=$now
-  cat -- "${inputs[@]/#/$dir/}" > /dev/null
-  if [[ ${#edis[@]} -gt 0 ]]; then
-    cp -- "${edis[@]}" "$work/floor/"
-  fi
-  now_us; floor_us=$((now - t0))
+  : > "$list"
+  for f in "${inputs[@]}"; do printf 'r %s\n' "$dir/$f" >> "$list"; done
+  for f in "$dir"/*.edi; do
+    printf 'w %s %s\n' "$work/floor/$(basename "$f")" "$(stat -c %s "$f")" >> "$list"
+  done
+  run_timed /dev/null "$work/floor.out" "$work/floor.err" "$work/io_floor" "$list"
+  [[ $timed_status -eq 0 ]] || { echo "bench.sh: the floor failed:" >&2; cat "$work/floor.err" >&2; exit 2; }
+  floor_us=$timed_us
 }
 
 # sha256 over the EDI files of folder $1 in name order, each preceded by its name.
@@ -225,6 +234,7 @@ plot_rows=()
 plot_ratio=""
 plot1_last_ratio=""
 last_ratio=""
+last_with_plot_ratio=""
 last_sites=""
 for sites in $sizes; do
   survey=$work/survey-$sites
@@ -234,7 +244,7 @@ for sites in $sizes; do
   for f in "$survey"/*; do inputs+=("$(basename "$f")"); done
   input_bytes=$(cat "$survey"/* | wc -c)
 
-  best_us="" best_floor_us="" peak_max=0 sum="" note=""
+  best_us="" best_floor_us="" best_with_plot_us="" peak_max=0 sum="" note=""
   best_plot_us="" best_plot1_us="" plot_peak_max=0 plot_note="" pictures_bytes=0
   for ((r = 1; r <= runs; r++)); do
     run=$work/run-$sites
@@ -248,6 +258,20 @@ for sites in $sizes; do
       tail -n 5 "$work/kelva.err" >&2
     fi
     measure_floor "$run"
+    # The same run again with --plot: its EDI files and its pictures.
+    rm -rf "$run"
+    cp -r "$survey" "$run"
+    kelva_us=$wall_us kelva_peak_kb=$peak_kb kelva_status=$status
+    run_kelva "$run" --plot
+    if [[ $status -ne 0 ]]; then
+      failed=1
+      note="${note:+$note, }--plot: exit status $status"
+      echo "bench.sh: $sites sites: kelva --plot ended with exit status $status:" >&2
+      tail -n 5 "$work/kelva.err" >&2
+    fi
+    if [[ -z $best_with_plot_us || $wall_us -lt $best_with_plot_us ]]; then best_with_plot_us=$wall_us; fi
+    wall_us=$kelva_us peak_kb=$kelva_peak_kb status=$kelva_status
+    rm -f "$run"/*.svg
     for jobs in "" 1; do
       run_plot "$run" "$jobs"
       if [[ $plot_status -ne 0 ]]; then
@@ -281,11 +305,15 @@ for sites in $sizes; do
   compare_checksum "${sites}x${periods}-seed${seed}" "$sum"
 
   ratio=$(awk -v k="$best_us" -v f="$best_floor_us" 'BEGIN { printf "%.2f", (f > 0 ? k / f : 0) }')
+  with_plot_ratio=$(awk -v p="$best_with_plot_us" -v k="$best_us" \
+    'BEGIN { printf "%.2f", (k > 0 ? p / k : 0) }')
   per_site=$(awk -v k="$best_us" -v n="$sites" 'BEGIN { printf "%.3f", k / 1000 / n }')
-  rows+=("$(printf '%6d %9s %10s %9s %9s %7s %9s %9s  %s%s' "$sites" "$(mb "$input_bytes")" \
-    "$(mb "$output_bytes")" "$(seconds "$best_us")" "$(seconds "$best_floor_us")" "$ratio" \
-    "$per_site" "$(mb $((peak_max * 1024)))" "$check" "${note:+ ($note)}")")
+  rows+=("$(printf '%6d %9s %10s %9s %9s %7s %9s %9s %9s %7s  %s%s' "$sites" \
+    "$(mb "$input_bytes")" "$(mb "$output_bytes")" "$(seconds "$best_us")" \
+    "$(seconds "$best_floor_us")" "$ratio" "$per_site" "$(mb $((peak_max * 1024)))" \
+    "$(seconds "$best_with_plot_us")" "$with_plot_ratio" "$check" "${note:+ ($note)}")")
   last_ratio=$ratio
+  last_with_plot_ratio=$with_plot_ratio
   last_sites=$sites
   plot_ratio=$(awk -v p="$best_plot_us" -v k="$best_us" 'BEGIN { printf "%.2f", (k > 0 ? p / k : 0) }')
   plot1_last_ratio=$(awk -v p="$best_plot1_us" -v k="$best_us" \
@@ -326,10 +354,10 @@ echo
 echo "$command_line"
 echo "$(uname -srm), $(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo 2> /dev/null)"
 echo "$periods periods per block, all response types, seed $seed; best of $runs runs"
-printf '%6s %9s %10s %9s %9s %7s %9s %9s  %s\n' sites "input MB" "output MB" "KELVA s" \
-  "floor s" ratio "ms/site" "peak MB" checksum
+printf '%6s %9s %10s %9s %9s %7s %9s %9s %9s %7s  %s\n' sites "input MB" "output MB" \
+  "KELVA s" "floor s" ratio "ms/site" "peak MB" "--plot s" ratio checksum
 printf '%s\n' "${rows[@]}"
-echo "KELVA / floor for $last_sites sites: $last_ratio"
+echo "KELVA / floor for $last_sites sites: $last_ratio; kelva --plot / KELVA: $last_with_plot_ratio"
 printf '%s\n' "${checks[@]}"
 echo
 echo "kelva-plot on every EDI file of each run, by default up to 4 files at a time" \
