@@ -9,16 +9,32 @@
 namespace kelva::console {
 
 void Console::line(std::string_view text) {
+  if (holding_) {
+    std::string& kept = held_.pieces.empty() || held_.pieces.back().error
+                            ? held_.pieces.emplace_back(Held::Piece{false, {}}).text
+                            : held_.pieces.back().text;
+    kept += text;
+    kept += '\n';
+    return;
+  }
   out_ << text << '\n';
 }
 
+void Console::before_question() {
+  if (!holding_) return;
+  if (settle_) settle_();
+  release();  // whatever the settling left
+}
+
 void Console::prompt(std::string_view text) {
+  before_question();
   if (print_level < 0) return;
   out_ << text;
   out_.flush();
 }
 
 std::string Console::read_answer() {
+  before_question();
   out_.flush();
   std::string answer;
   if (!std::getline(in_, answer)) throw IoFailure("end of input while waiting for an answer");
@@ -31,9 +47,42 @@ std::string Console::read_answer() {
 }
 
 void Console::error_line(std::string_view text) {
+  if (holding_) {
+    held_.pieces.push_back(Held::Piece{true, std::string(text) + '\n'});
+    return;
+  }
   out_.flush();  // keep the order of the two streams on a terminal
   err_ << text << '\n';
   err_.flush();
+}
+
+Console::Held Console::take_held() {
+  Held taken = std::move(held_);
+  held_ = Held{};
+  return taken;
+}
+
+void Console::show(const Held& held) {
+  for (const Held::Piece& piece : held.pieces) {
+    if (piece.error) {
+      out_.flush();
+      err_ << piece.text;
+      err_.flush();
+    } else {
+      out_ << piece.text;
+    }
+  }
+}
+
+void Console::release() {
+  holding_ = false;
+  const Held held = take_held();
+  show(held);
+}
+
+void Console::drop_held() {
+  holding_ = false;
+  held_ = Held{};
 }
 
 }  // namespace kelva::console

@@ -1,11 +1,14 @@
-// src/console: questions, answers, messages and the file-open dialogue; depends on textio only.
+// src/console: questions, answers and the file-open dialogue of a run, and the console as the
+// sink of its messages; it uses messages and textio.
 // The console: answers from an input stream, questions, messages and traces to an output
 // stream, the system's error descriptions to an error stream, and the print level.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "messages/sink.hpp"
 #include "messages/text_traces.hpp"
@@ -37,13 +40,45 @@ class Console final : public messages::Sink {
   /// Writes one line on the error stream.
   void error_line(std::string_view text);
 
+  /// Lines kept back, in the order they came: output and error lines.
+  struct Held {
+    struct Piece {
+      bool error;
+      std::string text;
+    };
+    std::vector<Piece> pieces;
+    bool empty() const { return pieces.empty(); }
+  };
+
+  /// From now on lines and error lines are kept back instead of shown, for work done ahead
+  /// whose lines must wait for what comes before them.
+  void hold() { holding_ = true; }
+  bool holding() const { return holding_; }
+  /// Gives what was kept back so far; holding goes on.
+  Held take_held();
+  /// Shows `held` as it would have been shown (holding or not, it is shown now).
+  void show(const Held& held);
+  /// Stops holding and shows what was kept back.
+  void release();
+  /// Stops holding and drops what was kept back: the lines of work whose end will never be
+  /// shown.
+  void drop_held();
+  /// What to do before a question is shown while lines are kept back: it must bring the
+  /// console to show everything before the question, by calling release().
+  void on_question_while_holding(std::function<void()> settle) { settle_ = std::move(settle); }
+
   std::ostream& out() { return out_; }
 
  private:
+  void before_question();
+
   std::istream& in_;
   std::ostream& out_;
   std::ostream& err_;
   bool first_answer_ = true;
+  bool holding_ = false;
+  Held held_;
+  std::function<void()> settle_;
 };
 
 }  // namespace kelva::console

@@ -2,11 +2,10 @@
 
 #include "console/console.hpp"
 #include "console/iofile.hpp"
-#include "driver/edi_file_write.hpp"
+#include "driver/site_commits.hpp"
 #include "driver/site_questions.hpp"
 #include "driver/stop.hpp"
 #include "edi/edi.hpp"
-#include "plot/plot.hpp"
 #include "section/section.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/outcome.hpp"
@@ -34,18 +33,6 @@ std::string edi_text_before_section(const RunState& run, const Site& site, int i
   messages::QuietSink shown_in_pass_two;
   edi::append_definemeas(text, shown_in_pass_two, index, site.position);
   return text;
-}
-
-// Draws the EDI file just written as NAME.svg beside it. The file is KELVA's own, so a picture
-// that cannot be drawn is a failure of the run, like a write that fails.
-void plot_edi(console::Console& con, const std::string& edi_name) {
-  const std::string svg_name = plot::svg_path_for(edi_name);
-  try {
-    plot::plot_edi_file(edi_name, svg_name);
-  } catch (const plot::PlotError& e) {
-    throw IoFailure(std::string("cannot draw ") + e.what());
-  }
-  con.free(console::FreeLine() << "Wrote " << textio::fixed(svg_name, 80));
 }
 
 }  // namespace
@@ -79,7 +66,9 @@ void pass_definemeas(console::Console& con, const RunState& run) {
   }
 }
 
-void pass_sections(console::Console& con, RunState& run, EdiLedger& ledger) {
+namespace {
+
+void convert_sites(console::Console& con, RunState& run, SiteCommits& commits) {
   console::Unit data(DATA_UNIT);
   console::Unit tf(DATA_UNIT);
   std::string tf_name = run.last_name;  // the TF data file question's default, site to site
@@ -96,15 +85,43 @@ void pass_sections(console::Console& con, RunState& run, EdiLedger& ledger) {
     const section::SiteResult result =
         section::convert_site(con, conversion, {index, site.station}, data.in, questions, text);
     if (result.end == section::SiteEnd::stopped) throw StopRun{};
-
-    const std::string edi_name(textio::rstrip(site.fedi));
-    write_edi_file(edi_name, text);
-    ledger.written(i);
-    con.free(console::FreeLine() << "Wrote " << textio::fixed(site.fedi, 80));
     data.in.close();
     tf.in.close();
-    if (run.plot) plot_edi(con, edi_name);
+    commits.add(i, std::string(textio::rstrip(site.fedi)), std::move(text));
   }
+}
+
+}  // namespace
+
+void pass_sections(console::Console& con, RunState& run, EdiLedger& ledger) {
+  SiteCommits commits(con, ledger, run.plot);
+  try {
+    convert_sites(con, run, commits);
+  } catch (...) {
+    if (commits.failed()) {  // a site before the one in hand: nothing after it is shown
+      con.drop_held();
+      throw;
+    }
+    // A stop, or a failure of a site's conversion: the sites before it are put out first, as
+    // they were finished before it began, and its own lines after them.
+    const console::Console::Held own = con.take_held();
+    try {
+      commits.settle();
+    } catch (...) {
+      con.drop_held();
+      throw;
+    }
+    con.drop_held();
+    con.show(own);
+    throw;
+  }
+  try {
+    commits.settle();
+  } catch (...) {
+    con.drop_held();
+    throw;
+  }
+  con.release();
 }
 
 }  // namespace kelva::driver

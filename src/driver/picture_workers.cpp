@@ -1,0 +1,84 @@
+#include "driver/picture_workers.hpp"
+
+#include <exception>
+
+#include "ediread/ediread.hpp"
+#include "plot/picture_text.hpp"
+#include "plot/plot.hpp"
+#include "plot/site_picture.hpp"
+
+namespace kelva::driver {
+
+namespace {
+
+// The site's name in its picture when its head gives none: the file name without ".edi".
+std::string site_name_of(const std::string& edi_name) {
+  const std::size_t slash = edi_name.rfind('/');
+  std::string name = slash == std::string::npos ? edi_name : edi_name.substr(slash + 1);
+  if (name.size() > 4 && name.compare(name.size() - 4, 4, ".edi") == 0) name.resize(name.size() - 4);
+  return name;
+}
+
+DrawnPicture drawn(const std::string& edi_text, const std::string& edi_name) {
+  DrawnPicture picture;
+  try {
+    const ediread::EdiSite site = ediread::read_edi_text(edi_text, edi_name);
+    plot::PictureText text;
+    plot::append_site_picture(text, site, site_name_of(edi_name));
+    picture.svg = std::string(text.view());
+  } catch (const plot::PlotError& e) {
+    picture.failure = std::string("cannot draw ") + e.what();
+  } catch (const std::exception& e) {
+    picture.failure = "cannot draw " + edi_name + ": " + e.what();
+  }
+  return picture;
+}
+
+}  // namespace
+
+PictureWorkers::PictureWorkers(int workers) {
+  for (int i = 0; i < (workers < 1 ? 1 : workers); ++i) threads_.emplace_back([this] { work(); });
+}
+
+PictureWorkers::~PictureWorkers() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    closing_ = true;
+  }
+  ready_.notify_all();
+  for (std::thread& t : threads_) t.join();
+}
+
+std::future<DrawnPicture> PictureWorkers::draw(std::shared_ptr<const std::string> edi_text,
+                                               std::string edi_name) {
+  std::packaged_task<DrawnPicture()> job(
+      [text = std::move(edi_text), name = std::move(edi_name)] { return drawn(*text, name); });
+  std::future<DrawnPicture> result = job.get_future();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    jobs_.push_back(std::move(job));
+  }
+  ready_.notify_one();
+  return result;
+}
+
+void PictureWorkers::work() {
+  for (;;) {
+    std::packaged_task<DrawnPicture()> job;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      ready_.wait(lock, [this] { return closing_ || !jobs_.empty(); });
+      if (jobs_.empty()) return;
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    job();
+  }
+}
+
+int default_picture_workers() {
+  const unsigned processors = std::thread::hardware_concurrency();
+  return processors == 0 ? 1 : processors < 4 ? static_cast<int>(processors) : 4;
+}
+
+}  // namespace kelva::driver

@@ -1,0 +1,61 @@
+// The sites of pass 3 put out in list order: each site's EDI file written, its "Wrote" line,
+// and with --plot its picture and its line, exactly as if each site were finished before the
+// next began. With --plot the pictures are drawn on worker threads while the conversion goes on;
+// the lines of the sites converted meanwhile are held back on the console until the sites
+// before them are out, and every question waits for them.
+#pragma once
+
+#include <deque>
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "console/console.hpp"
+#include "driver/edi_ledger.hpp"
+#include "driver/picture_workers.hpp"
+
+namespace kelva::driver {
+
+class SiteCommits {
+ public:
+  /// With `plot`, each EDI file written is drawn as NAME.svg beside it.
+  SiteCommits(console::Console& con, EdiLedger& ledger, bool plot);
+  ~SiteCommits();
+  SiteCommits(const SiteCommits&) = delete;
+  SiteCommits& operator=(const SiteCommits&) = delete;
+
+  /// Site `index` (from 0) is converted: its EDI file `edi_name` is to hold `text`. The lines of
+  /// its conversion that the console holds go with it. Puts out what can be put out; throws
+  /// IoFailure when a file cannot be written.
+  void add(std::size_t index, std::string edi_name, std::string text);
+
+  /// Puts out every site added, waiting for their pictures; throws IoFailure when a file cannot
+  /// be written (the sites after it are then never put out).
+  void settle();
+
+  /// Whether a site could not be put out: then no later one ever is.
+  bool failed() const { return failed_; }
+
+ private:
+  struct Entry {
+    std::size_t index;
+    std::string edi_name;
+    std::shared_ptr<const std::string> text;
+    console::Console::Held lines;  // of its conversion, held back
+    std::optional<std::future<DrawnPicture>> picture;
+  };
+
+  void put_out(Entry& entry);
+  void put_out_first();
+  void show_line(const std::string& line);
+
+  console::Console& con_;
+  EdiLedger& ledger_;
+  std::unique_ptr<PictureWorkers> workers_;
+  std::deque<Entry> pending_;
+  std::size_t window_ = 1;  // most sites pending at once
+  bool failed_ = false;
+};
+
+}  // namespace kelva::driver
