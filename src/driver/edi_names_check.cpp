@@ -28,14 +28,25 @@ std::string folder_of(const std::string& path) {
   return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
-Place place_of(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  const std::string folder = folder_of(path);
-  const std::string own = slash == std::string::npos ? path : path.substr(slash + 1);
-  textio::FileIdentity in;
-  if (textio::identity_of(folder, in) != 0) return {0, 0, path};
-  return {in.device, in.inode, own};
-}
+// The folders of a list looked up once each: a survey's sites share one or a few.
+class Places {
+ public:
+  Place of(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string own = slash == std::string::npos ? path : path.substr(slash + 1);
+    const auto [known, fresh] = folders_.try_emplace(folder_of(path));
+    if (fresh) known->second.found = textio::identity_of(known->first, known->second.identity) == 0;
+    if (!known->second.found) return {0, 0, path};
+    return {known->second.identity.device, known->second.identity.inode, own};
+  }
+
+ private:
+  struct Folder {
+    bool found = false;
+    textio::FileIdentity identity;
+  };
+  std::map<std::string, Folder> folders_;
+};
 
 }  // namespace
 
@@ -48,10 +59,11 @@ void check_edi_names(RunState& run) {
   };
   NameList existing, repeated;
   std::map<Place, Seen> seen;
+  Places places;
   for (Site& site : run.sites) {
     site.fedi = edi_name(site.fin);
     const std::string name(textio::rstrip(site.fedi));
-    Seen& place = seen[place_of(name)];
+    Seen& place = seen[places.of(name)];
     if (++place.entries == 1) {
       place.name = name;
       place.exists = textio::name_in_use(name);  // a dangling link is in the way too
