@@ -1,7 +1,7 @@
 // kelva: converts the MT data files of a survey into EDI files, one per site.
 //
 // Exit status: 0 when the run is complete, 1 when it stopped (the reason is in the messages on
-// standard output), 2 for a failure of the input/output layer or a usage error, 3 for an
+// standard output) or wrote an EDI file that holds no data, 2 for a failure of the input/output layer or a usage error, 3 for an
 // internal error; an interrupt ends the program by its signal. Every way out other than a
 // complete run writes on standard error what the run leaves behind. Only here are the ways a
 // run ends turned into exit statuses.
@@ -21,10 +21,11 @@ namespace {
 using kelva::driver::RunEnd;
 using kelva::driver::RunOutcome;
 
-// The exit status of each way a run ends.
-int exit_status(RunEnd end) {
+// The exit status of each way a run ends; a complete run that wrote an EDI file without data
+// is no success either.
+int exit_status(RunEnd end, bool without_data = false) {
   switch (end) {
-    case RunEnd::completed: return 0;
+    case RunEnd::completed: return without_data ? 1 : 0;
     case RunEnd::stopped: return 1;
     case RunEnd::failed: return 2;
     case RunEnd::internal_error: return 3;
@@ -32,8 +33,9 @@ int exit_status(RunEnd end) {
   return 3;
 }
 
-// What an end other than a complete run says on standard error.
+// What an end other than a complete run with data in every file says on standard error.
 void report(std::ostream& err, const RunOutcome& outcome) {
+  if (!outcome.without_data.empty()) err << "kelva: " << outcome.without_data << '\n';
   switch (outcome.end) {
     case RunEnd::completed:
       return;
@@ -97,5 +99,5 @@ int main(int argc, char* argv[]) {
     }
   }
   report(streams.err(), outcome);
-  return exit_status(outcome.end);
+  return exit_status(outcome.end, !outcome.without_data.empty());
 }

@@ -38,6 +38,19 @@ std::string EdiLedger::left_behind() const {
          ")";
 }
 
+std::string EdiLedger::without_data() const {
+  if (no_data_.empty()) return "";
+  constexpr std::size_t kShown = 10;
+  std::string text = edi_files(no_data_.size()) + (no_data_.size() == 1 ? " holds" : " hold") +
+                     " no data (";
+  for (std::size_t i = 0; i < no_data_.size() && i < kShown; ++i) {
+    if (i > 0) text += "; ";
+    text += no_data_[i];
+  }
+  if (no_data_.size() > kShown) text += "; and " + std::to_string(no_data_.size() - kShown) + " more";
+  return text + ")";
+}
+
 void EdiLedger::note_change() const {
   textio::set_interrupt_line("kelva: interrupted: " + left_behind() + "\n");
 }

@@ -20,6 +20,13 @@ class EdiLedger {
   void expect(const std::vector<std::string>& names);
   /// The EDI file of site `index` (0 for the first) stands complete under its name.
   void written(std::size_t index);
+  /// The EDI file of a site written holds no MT section; `why` tells, after its name
+  /// ("site07.edi: station SITE07 is not in site07.dat").
+  void holds_no_data(std::string why) { no_data_.push_back(std::move(why)); }
+
+  /// "1 EDI file holds no data (site07.edi: station SITE07 is not in site07.dat)"; empty when
+  /// every EDI file written holds data.
+  std::string without_data() const;
 
   bool converting() const { return converting_; }
 
@@ -33,6 +40,7 @@ class EdiLedger {
 
   std::vector<std::string> names_;
   std::vector<bool> written_;
+  std::vector<std::string> no_data_;
   bool converting_ = false;
 };
 

@@ -42,6 +42,7 @@ void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger
   check_positions(con, state);
   check_edi_names(state);
   check_edi_folders(state);
+  warn_shared_station_names(con, state);
 
   pass_head(con, state);
   pass_definemeas(con, state);
@@ -69,6 +70,7 @@ RunOutcome run(console::Console& con, const CommandLine& command_line) {
   }
   outcome.left_behind = ledger.left_behind();
   outcome.converting = ledger.converting();
+  outcome.without_data = ledger.without_data();
   return outcome;
 }
 

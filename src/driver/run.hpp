@@ -32,6 +32,8 @@ struct RunOutcome {
   std::string left_behind;
   /// Whether the run came as far as the conversion of the sites.
   bool converting = false;
+  /// The EDI files written that hold no data, to follow "kelva: "; empty when there are none.
+  std::string without_data;
 };
 
 /// Runs the whole conversion in the working directory, with the print level and the data files

@@ -6,6 +6,7 @@
 #include "driver/site_questions.hpp"
 #include "driver/stop.hpp"
 #include "edi/edi.hpp"
+#include "readers/line_key.hpp"
 #include "section/section.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/outcome.hpp"
@@ -68,6 +69,17 @@ void pass_definemeas(console::Console& con, const RunState& run) {
 
 namespace {
 
+// Why a site's conversion found no response type: the station is not in its data file, or has
+// none of the run's types there.
+std::string why_no_data(textio::InputFile& data, const std::string& station, const Site& site) {
+  const std::string file(textio::rstrip(site.fin));
+  const std::string name(textio::rstrip(station));
+  if (!readers::holds_station(data, textio::fixed(station, 6))) {
+    return "station " + name + " is not in " + file;
+  }
+  return "station " + name + " has no block of the response types in " + file;
+}
+
 void convert_sites(console::Console& con, RunState& run, SiteCommits& commits) {
   console::Unit data(DATA_UNIT);
   console::Unit tf(DATA_UNIT);
@@ -85,9 +97,11 @@ void convert_sites(console::Console& con, RunState& run, SiteCommits& commits) {
     const section::SiteResult result =
         section::convert_site(con, conversion, {index, site.station}, data.in, questions, text);
     if (result.end == section::SiteEnd::stopped) throw StopRun{};
+    std::string no_data;
+    if (!result.has_data) no_data = why_no_data(data.in, result.station, site);
     data.in.close();
     tf.in.close();
-    commits.add(i, std::string(textio::rstrip(site.fedi)), std::move(text));
+    commits.add(i, std::string(textio::rstrip(site.fedi)), std::move(text), std::move(no_data));
   }
 }
 

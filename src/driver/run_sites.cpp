@@ -1,6 +1,7 @@
 #include "driver/run_sites.hpp"
 
 #include <cmath>
+#include <map>
 
 #include "console/console.hpp"
 #include "console/iofile.hpp"
@@ -111,6 +112,30 @@ void check_positions(console::Console& con, const RunState& run) {
     }
   }
   if (missing) throw StopRun{};
+}
+
+void warn_shared_station_names(console::Console& con, const RunState& run) {
+  std::map<std::string, std::vector<std::string>> by_station;
+  std::vector<std::string> order;  // stations in the order of their first site
+  for (const Site& site : run.sites) {
+    std::string key = site.station;
+    textio::shiftup(key);
+    std::vector<std::string>& files = by_station[key];
+    if (files.empty()) order.push_back(key);
+    files.emplace_back(textio::rstrip(site.fin));
+  }
+  for (const std::string& station : order) {
+    const std::vector<std::string>& files = by_station[station];
+    if (files.size() < 2) continue;
+    std::string names;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      if (i > 0) names += i + 1 == files.size() ? " and " : ", ";
+      names += files[i];
+    }
+    con.error_line("kelva: warning: " + names + " share the station name " +
+                   std::string(textio::rstrip(station)) +
+                   " (DATAID and SECTID keep 6 characters)");
+  }
 }
 
 }  // namespace kelva::driver

@@ -30,4 +30,9 @@ void take_data_files(console::Console& con, RunState& run, const std::vector<std
 /// when there was any.
 void check_positions(console::Console& con, const RunState& run);
 
+/// One warning on standard error for each station name that two or more sites of the list share
+/// (compared as the readers look them up, in capitals): their EDI files would carry one DATAID
+/// and SECTID. The run goes on.
+void warn_shared_station_names(console::Console& con, const RunState& run);
+
 }  // namespace kelva::driver

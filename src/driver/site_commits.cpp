@@ -27,10 +27,11 @@ void SiteCommits::show_line(const std::string& line) {
   con_.show(held);
 }
 
-void SiteCommits::add(std::size_t index, std::string edi_name, std::string text) {
+void SiteCommits::add(std::size_t index, std::string edi_name, std::string text,
+                      std::string no_data) {
   Entry entry{index, std::move(edi_name), std::make_shared<const std::string>(std::move(text)),
-              con_.take_held(), std::nullopt};
-  if (workers_) entry.picture = workers_->draw(entry.text, entry.edi_name);
+              con_.take_held(), std::move(no_data), std::nullopt};
+  if (workers_ && entry.no_data.empty()) entry.picture = workers_->draw(entry.text, entry.edi_name);
   pending_.push_back(std::move(entry));
   // Out goes every site whose picture is ready, and the first of too many.
   while (!pending_.empty()) {
@@ -67,6 +68,11 @@ void SiteCommits::put_out(Entry& entry) {
   write_edi_file(entry.edi_name, *entry.text);
   ledger_.written(entry.index);
   show_line((messages::FreeLine() << "Wrote " << textio::fixed(entry.edi_name, 80)).str());
+  if (!entry.no_data.empty()) {
+    ledger_.holds_no_data(entry.edi_name + ": " + entry.no_data);
+    if (workers_) show_line(" No picture of " + entry.edi_name + ": it holds no MT section");
+    return;
+  }
   if (!entry.picture) return;
   const DrawnPicture picture = entry.picture->get();
   if (!picture.failure.empty()) throw IoFailure(picture.failure);

@@ -26,9 +26,10 @@ class SiteCommits {
   SiteCommits& operator=(const SiteCommits&) = delete;
 
   /// Site `index` (from 0) is converted: its EDI file `edi_name` is to hold `text`. The lines of
-  /// its conversion that the console holds go with it. Puts out what can be put out; throws
-  /// IoFailure when a file cannot be written.
-  void add(std::size_t index, std::string edi_name, std::string text);
+  /// its conversion that the console holds go with it. `no_data`, when not empty, tells why its
+  /// EDI file holds no MT section; such a file gets no picture. Puts out what can be put out;
+  /// throws IoFailure when a file cannot be written.
+  void add(std::size_t index, std::string edi_name, std::string text, std::string no_data);
 
   /// Puts out every site added, waiting for their pictures; throws IoFailure when a file cannot
   /// be written (the sites after it are then never put out).
@@ -43,6 +44,7 @@ class SiteCommits {
     std::string edi_name;
     std::shared_ptr<const std::string> text;
     console::Console::Held lines;  // of its conversion, held back
+    std::string no_data;
     std::optional<std::future<DrawnPicture>> picture;
   };
 

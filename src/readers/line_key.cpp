@@ -28,4 +28,13 @@ bool line_key_equals(std::string_view line, std::size_t n, std::string_view key)
   return std::memcmp(field, key.data(), n) == 0;
 }
 
+bool holds_station(textio::InputFile& file, std::string_view station) {
+  file.rewind();
+  std::string_view line;
+  while (file.read_line(line)) {
+    if (line_key_matches(line, station.size(), station)) return true;
+  }
+  return false;
+}
+
 }  // namespace kelva::readers

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "textio/text_file.hpp"
+
 namespace kelva::readers {
 
 /// The lowest print level at which left-justifying (20) or upper-casing (30) a text writes trace
@@ -31,5 +33,9 @@ inline bool line_key_matches(std::string_view line, std::size_t n, std::string_v
   }
   return line_key_equals(line, n, key);
 }
+
+/// Whether any line of `file` (read from its first) is the station line of `station` (6
+/// characters, upper-cased), as the readers' searches find it. Shows nothing.
+bool holds_station(textio::InputFile& file, std::string_view station);
 
 }  // namespace kelva::readers

@@ -12,8 +12,14 @@ constexpr std::size_t kStationLength = 6;
 
 }  // namespace
 
+std::string_view base_name(std::string_view name) {
+  const std::size_t slash = name.rfind('/');
+  return slash == std::string_view::npos ? name : name.substr(slash + 1);
+}
+
 std::string station_name(std::string_view name) {
-  return textio::fixed(name.substr(0, name.find('.')), kStationLength);
+  const std::string_view base = base_name(name);
+  return textio::fixed(base.substr(0, base.find('.')), kStationLength);
 }
 
 std::string mt_dialogue_station(std::string_view name, std::size_t n) {

@@ -8,9 +8,12 @@
 namespace kelva::readers {
 
 /// The station of a data file of the list, and the station a TF data file must carry: the
-/// characters of `name` before its first ".", cut or blank-padded to 6. A directory part is not
-/// removed: it counts towards the six characters. Case is kept.
+/// characters of the base name of `name` (what follows its last "/") before their first ".",
+/// cut or blank-padded to 6. Case is kept: "data/site01.dat" gives "site01".
 std::string station_name(std::string_view name);
+
+/// What follows the last "/" of `name`, all of it when it has none.
+std::string_view base_name(std::string_view name);
 
 /// The station default of the MT reader's own dialogue for a file name typed without a type:
 /// the characters after the last "/" among the first `n` of `name`, cut or blank-padded to 6

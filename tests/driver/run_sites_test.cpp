@@ -53,7 +53,7 @@ TEST_F(DataFileList, KeepsNameStationAndPosition) {
   ASSERT_EQ(1u, run_.sites.size());
   const Site& site = run_.sites[0];
   EXPECT_EQ(textio::fixed(dir_ + "/s1.dat", 80), site.fin);
-  EXPECT_EQ(textio::fixed(dir_, 6), site.station);  // the directory part counts
+  EXPECT_EQ("s1    ", site.station);  // the folder does not count
   EXPECT_EQ(48.5f, site.position.lat);
   EXPECT_EQ(-81.5f, site.position.lon);
   EXPECT_EQ(95.5f, site.position.elev);
@@ -69,7 +69,7 @@ TEST_F(DataFileList, KeepsNameStationAndPosition) {
 TEST_F(DataFileList, ShowsEachFileFromPrintLevelOne) {
   const std::string shown = collect(dir_ + "/s1\n\n", 1);
   EXPECT_NE(std::string::npos,
-            shown.find(" file in >" + dir_ + "/s1.dat   stat >" + textio::fixed(dir_, 6) + "\n"));
+            shown.find(" file in >" + dir_ + "/s1.dat   stat >s1    \n"));
   EXPECT_EQ(std::string(80, ' '), run_.last_name);  // ended by an empty answer
 }
 
@@ -140,7 +140,7 @@ TEST_F(CommandLineDataFiles, AreTakenAsTheDialogueTakesItsAnswers) {
 
 TEST_F(CommandLineDataFiles, ShowEachFileFromPrintLevelOne) {
   const std::string shown = take({dir_ + "/s1"}, 1);
-  EXPECT_EQ(" file in >" + dir_ + "/s1.dat   stat >" + textio::fixed(dir_, 6) + "\n" +
+  EXPECT_EQ(" file in >" + dir_ + "/s1.dat   stat >s1    \n" +
                 " All data files opened: nfile =     1\n",
             shown);
 }
