@@ -44,7 +44,7 @@ void show_old_version(console::Console& con, const std::string& found) {
 // Asks for a rejected date until it is accepted; the file keeps what it holds.
 void correct_date(console::Console& con, const ConfigLine& line, SettingText& date) {
   while (chkdat(con, date.text, date.len) != 0) {
-    con.prompt(line.correction);
+    con.prompt(line.correction, line.correction.substr(0, line.correction.rfind(" >")));
     date.text = textio::fixed(con.read_answer(), 16);
     date.len = console::trunc(con, date.text);
   }

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "textio/byte_order_mark.hpp"
+#include "textio/fixed_text.hpp"
 #include "textio/outcome.hpp"
 
 namespace kelva::console {
@@ -26,8 +27,9 @@ void Console::before_question() {
   release();  // whatever the settling left
 }
 
-void Console::prompt(std::string_view text) {
+void Console::prompt(std::string_view text, std::string_view question) {
   before_question();
+  question_ = std::string(textio::rstrip(question));
   if (print_level < 0) return;
   out_ << text;
   out_.flush();
@@ -37,7 +39,10 @@ std::string Console::read_answer() {
   before_question();
   out_.flush();
   std::string answer;
-  if (!std::getline(in_, answer)) throw IoFailure("end of input while waiting for an answer");
+  if (!std::getline(in_, answer)) {
+    throw IoFailure("end of input while waiting for an answer" +
+                    (question_.empty() ? std::string() : " to \"" + question_ + "\""));
+  }
   if (!answer.empty() && answer.back() == '\r') answer.pop_back();
   // A byte-order mark at the start of the input (an answers file saved by some editors) is no
   // part of the first answer.

@@ -31,11 +31,12 @@ class Console final : public messages::Sink {
 
   /// Writes a fixed line: exactly `text` and a line end.
   void line(std::string_view text) override;
-  /// Shows a question without ending the line, only when the print level is 0 or more.
-  void prompt(std::string_view text);
+  /// Shows the line `text` of `question` without ending it, only when the print level is 0 or
+  /// more; the question is what the end of input names should it come before the answer.
+  void prompt(std::string_view text, std::string_view question);
   /// Reads one answer line (without its line end; a CR before it is dropped, and a UTF-8
   /// byte-order mark before the first answer). Throws IoFailure "end of input while waiting
-  /// for an answer" when the input has ended.
+  /// for an answer to "QUESTION"" when the input has ended.
   std::string read_answer();
   /// Writes one line on the error stream.
   void error_line(std::string_view text);
@@ -76,6 +77,7 @@ class Console final : public messages::Sink {
   std::ostream& out_;
   std::ostream& err_;
   bool first_answer_ = true;
+  std::string question_;  // the question asked last
   bool holding_ = false;
   Held held_;
   std::function<void()> settle_;

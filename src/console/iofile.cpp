@@ -88,7 +88,7 @@ int open_by_key(int key, Unit& unit, const std::string& path) {
 // opens nothing.
 template <typename Open>
 int dialogue(Console& con, int key, std::string_view question, int unit_number, std::string& name,
-             Open open) {
+             std::string_view type_when_none, Open open) {
   if (con.at(2)) con.free(FreeLine() << "iofile: entered with key =" << key);
   if (con.at(3)) {
     con.free(FreeLine() << "        text=" << question);
@@ -100,6 +100,7 @@ int dialogue(Console& con, int key, std::string_view question, int unit_number, 
   trunc(con, name);
   // Fixed here for every retry, but for a failed name that is a type itself.
   std::string default_type = default_type_of(name);
+  if (default_type.empty()) default_type = std::string(type_when_none);
   const bool asks = !textio::is_blank(question);
   std::string typed(kTypedLength, ' ');
 
@@ -108,7 +109,7 @@ int dialogue(Console& con, int key, std::string_view question, int unit_number, 
     // A failed name that is a type becomes the default type of the retry.
     if (default_is_type) default_type = default_type_of(name);
     if (asks) {
-      con.prompt(question_line(question, name));
+      con.prompt(question_line(question, name), question);
       typed = textio::fixed(con.read_answer(), kTypedLength);
     }
     trunc(con, typed);
@@ -151,18 +152,19 @@ int dialogue(Console& con, int key, std::string_view question, int unit_number, 
 
 }  // namespace
 
-int iofile(Console& con, int key, std::string_view question, Unit& unit, std::string& name) {
+int iofile(Console& con, int key, std::string_view question, Unit& unit, std::string& name,
+           std::string_view type_when_none) {
   if (key == 4) {
     unit.in.close();
     unit.out.close();
     return 0;
   }
-  return dialogue(con, key, question, unit.number, name,
+  return dialogue(con, key, question, unit.number, name, type_when_none,
                   [&](const std::string& path) { return open_by_key(key, unit, path); });
 }
 
 void show_known_open(Console& con, int unit_number, std::string name) {
-  dialogue(con, 2, " ", unit_number, name, [](const std::string&) { return 0; });
+  dialogue(con, 2, " ", unit_number, name, {}, [](const std::string&) { return 0; });
 }
 
 std::string completed_name(std::string_view answer, std::string_view default_name) {

@@ -25,7 +25,10 @@ struct Unit {
 /// default on entry and the name opened, or the marker, on return. Returns 0 when the file is
 /// open (or the name came out NULL/null), 1 for STOP/stop, an empty answer to a default type,
 /// a blank name, a failed open with a blank question, or four failed opens.
-int iofile(Console& con, int key, std::string_view question, Unit& unit, std::string& name);
+/// `type_when_none` is the type an answer without a period gets when the default gives none (a
+/// full name without a period, or a blank one); empty: none, as the dialogue has it.
+int iofile(Console& con, int key, std::string_view question, Unit& unit, std::string& name,
+           std::string_view type_when_none = {});
 
 /// The name the dialogue makes of `answer` typed against `default_name` at its first question,
 /// without padding. Leading blanks are dropped; an answer beginning with a period is a new type

@@ -40,7 +40,7 @@ template <typename MakeDefault, typename Convert>
 void pinput(Console& con, std::string_view question, MakeDefault make_default, Convert convert) {
   for (;;) {
     const std::string shown_default = make_default();
-    con.prompt(question_line(question, shown_default));
+    con.prompt(question_line(question, shown_default), question);
     std::string answer = textio::fixed(con.read_answer(), kAnswerLength);
     if (trunc(con, answer) == 0) return;
     if (convert(answer) == Conversion::stored) return;

@@ -16,7 +16,10 @@ section::TfDataFile SiteQuestions::tf_data_file() {
   std::string& name = tf_name_;
   name = textio::fixed(name, 80);
   if (gbdata_) name = textio::fixed(name.substr(0, 6) + name.substr(7), 80);
-  const int rc = console::iofile(con_, 2, "Give tf data filename (STOP to stop)", tf_, name);
+  // An answer without a type is completed as the data-file question completes one, also when
+  // the name offered has no type of its own (the first site's "stop").
+  const int rc =
+      console::iofile(con_, 2, "Give tf data filename (STOP to stop)", tf_, name, ".dat");
   name = textio::fixed(name, 80);
   if (rc == 1) return {};
   // The name NULL opens nothing: the reads of the site go on in its MT data file.

@@ -36,7 +36,7 @@ TEST(Console, LinesPromptsAndErrorLinesGoToTheirStreams) {
   StringConsole s("");
   s.con.line("fixed");
   s.con.free(FreeLine() << "free" << 3);
-  s.con.prompt("Question >");
+  s.con.prompt("Question >", "Question");
   s.con.error_line("No such file or directory");
   EXPECT_EQ(s.out.str(), "fixed\n free     3\nQuestion >");
   EXPECT_EQ(s.err.str(), "No such file or directory\n");
@@ -44,7 +44,7 @@ TEST(Console, LinesPromptsAndErrorLinesGoToTheirStreams) {
 
 TEST(Console, PromptIsHiddenBelowPrintLevelZero) {
   StringConsole s("", -1);
-  s.con.prompt("Question >");
+  s.con.prompt("Question >", "Question");
   s.con.line("shown");
   EXPECT_EQ(s.out.str(), "shown\n");
 }
@@ -67,6 +67,21 @@ TEST(Console, ReadAnswerDropsLineEndsAndFailsAtEndOfInput) {
     FAIL() << "no failure at end of input";
   } catch (const IoFailure& failure) {
     EXPECT_STREQ(failure.what(), "end of input while waiting for an answer");
+  }
+}
+
+TEST(Console, TheEndOfInputNamesTheQuestionThatWaits) {
+  for (const int level : {0, -1}) {  // also when the question is not shown
+    StringConsole s("", level);
+    s.con.prompt(" Give data filename (STOP to stop) [default type: .dat      ] >",
+                 "Give data filename (STOP to stop)");
+    try {
+      s.con.read_answer();
+      FAIL() << "no failure at end of input";
+    } catch (const IoFailure& failure) {
+      EXPECT_STREQ(failure.what(), "end of input while waiting for an answer to \"Give data "
+                                   "filename (STOP to stop)\"");
+    }
   }
 }
 

@@ -112,6 +112,41 @@ TEST_F(IofileTest, BlankDefaultShowsTheBareQuestion) {
   EXPECT_EQ(name, name80("site1.dat"));
 }
 
+// The TF data file question: an answer without a period gets the type given when the name
+// offered has none, and the type of the name offered when it has one.
+TEST_F(IofileTest, ATypeForAnswersWhenTheDefaultHasNone) {
+  const struct {
+    const char* default_name;
+    const char* answer;
+    const char* opened;
+  } cases[] = {
+      {"stop", "site02t", "site02t.dat"},
+      {"", "site02t", "site02t.dat"},
+      {"site01t.dat", "site02t", "site02t.dat"},
+      {"KAP01t.tf", "KAP01t", "KAP01t.tf"},  // its own type: no such file, asked again
+      {"stop", "KAP01t.", "KAP01t."},        // a period: taken as typed
+      {"stop", ".dat", ".dat"},  // a new type for the name offered, which has no stem before a period
+  };
+  for (const auto& c : cases) {
+    StringConsole s(std::string(c.answer) + "\n");
+    Unit unit(4);
+    std::string name = name80(c.default_name);
+    try {
+      EXPECT_EQ(iofile(s.con, 2, "Give tf data filename (STOP to stop)", unit, name, ".dat"), 0);
+      EXPECT_EQ(unit.in.name(), c.opened) << c.default_name << " " << c.answer;
+    } catch (const IoFailure&) {  // not there: the first try names it, then the answers end
+      EXPECT_NE(s.out.str().find(std::string("file = ") + c.opened + " "), std::string::npos)
+          << c.default_name << " " << c.answer << ": " << s.out.str();
+    }
+  }
+  // Without a type for the purpose, as the dialogue has it: an answer is taken as typed.
+  StringConsole s("KAP01t\n");
+  Unit unit(4);
+  std::string name = name80("stop");
+  EXPECT_EQ(iofile(s.con, 2, "Give tf data filename (STOP to stop)", unit, name), 0);
+  EXPECT_EQ(unit.in.name(), "KAP01t");
+}
+
 TEST_F(IofileTest, StopEndsTheDialogueOnlyWhenWrittenExactly) {
   for (const char* answer : {"STOP", "stop", "  STOP  "}) {
     StringConsole s(std::string(answer) + "\n");

@@ -201,7 +201,7 @@ TEST(Pinput, EndOfInputIsAFailureAndKeepsTheValue) {
     iin(s.con, "Q", value);
     FAIL() << "no failure at end of input";
   } catch (const IoFailure& failure) {
-    EXPECT_STREQ(failure.what(), "end of input while waiting for an answer");
+    EXPECT_STREQ(failure.what(), "end of input while waiting for an answer to \"Q\"");
   }
   EXPECT_EQ(value, 9);
 
