@@ -1,6 +1,8 @@
 #include "driver/picture_workers.hpp"
 
 #include <exception>
+#include <new>
+#include <system_error>
 
 #include "ediread/ediread.hpp"
 #include "plot/picture_text.hpp"
@@ -28,6 +30,8 @@ DrawnPicture drawn(const std::string& edi_text, const std::string& edi_name) {
     picture.svg = std::string(text.view());
   } catch (const plot::PlotError& e) {
     picture.failure = std::string("cannot draw ") + e.what();
+  } catch (const std::bad_alloc&) {
+    picture.failure = "not enough memory to draw " + edi_name;
   } catch (const std::exception& e) {
     picture.failure = "cannot draw " + edi_name + ": " + e.what();
   }
@@ -37,7 +41,15 @@ DrawnPicture drawn(const std::string& edi_text, const std::string& edi_name) {
 }  // namespace
 
 PictureWorkers::PictureWorkers(int workers) {
-  for (int i = 0; i < (workers < 1 ? 1 : workers); ++i) threads_.emplace_back([this] { work(); });
+  if (workers < 1) workers = 1;
+  threads_.reserve(static_cast<std::size_t>(workers));  // no growth, so no thread is ever lost
+  for (int i = 0; i < workers; ++i) {
+    try {
+      threads_.emplace_back([this] { work(); });
+    } catch (const std::system_error&) {
+      break;  // no thread to be had: the pictures are drawn with fewer, or on the caller's
+    }
+  }
 }
 
 PictureWorkers::~PictureWorkers() {
@@ -54,6 +66,10 @@ std::future<DrawnPicture> PictureWorkers::draw(std::shared_ptr<const std::string
   std::packaged_task<DrawnPicture()> job(
       [text = std::move(edi_text), name = std::move(edi_name)] { return drawn(*text, name); });
   std::future<DrawnPicture> result = job.get_future();
+  if (threads_.empty()) {
+    job();
+    return result;
+  }
   {
     std::lock_guard<std::mutex> lock(mutex_);
     jobs_.push_back(std::move(job));

@@ -23,7 +23,8 @@ struct DrawnPicture {
 
 class PictureWorkers {
  public:
-  /// `workers` threads (at least 1).
+  /// `workers` threads (at least 1); as many as the system gives, and with none the pictures are
+  /// drawn by the caller of draw().
   explicit PictureWorkers(int workers);
   ~PictureWorkers();
   PictureWorkers(const PictureWorkers&) = delete;
@@ -33,7 +34,7 @@ class PictureWorkers {
   std::future<DrawnPicture> draw(std::shared_ptr<const std::string> edi_text,
                                  std::string edi_name);
 
-  int workers() const { return static_cast<int>(threads_.size()); }
+  int workers() const { return threads_.empty() ? 1 : static_cast<int>(threads_.size()); }
 
  private:
   void work();

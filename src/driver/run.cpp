@@ -64,6 +64,11 @@ RunOutcome run(console::Console& con, const CommandLine& command_line) {
   } catch (const IoFailure& e) {
     outcome.end = RunEnd::failed;
     outcome.failure = e.what();
+  } catch (const std::bad_alloc&) {
+    // Memory is a resource of the system like room on a disk: its end is a failure of the run,
+    // not a fault of the program.
+    outcome.end = RunEnd::failed;
+    outcome.failure = "not enough memory to go on";
   } catch (const std::exception& e) {
     outcome.end = RunEnd::internal_error;
     outcome.failure = std::string("internal error: ") + e.what();

@@ -21,7 +21,8 @@ void make_pipe(int ends[2]) {
 
 // In the child, between fork and exec: the signals as a shell would leave them, the limits,
 // the descriptors, then the program.
-[[noreturn]] void become_kelva(const ChildOptions& options, int in, int out, int err) {
+[[noreturn]] void become_kelva(const ChildOptions& options, char* const* argv, int in, int out,
+                               int err) {
   for (int s = 1; s < NSIG; ++s) ::signal(s, SIG_DFL);
   sigset_t none;
   sigemptyset(&none);
@@ -39,7 +40,7 @@ void make_pipe(int ends[2]) {
   ::dup2(in, 0);
   ::dup2(out, 1);
   ::dup2(err, 2);
-  ::execl(KELVA_EXE, "kelva", static_cast<char*>(nullptr));
+  ::execv(KELVA_EXE, argv);
   ::_exit(127);
 }
 
@@ -55,9 +56,15 @@ Child::Child(const ChildOptions& options) {
     ::close(out[0]);
     out[0] = -1;
   }
+  // The arguments are made before the fork: the child only execs.
+  std::vector<std::string> words{"kelva"};
+  words.insert(words.end(), options.arguments.begin(), options.arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
   pid_ = ::fork();
   if (pid_ < 0) throw std::runtime_error("fork failed");
-  if (pid_ == 0) become_kelva(options, in[0], out[1], err[1]);
+  if (pid_ == 0) become_kelva(options, argv.data(), in[0], out[1], err[1]);
   ::close(in[0]);
   ::close(out[1]);
   ::close(err[1]);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelva::e2e {
 
@@ -20,6 +21,7 @@ struct ChildOptions {
   bool stdout_unread = false;             // standard output: a pipe whose reader is gone
   rlim_t file_size_limit = RLIM_INFINITY;  // bytes
   rlim_t memory_limit = RLIM_INFINITY;     // bytes of address space
+  std::vector<std::string> arguments;      // after the program name
 };
 
 struct ChildResult {

@@ -215,6 +215,67 @@ TEST_F(Ending, ADataFileTooLargeForTheMemoryIsAFailureNamingIt) {
   EXPECT_EQ(Names{"huge.dat"}, new_files());
 }
 
+// A data file of `periods` periods for station `station`: the four impedance blocks and the two
+// transfer-function blocks.
+std::string long_data_file(const std::string& station, int periods) {
+  std::string text = "# a long station\n>AZIMUTH   =         0.0\n>LATITUDE  =     48.5000\n"
+                     ">LONGITUDE =    -81.5000\n>ELEVATION =       300.0\n" +
+                     station + "\n";
+  for (const char* type : {"ZXX", "ZXY", "ZYX", "ZYY", "TZX", "TZY"}) {
+    text += std::string(type) + "\n" + std::to_string(periods) + "\n";
+    for (int i = 0; i < periods; ++i) {
+      text += std::to_string(0.001 * (i + 1)) + " 0.0125 0.0075 0.0004 1.0\n";
+    }
+  }
+  return text;
+}
+
+// Memory that runs out anywhere in a run, with --plot too: a failure of the run that says so,
+// never an internal error. The limits step through the range in which the run begins to fit,
+// over three sites of 200 periods whose pictures need far more than the program's start.
+TEST_F(Ending, MemoryThatRunsOutIsAFailureNeverAnInternalError) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
+#endif
+  std::string cfg = file("kelva.cfg");
+  cfg.replace(cfg.find("TFINMT   =F"), 11, "TFINMT   =T");
+  std::ofstream(work_ / "kelva.cfg") << cfg;
+  for (const char* site : {"site01", "site02", "site03"}) {
+    std::ofstream(work_ / (std::string(site) + ".dat")) << long_data_file(site, 200);
+  }
+  const std::string answers = "0\nsite01\nsite02\nsite03\nSTOP\n";
+  // Below the least memory in which the program shows its version the C++ run-time itself
+  // cannot start (its exceptions need memory too); the scan begins there.
+  rlim_t least = 2u << 20;
+  for (;; least += 256u << 10) {
+    ASSERT_LT(least, 64u << 20) << "the program never starts";
+    ChildOptions o = options();
+    o.memory_limit = least;
+    o.arguments = {"--version"};
+    if (run("", o).status == 0) break;
+  }
+  int failures = 0, completions = 0;
+  for (rlim_t limit = least; limit <= least + (24u << 20) && completions < 3;
+       limit += 128u << 10) {
+    for (const char* edi : {"site01.edi", "site02.edi", "site03.edi"}) fs::remove(work_ / edi);
+    for (const char* svg : {"site01.svg", "site02.svg", "site03.svg"}) fs::remove(work_ / svg);
+    ChildOptions o = options();
+    o.memory_limit = limit;
+    o.arguments = {"--plot"};
+    const ChildResult r = run(answers, o);
+    EXPECT_TRUE(r.status == 0 || r.status == 2) << limit << ": " << r.status << " " << r.err;
+    EXPECT_EQ(std::string::npos, r.err.find("internal error")) << limit << ": " << r.err;
+    if (r.status == 2) {
+      ++failures;
+      EXPECT_EQ(0u, r.err.find("kelva: not enough memory")) << limit << ": " << r.err;
+    } else {
+      ++completions;
+    }
+  }
+  EXPECT_GT(completions, 0);
+  EXPECT_GT(failures, 0) << "no limit was tight enough to fail the run";
+}
+
 // SIGTERM while kelva.cfg is being created: the file under construction goes with the run.
 TEST_F(Ending, AnInterruptDuringTheConfigurationQuestionsLeavesNoFileBehind) {
   fs::remove(work_ / "kelva.cfg");
