@@ -154,13 +154,24 @@ int dialogue(Console& con, int key, std::string_view question, int unit_number, 
 
 int iofile(Console& con, int key, std::string_view question, Unit& unit, std::string& name,
            std::string_view type_when_none) {
+  return iofile(con, key, question, unit, name, type_when_none, {});
+}
+
+int iofile(Console& con, int key, std::string_view question, Unit& unit, std::string& name,
+           std::string_view type_when_none,
+           const std::function<int(const std::string&)>& refusal) {
   if (key == 4) {
     unit.in.close();
     unit.out.close();
     return 0;
   }
   return dialogue(con, key, question, unit.number, name, type_when_none,
-                  [&](const std::string& path) { return open_by_key(key, unit, path); });
+                  [&](const std::string& path) {
+                    if (refusal) {
+                      if (const int status = refusal(path); status != 0) return status;
+                    }
+                    return open_by_key(key, unit, path);
+                  });
 }
 
 void show_known_open(Console& con, int unit_number, std::string name) {

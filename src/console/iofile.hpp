@@ -2,6 +2,7 @@
 // retry) and the reports of failed opens.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,11 @@ struct Unit {
 /// full name without a period, or a blank one); empty: none, as the dialogue has it.
 int iofile(Console& con, int key, std::string_view question, Unit& unit, std::string& name,
            std::string_view type_when_none = {});
+
+/// The same, where `refusal` may turn a name down before it is opened: its status (as
+/// textio::kWrittenByTheRun), shown as a failed open of that name, or 0 to open it.
+int iofile(Console& con, int key, std::string_view question, Unit& unit, std::string& name,
+           std::string_view type_when_none, const std::function<int(const std::string&)>& refusal);
 
 /// The name the dialogue makes of `answer` typed against `default_name` at its first question,
 /// without padding. Leading blanks are dropped; an answer beginning with a period is a new type

@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "driver/name_list.hpp"
+#include "plot/plot.hpp"
 #include "textio/file_identity.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/outcome.hpp"
@@ -122,6 +123,52 @@ void check_edi_folders(const RunState& run) {
       throw IoFailure("cannot create EDI file " + name + ": " + std::strerror(rc));
     }
   }
+}
+
+namespace {
+
+std::string picture_of(const Site& site) {
+  return plot::svg_path_for(std::string(textio::rstrip(site.fedi)));
+}
+
+}  // namespace
+
+void check_picture_names(const RunState& run, const std::string& config) {
+  std::vector<textio::FileIdentity> inputs;
+  textio::FileIdentity found;
+  for (const Site& site : run.sites) {
+    const std::string name(textio::rstrip(site.fin));
+    if (textio::identity_of(name, found) == 0) inputs.push_back(found);
+  }
+  if (textio::identity_of(config, found) == 0) inputs.push_back(found);
+  NameList in_the_way;
+  for (const Site& site : run.sites) {
+    const std::string picture = picture_of(site);
+    if (textio::identity_of(picture, found) != 0) continue;
+    for (const textio::FileIdentity& input : inputs) {
+      if (input == found) {
+        in_the_way.add(picture);
+        break;
+      }
+    }
+  }
+  if (in_the_way.empty()) return;
+  throw IoFailure("no EDI file was written: " + std::to_string(in_the_way.size()) +
+                  (in_the_way.size() == 1 ? " picture" : " pictures") +
+                  " would replace an input of the run (" + in_the_way.text() + ")");
+}
+
+bool is_picture_of_the_run(const RunState& run, const std::string& path) {
+  if (!run.plot) return false;
+  textio::FileIdentity wanted;
+  const bool exists = textio::identity_of(path, wanted) == 0;
+  for (const Site& site : run.sites) {
+    const std::string picture = picture_of(site);
+    if (picture == path) return true;
+    textio::FileIdentity found;
+    if (exists && textio::identity_of(picture, found) == 0 && found == wanted) return true;
+  }
+  return false;
 }
 
 }  // namespace kelva::driver

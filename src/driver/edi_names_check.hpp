@@ -26,4 +26,12 @@ std::string edi_name(std::string_view fin);
 /// folder where that fails, with the system's reason.
 void check_edi_folders(const RunState& run);
 
+/// With --plot: the picture of each site, NAME.svg beside its EDI file. Throws IoFailure, before
+/// any site is converted, when a picture would replace one of the run's inputs (a data file, or
+/// its configuration file `config`), naming them.
+void check_picture_names(const RunState& run, const std::string& config);
+
+/// Whether `path` is one of the run's pictures (the same file, however spelled).
+bool is_picture_of_the_run(const RunState& run, const std::string& path);
+
 }  // namespace kelva::driver

@@ -42,6 +42,7 @@ void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger
   check_positions(con, state);
   check_edi_names(state);
   check_edi_folders(state);
+  if (state.plot) check_picture_names(state, config::kConfigName);
   warn_shared_station_names(con, state);
 
   pass_head(con, state);

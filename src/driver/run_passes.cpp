@@ -2,6 +2,7 @@
 
 #include "console/console.hpp"
 #include "console/iofile.hpp"
+#include "driver/edi_names_check.hpp"
 #include "driver/site_commits.hpp"
 #include "driver/site_questions.hpp"
 #include "driver/stop.hpp"
@@ -93,7 +94,11 @@ void convert_sites(console::Console& con, RunState& run, SiteCommits& commits) {
     con.free(console::FreeLine() << ">>>>>>>> station ----------->" << site.station);
 
     std::string text = edi_text_before_section(run, site, index);
-    SiteQuestions questions(con, run.settings.gbdata, data.in, tf, tf_name);
+    SiteQuestions questions(con, run.settings.gbdata, data.in, tf, tf_name,
+                            [&run](const std::string& path) {
+                              return is_picture_of_the_run(run, path) ? textio::kWrittenByTheRun
+                                                                      : 0;
+                            });
     const section::SiteResult result =
         section::convert_site(con, conversion, {index, site.station}, data.in, questions, text);
     if (result.end == section::SiteEnd::stopped) throw StopRun{};

@@ -19,7 +19,7 @@ section::TfDataFile SiteQuestions::tf_data_file() {
   // An answer without a type is completed as the data-file question completes one, also when
   // the name offered has no type of its own (the first site's "stop").
   const int rc =
-      console::iofile(con_, 2, "Give tf data filename (STOP to stop)", tf_, name, ".dat");
+      console::iofile(con_, 2, "Give tf data filename (STOP to stop)", tf_, name, ".dat", refusal_);
   name = textio::fixed(name, 80);
   if (rc == 1) return {};
   // The name NULL opens nothing: the reads of the site go on in its MT data file.

@@ -2,6 +2,7 @@
 // a station whose data file has none, and the site's TF data file.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "console/console.hpp"
@@ -16,9 +17,11 @@ class SiteQuestions final : public section::SiteQuestions {
   /// data file question's default (80 characters), which the answer replaces, so that it is the
   /// default of the next site's question. With `gbdata` the seventh character of the default is
   /// removed before it is offered.
+  /// `refusal` turns down a TF data file name that the run writes (a picture of --plot).
   SiteQuestions(console::Console& con, bool gbdata, textio::InputFile& mt_file, console::Unit& tf,
-                std::string& tf_name)
-      : con_(con), gbdata_(gbdata), mt_file_(mt_file), tf_(tf), tf_name_(tf_name) {}
+                std::string& tf_name, std::function<int(const std::string&)> refusal)
+      : con_(con), gbdata_(gbdata), mt_file_(mt_file), tf_(tf), tf_name_(tf_name),
+        refusal_(std::move(refusal)) {}
 
   float azimuth_for(const std::string& station) override;
   section::TfDataFile tf_data_file() override;
@@ -29,6 +32,7 @@ class SiteQuestions final : public section::SiteQuestions {
   textio::InputFile& mt_file_;
   console::Unit& tf_;
   std::string& tf_name_;
+  std::function<int(const std::string&)> refusal_;
 };
 
 }  // namespace kelva::driver

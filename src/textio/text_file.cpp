@@ -38,6 +38,7 @@ int refusal(mode_t mode) {
 
 std::string open_error_text(int status) {
   if (status == kNotRegularFile) return "Not a regular file";
+  if (status == kWrittenByTheRun) return "A file this run writes";
   return std::strerror(status);
 }
 

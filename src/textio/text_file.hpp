@@ -19,8 +19,12 @@ namespace kelva::textio {
 /// It lies beyond the system's error numbers.
 constexpr int kNotRegularFile = 1000;
 
-/// The description of the status of a failed open: the system's text of an error number, and
-/// "Not a regular file" for kNotRegularFile.
+/// The status of an open refused because the run itself writes a file under that name: the
+/// file would not stay what was read.
+constexpr int kWrittenByTheRun = 1001;
+
+/// The description of the status of a failed open: the system's text of an error number,
+/// "Not a regular file" for kNotRegularFile, "A file this run writes" for kWrittenByTheRun.
 std::string open_error_text(int status);
 
 /// A text file opened for reading. Its start is read at open, so that an unreadable file (a
