@@ -50,12 +50,7 @@ DialogueResult mtread_dialogue(Console& con, console::Unit& unit, std::string fi
                                std::string stat, std::string type, readers::RhoPhaseBlock& b) {
   readers::mtread_entry(con, fin, stat, type);
   DialogueResult result;
-  const auto end = [&](DialogueEnd how) {
-    result.end = how;
-    result.fin = fin;
-    result.station = stat;
-    return result;
-  };
+  const auto end = [&](DialogueEnd how) { return ended(result, how, fin, stat); };
 
   if (fin.size() < kNameLength) fin = textio::fixed(fin, kNameLength);
   const int default_length = console::trunc(con, fin);

@@ -29,6 +29,15 @@ struct DialogueResult {
   std::string station;       // the station as the dialogue left it, 6 characters
 };
 
+/// `result` with how the dialogue ended and the file name and station it leaves.
+inline DialogueResult ended(DialogueResult& result, DialogueEnd how, const std::string& fin,
+                            const std::string& station) {
+  result.end = how;
+  result.fin = fin;
+  result.station = station;
+  return result;
+}
+
 /// The MT response reader's dialogue: "Give mt datafile ..." with `fin` as its default (a type
 /// such as ".dat" of at most 4 characters completes a name typed without one, and then gives the
 /// station default from the name), opens the file on `unit`, asks the station (`stat` as default,

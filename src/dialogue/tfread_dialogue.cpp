@@ -20,12 +20,7 @@ DialogueResult tfread_dialogue(Console& con, console::Unit& unit, std::string fi
                                std::string stat, std::string type, readers::ComplexBlock& b) {
   readers::tfread_entry(con, fin, stat, type);
   DialogueResult result;
-  const auto end = [&](DialogueEnd how) {
-    result.end = how;
-    result.fin = fin;
-    result.station = stat;
-    return result;
-  };
+  const auto end = [&](DialogueEnd how) { return ended(result, how, fin, stat); };
 
   for (;;) {
     console::tin(con, "Give TF datafile (\"STOP\"=stop; \"0\"=no file) >", fin);
