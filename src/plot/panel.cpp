@@ -77,10 +77,17 @@ double Panel::y_of(double value) const {
 }
 
 bool Panel::on_value_axis(double value) const {
+  double y = 0;
+  return place(value, y);
+}
+
+bool Panel::place(double value, double& y) const {
   if (values_.logarithmic && !(value > 0)) return false;
   const double v = values_.logarithmic ? std::log10(value) : value / 2;
   const double slack = kOnEnd * (value_high_ - value_low_);
-  return v >= value_low_ - slack && v <= value_high_ + slack;
+  if (!(v >= value_low_ - slack && v <= value_high_ + slack)) return false;
+  y = box_.y + (value_high_ - v) * units_per_value_;
+  return true;
 }
 
 void Panel::draw_axes(PictureText& out, bool period_labels) const {
@@ -230,32 +237,42 @@ std::size_t Panel::draw_points(PictureText& out, const std::vector<Point>& point
                                const MarkerText& text, const ErrorBars& bars) const {
   const double cap = bars.cap;
   const double top = box_.y, bottom = box_.y + box_.height;
-  auto drawn = [&](const Point& p) {
-    return columns[static_cast<std::size_t>(p.index)].shown && on_value_axis(p.value);
-  };
+  // Where each point stands, found once: NaN for one that is not drawn.
+  thread_local std::vector<double> ys;
+  ys.resize(points.size());
   std::size_t count = 0;
   bool any_error = false;
-  for (const Point& p : points) {
-    if (!drawn(p)) continue;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const Point& p = points[i];
+    ys[i] = std::nan("");
+    if (!columns[static_cast<std::size_t>(p.index)].shown || !place(p.value, ys[i])) continue;
     ++count;
     any_error = any_error || p.error;
   }
   if (count == 0) return 0;
+  auto drawn = [&](std::size_t i) { return !std::isnan(ys[i]); };
   // The error bars of the curve, as one path.
   if (any_error) {
-    ShortText<32> cap_path;  // "h5": the cap, 2 * cap wide
-    {
-      std::string path = "h";
+    // A cap is drawn from the end of its bar and back there, by moves relative to it, so that
+    // it needs no coordinate of its own: "m-2.5 0h5" from the end, "m-2.5 0" back.
+    ShortText<48> cap_path, cap_back;
+    if (cap > 0) {
+      std::string back = "m";
+      append_coordinate(back, -cap);
+      back += " 0";
+      std::string path = back + "h";
       append_coordinate(path, 2 * cap);
       cap_path.assign(path);
+      cap_back.assign(back);
     }
     out += "<path fill=\"none\" stroke=\"";
     out += style.colour;
     out += '"';
     if (bars.width != 1) append_attribute(out, "stroke-width", bars.width);
     out += " d=\"";
-    for (const Point& p : points) {
-      if (!p.error || !drawn(p)) continue;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const Point& p = points[i];
+      if (!p.error || !drawn(i)) continue;
       const PeriodColumn& column = columns[static_cast<std::size_t>(p.index)];
       const double hi = p.value + *p.error, lo = p.value - *p.error;
       // Where the ends fall, each found once; a lower end at or below zero on a logarithmic axis
@@ -270,16 +287,13 @@ std::size_t Panel::draw_points(PictureText& out, const std::vector<Point>& point
       q = column.x_text.put_into(q);
       *q++ = ' ';
       q = put_coordinate(q, y_lo);
+      if (cap > 0 && !lo_cut) {  // the lower cap, and back to the lower end
+        q = cap_path.put_into(q);
+        q = cap_back.put_into(q);
+      }
       *q++ = 'V';
       q = put_coordinate(q, y_hi);
-      for (const auto& [cut, y] : {std::pair{lo_cut, y_lo}, std::pair{hi_cut, y_hi}}) {
-        if (cut || !(cap > 0)) continue;
-        *q++ = 'M';
-        q = put_coordinate(q, column.x - cap);
-        *q++ = ' ';
-        q = put_coordinate(q, y);
-        q = cap_path.put_into(q);
-      }
+      if (cap > 0 && !hi_cut) q = cap_path.put_into(q);
       out.advance(q);
     }
     out += "\"/>\n";
@@ -295,11 +309,12 @@ std::size_t Panel::draw_points(PictureText& out, const std::vector<Point>& point
   const MarkerShape shape(style);
   shape.open_group(out);
   const std::string_view end = shape.end();
-  for (const Point& p : points) {
-    if (!drawn(p)) continue;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const Point& p = points[i];
+    if (!drawn(i)) continue;
     const PeriodColumn& column = columns[static_cast<std::size_t>(p.index)];
     // Room for the marker and its title, and for the fixed-size copies of their parts.
-    char* t = shape.put_start(out.room(kMarkerRoom + 256), column.x_text, y_of(p.value));
+    char* t = shape.put_start(out.room(kMarkerRoom + 256), column.x_text, ys[i]);
     t = put(t, "><title>");
     t = prefix.put_into(t);
     t = column.period_text.put_into(t);

@@ -83,6 +83,8 @@ class Panel {
   double y_of_decade(double decade) const;  // on a logarithmic value axis
 
  private:
+  // Whether `value` lies on the value axis, and where: `y` is set when it does.
+  bool place(double value, double& y) const;
   void draw_value_labels(PictureText& out) const;
   void draw_period_labels(PictureText& out) const;
 

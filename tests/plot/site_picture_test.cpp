@@ -318,7 +318,7 @@ TEST(SitePicture, DensePeriodsGetSmallerMarksAndCapsThatStayApart) {
   EXPECT_GT(marks.dot, 1.0);
   EXPECT_LT(marks.bar_width, marks.dot);  // and the bars do not outweigh them
   // Every bar keeps its caps, narrower than the distance of the periods.
-  const std::regex cap("M[0-9.]+ [0-9.]+h([0-9.]+)");
+  const std::regex cap("m-[0-9.]+ 0h([0-9.]+)");
   int caps = 0;
   for (auto it = std::sregex_iterator(marks.bars.begin(), marks.bars.end(), cap);
        it != std::sregex_iterator(); ++it) {
@@ -363,7 +363,7 @@ TEST(SitePicture, TheRangesOfAReport) {
   // The bar of 4.5 ± 0.3 leaves the top of the resistivity frame (y 68): cut there, no cap.
   const Curve marks = curve_of(svg, "#d6302a");
   EXPECT_NE(marks.bars.find("V68"), std::string::npos) << marks.bars;
-  EXPECT_EQ(marks.bars.find(" 68h"), std::string::npos) << marks.bars;
+  EXPECT_EQ(marks.bars.find("V68m"), std::string::npos) << marks.bars;
   const auto labels = value_labels(svg);
   EXPECT_EQ(labels[0], (std::vector<std::string>{"10^0", "2"}));  // within one decade
   EXPECT_EQ(labels[1], (std::vector<std::string>{"30", "40", "50", "60"}));
