@@ -208,11 +208,11 @@ class Reader {
     mode_ = Mode::values;
     values_ = slot;
     count_ = 0;
-    // Room for NFREQ values at once where the input can hold them, so that no block takes
-    // more memory than its values.
-    const std::size_t most = size_ / 2 + 1;
-    values_->reserve(static_cast<std::size_t>(nfreq_) < most ? static_cast<std::size_t>(nfreq_)
-                                                               : most);
+    // Room for NFREQ values at once where the input can hold them: a complete block then takes
+    // the memory of its values and no more, and the room of a block cut short is never used
+    // (nor, in pages, taken).
+    const std::size_t nfreq = static_cast<std::size_t>(nfreq_), most = size_ / 2 + 1;
+    values_->reserve(nfreq < most ? nfreq : most);
     block_ = block;
     block_line_ = line_;
     is_freq_ = kind.name == "FREQ";
@@ -246,8 +246,19 @@ class Reader {
       }
       if (is_freq_) check_frequency(value, std::string_view(begin, static_cast<std::size_t>(p - begin)));
       // Values beyond NFREQ are only counted, for the message at the block's end.
-      if (count_++ < nfreq_) values_->push_back(value);
+      if (count_++ < nfreq_) keep(value);
     }
+  }
+
+  // Keeps a value of the block. Where the room runs out (a file that grew after its length was
+  // taken) it grows by doubling, but never beyond NFREQ values.
+  void keep(double value) {
+    if (values_->size() == values_->capacity()) {
+      const std::size_t twice = 2 * values_->capacity();
+      const std::size_t most = static_cast<std::size_t>(nfreq_);
+      values_->reserve(twice < most ? twice : most);
+    }
+    values_->push_back(value);
   }
 
   void check_frequency(double value, std::string_view item) const {

@@ -61,8 +61,6 @@ Panel::Panel(Box box, DecadeAxis periods, ValueAxis values, double period_pad)
   units_per_decade_ = (box_.width - 2 * period_pad_) / (periods_.high - periods_.low);
 }
 
-double Panel::x_of(double period) const { return x_of_decade(std::log10(period)); }
-
 double Panel::x_of_decade(double decade) const {
   return box_.x + period_pad_ + (decade - periods_.low) * units_per_decade_;
 }
@@ -74,11 +72,6 @@ double Panel::y_of_decade(double decade) const {
 double Panel::y_of(double value) const {
   const double v = values_.logarithmic ? std::log10(value) : value / 2;
   return box_.y + (value_high_ - v) * units_per_value_;
-}
-
-bool Panel::on_value_axis(double value) const {
-  double y = 0;
-  return place(value, y);
 }
 
 bool Panel::place(double value, double& y) const {

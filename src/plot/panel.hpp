@@ -69,14 +69,10 @@ class Panel {
                           const std::vector<PeriodColumn>& columns, const MarkerStyle& style,
                           const MarkerText& text, const ErrorBars& bars) const;
 
-  /// Whether `value` lies on the value axis (its ends included).
-  bool on_value_axis(double value) const;
-
   /// A note in the middle of a panel that has no point to show.
   void draw_note(PictureText& out, std::string_view note) const;
 
   const Box& box() const { return box_; }
-  double x_of(double period) const;
   double y_of(double value) const;
   /// Where a period or value of 10^decade stands.
   double x_of_decade(double decade) const;
@@ -92,8 +88,8 @@ class Panel {
   DecadeAxis periods_;
   ValueAxis values_;
   double period_pad_;
-  // The axes as x_of and y_of need them: the ends of the value axis (in decades, or in halves
-  // of a linear axis's values) and the picture units per decade or value.
+  // The axes as x_of_decade and y_of need them: the ends of the value axis (in decades, or in
+  // halves of a linear axis's values) and the picture units per decade or value.
   double value_low_ = 0;
   double value_high_ = 1;
   double units_per_value_ = 1;
