@@ -13,7 +13,7 @@ seconds=${1:-60}
 shift || true
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-fuzz
-all_targets=(free_format stathd readers config run)
+all_targets=(free_format stathd readers config run edi_plot)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
 
@@ -25,6 +25,10 @@ sep=$'\n===\n'
 data_files() {
   find "$root/tests" "$root/examples" "$root/fuzz/regressions" -type f \
     \( -name '*.dat' -o -name '*.DAT' \) 2>/dev/null | sort
+}
+edi_files() {
+  find "$root" -path "$root/build*" -prune -o -type f \( -name '*.edi' -o -name '*.EDI' \) -print \
+    2>/dev/null | sort
 }
 cfg_files() {
   find "$root/tests" "$root/examples" -type f -name 'kelva.cfg' 2>/dev/null | sort
@@ -48,6 +52,8 @@ seed_corpus() {
           { printf '%s%s' "$head" "$sep"; cat "$f"; printf '%sRXY\n' "$sep"; } >"$dir/seed$((n++))"
         done
       done < <(data_files) ;;
+    edi_plot)
+      while read -r f; do cp "$f" "$dir/seed$((n++))"; done < <(edi_files) ;;
     config)
       while read -r f; do { cat "$f"; printf '%s0\nSTOP\n' "$sep"; } >"$dir/seed$((n++))"; done < <(cfg_files)
       printf '%s0\n\n\n\n\n\n\n\n\nME\n01/15/98\nME\n01/16/98\nNOWHERE\nNONE\nNONE\nSTOP\n' "$sep" >"$dir/seed$((n++))" ;;

@@ -1,13 +1,11 @@
 // The reader of the MT section: one pass over the lines, the block being read and what has been
 // seen so far, then the checks that need the whole file.
 #include <map>
-#include <system_error>
 
 #include "ediread/edi_line.hpp"
+#include "ediread/edi_lines.hpp"
 #include "ediread/edi_numbers.hpp"
 #include "ediread/ediread.hpp"
-#include "textio/outcome.hpp"
-#include "textio/text_file.hpp"
 
 namespace kelva::ediread {
 
@@ -40,11 +38,35 @@ constexpr ResponseBlocks kImpedanceBlocks[4] = {{"ZXXR", "ZXXI", "ZXX.VAR"},
 constexpr ResponseBlocks kTipperBlocks[2] = {{"TXR.EXP", "TXI.EXP", "TXVAR.EXP"},
                                              {"TYR.EXP", "TYI.EXP", "TYVAR.EXP"}};
 
+// The blocks of one element's apparent resistivity and phase, with their errors.
+struct ResistivityPhaseBlocks {
+  const char* rho;
+  const char* rho_err;
+  const char* phase;
+  const char* phase_err;
+};
+// Indexed by Element.
+constexpr ResistivityPhaseBlocks kResistivityPhaseBlocks[4] = {
+    {"RHOXX", "RHOXX.ERR", "PHSXX", "PHSXX.ERR"},
+    {"RHOXY", "RHOXY.ERR", "PHSXY", "PHSXY.ERR"},
+    {"RHOYX", "RHOYX.ERR", "PHSYX", "PHSYX.ERR"},
+    {"RHOYY", "RHOYY.ERR", "PHSYY", "PHSYY.ERR"}};
+
 std::vector<double>* response_slot(const std::string& name, const ResponseBlocks& blocks,
                                    Response& r) {
   if (name == blocks.re) return &r.re;
   if (name == blocks.im) return &r.im;
   if (name == blocks.var) return &r.var;
+  return nullptr;
+}
+
+std::vector<double>* resistivity_phase_slot(const std::string& name,
+                                            const ResistivityPhaseBlocks& blocks,
+                                            ResistivityPhase& r) {
+  if (name == blocks.rho) return &r.rho;
+  if (name == blocks.rho_err) return &r.rho_err;
+  if (name == blocks.phase) return &r.phase;
+  if (name == blocks.phase_err) return &r.phase_err;
   return nullptr;
 }
 
@@ -58,12 +80,20 @@ std::vector<double>* slot_for(const std::string& name, EdiSite& site) {
   for (int t = 0; t < 2; ++t) {
     if (auto* slot = response_slot(name, kTipperBlocks[t], site.tipper[t])) return slot;
   }
+  if (name.size() > 3 && (name.compare(0, 3, "RHO") == 0 || name.compare(0, 3, "PHS") == 0)) {
+    for (int e = 0; e < 4; ++e) {
+      auto* slot = resistivity_phase_slot(name, kResistivityPhaseBlocks[e], site.rho_phase[e]);
+      if (slot != nullptr) return slot;
+    }
+  }
   return nullptr;
 }
 
 class Reader {
  public:
-  explicit Reader(const std::string& name) : name_(name) {}
+  /// `size` is the length of the input, which bounds the values a block can hold: each needs
+  /// a character and a separator.
+  Reader(const std::string& name, std::size_t size) : name_(name), size_(size) {}
 
   // Takes the next line; false once >END has been read.
   bool take(std::string_view line) {
@@ -121,6 +151,11 @@ class Reader {
       check_pair(site_.tipper[t], kTipperBlocks[t]);
       any = any || site_.tipper[t].present();
     }
+    for (ResistivityPhase& r : site_.rho_phase) {
+      if (r.rho.empty()) r.rho_err.clear();  // an error without its values is passed over
+      if (r.phase.empty()) r.phase_err.clear();
+      any = any || r.present();
+    }
     if (!any) fail(mt_line_, "the MT section holds no impedance or tipper block");
     return std::move(site_);
   }
@@ -172,7 +207,12 @@ class Reader {
     }
     mode_ = Mode::values;
     values_ = slot;
-    values_->reserve(static_cast<std::size_t>(nfreq_ < 65536 ? nfreq_ : 65536));
+    count_ = 0;
+    // Room for NFREQ values at once where the input can hold them: a complete block then takes
+    // the memory of its values and no more, and the room of a block cut short is never used
+    // (nor, in pages, taken).
+    const std::size_t nfreq = static_cast<std::size_t>(nfreq_), most = size_ / 2 + 1;
+    values_->reserve(nfreq < most ? nfreq : most);
     block_ = block;
     block_line_ = line_;
     is_freq_ = kind.name == "FREQ";
@@ -182,9 +222,9 @@ class Reader {
   void end_block() {
     if (mode_ != Mode::values) return;
     mode_ = Mode::skip;
-    if (values_->size() != static_cast<std::size_t>(nfreq_)) {
-      fail(block_line_, block_ + " holds " + std::to_string(values_->size()) +
-                            " values, NFREQ is " + std::to_string(nfreq_));
+    if (count_ != nfreq_) {
+      fail(block_line_, block_ + " holds " + std::to_string(count_) + " values, NFREQ is " +
+                            std::to_string(nfreq_));
     }
   }
 
@@ -205,8 +245,20 @@ class Reader {
                         " in " + block_ + " is not a number");
       }
       if (is_freq_) check_frequency(value, std::string_view(begin, static_cast<std::size_t>(p - begin)));
-      values_->push_back(value);
+      // Values beyond NFREQ are only counted, for the message at the block's end.
+      if (count_++ < nfreq_) keep(value);
     }
+  }
+
+  // Keeps a value of the block. Where the room runs out (a file that grew after its length was
+  // taken) it grows by doubling, but never beyond NFREQ values.
+  void keep(double value) {
+    if (values_->size() == values_->capacity()) {
+      const std::size_t twice = 2 * values_->capacity();
+      const std::size_t most = static_cast<std::size_t>(nfreq_);
+      values_->reserve(twice < most ? twice : most);
+    }
+    values_->push_back(value);
   }
 
   void check_frequency(double value, std::string_view item) const {
@@ -237,7 +289,7 @@ class Reader {
       site_.dataid = std::string(trim(o.value));
     } else if (o.key == "LAT") {
       site_.lat = angle(o, 90, "a latitude");
-    } else if (o.key == "LONG") {
+    } else if (o.key == "LONG" || o.key == "LON") {
       site_.lon = angle(o, 360, "a longitude");
     } else if (o.key == "ELEV") {
       site_.elev = number(o);
@@ -249,7 +301,7 @@ class Reader {
   void definemeas_option(const Option& o) {
     if (o.key == "REFLAT") {
       site_.ref_lat = angle(o, 90, "a latitude");
-    } else if (o.key == "REFLONG") {
+    } else if (o.key == "REFLONG" || o.key == "REFLON") {
       site_.ref_lon = angle(o, 360, "a longitude");
     } else if (o.key == "REFELEV") {
       site_.ref_elev = number(o);
@@ -277,6 +329,7 @@ class Reader {
   }
 
   std::string name_;
+  std::size_t size_;
   int line_ = 0;
   Mode mode_ = Mode::skip;
   EdiSite site_;
@@ -286,38 +339,33 @@ class Reader {
   long nfreq_ = 0;        // 0 until NFREQ is read
   std::map<std::string, int> seen_;  // the blocks read, with their lines
   std::vector<double>* values_ = nullptr;
+  long count_ = 0;  // the values of the block being read
   std::string block_;
   int block_line_ = 0;
   bool is_freq_ = false;
 };
 
-}  // namespace
-
-EdiSite read_edi_file(const std::string& path) {
-  textio::InputFile file;
-  if (const int rc = file.open(path); rc != 0) {
-    // The message of the error code, which unlike strerror may be asked for on any thread.
-    throw IoFailure("cannot open " + path + ": " + std::generic_category().message(rc));
-  }
-  Reader reader(path);
+// Hands the lines to a reader until >END or the last line.
+template <typename Lines>
+EdiSite read_lines(Lines& lines, Reader& reader) {
   std::string_view line;
-  while (file.read_line(line) && reader.take(line)) {
+  while (lines.next(line) && reader.take(line)) {
   }
   return reader.finish();
 }
 
+}  // namespace
+
+EdiSite read_edi_file(const std::string& path) {
+  FileLines lines(path);
+  Reader reader(path, lines.size());
+  return read_lines(lines, reader);
+}
+
 EdiSite read_edi_text(std::string_view text, const std::string& name) {
-  Reader reader(name);
-  while (!text.empty()) {
-    std::size_t end = text.find('\n');
-    const bool last = end == std::string_view::npos;
-    if (last) end = text.size();
-    std::string_view line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    text.remove_prefix(last ? end : end + 1);
-    if (!reader.take(line)) break;
-  }
-  return reader.finish();
+  TextLines lines(text);
+  Reader reader(name, text.size());
+  return read_lines(lines, reader);
 }
 
 }  // namespace kelva::ediread

@@ -1,5 +1,6 @@
 // What the reader takes from an EDI file: the site's head, its reference position and the
-// responses of its MT section, one value per frequency, in the order of the file.
+// responses of its MT section (impedances, resistivities and phases, tipper), one value per
+// frequency, in the order of the file.
 #pragma once
 
 #include <array>
@@ -23,14 +24,25 @@ struct Response {
   bool has_variance() const { return !var.empty(); }
 };
 
+/// The apparent resistivities (Ω·m) and phases (degrees) of one tensor element, as blocks such as
+/// >RHOXY, >RHOXY.ERR, >PHSXY and >PHSXY.ERR give them. Each vector holds one value per
+/// frequency, or nothing when its block is missing; an error block without its value block is
+/// passed over.
+struct ResistivityPhase {
+  std::vector<double> rho, rho_err, phase, phase_err;
+  bool present() const { return !rho.empty() || !phase.empty(); }
+};
+
 struct EdiSite {
   std::string dataid;                          // HEAD DATAID, without its quotes
-  std::optional<double> lat, lon, elev;        // HEAD LAT, LONG (degrees), ELEV (m)
-  std::optional<double> ref_lat, ref_lon, ref_elev;  // DEFINEMEAS REFLAT, REFLONG, REFELEV
+  std::optional<double> lat, lon, elev;        // HEAD LAT, LONG or LON (degrees), ELEV (m)
+  std::optional<double> ref_lat, ref_lon, ref_elev;  // DEFINEMEAS REFLAT, REFLONG or REFLON,
+                                                     // REFELEV
   double empty = 1.0e32;                       // HEAD EMPTY: the value of a missing entry
   std::vector<double> freq;                    // Hz; NFREQ values, every one above 0
   std::vector<double> zrot;                    // degrees; nothing when there is no >ZROT
   std::array<Response, 4> z;                   // (mV/km)/nT, indexed by Element
+  std::array<ResistivityPhase, 4> rho_phase;   // indexed by Element
   std::array<Response, 2> tipper;              // indexed by TipperComponent
 
   /// Whether `v` stands for a missing entry. EMPTY is compared as a number, so any spelling

@@ -1,6 +1,7 @@
 // The EDI reader: the MT section of an EDI file (head, measurement definitions, frequencies,
-// impedance and tipper blocks) as numbers, for showing a file rather than converting one.
-// It depends on textio and the C++ library only, never on any part of the conversion run.
+// impedance, resistivity/phase and tipper blocks) as numbers, for showing a file rather than
+// converting one. It depends on textio and the C++ library only, never on any part of the
+// conversion run.
 #pragma once
 
 #include <string>
@@ -12,12 +13,13 @@
 namespace kelva::ediread {
 
 /// Reads the EDI file at `path`. Throws EdiError (the file, the 1-based line, the reason) when
-/// the file holds no MT section that can be read, and IoFailure when it cannot be opened or
-/// read.
+/// the file holds no MT section that can be read, and IoFailure when it cannot be opened (no
+/// regular file: a folder, a device, a named pipe) or read. The file is read piece by piece and
+/// never held whole: besides the values it keeps, a read needs its longest line and a constant.
 EdiSite read_edi_file(const std::string& path);
 
 /// Reads an EDI file held in `text` (lines ended by LF or CR LF); `name` only names it in an
-/// EdiError.
+/// EdiError. The same bytes give the same site, and the same EdiError, as read_edi_file.
 EdiSite read_edi_text(std::string_view text, const std::string& name);
 
 }  // namespace kelva::ediread

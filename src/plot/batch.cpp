@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "plot/plot.hpp"
+#include "textio/file_identity.hpp"
 #include "textio/outcome.hpp"
 
 namespace kelva::plot {
@@ -20,15 +21,17 @@ struct Job {
   std::string taken_by;  // the earlier file of the same picture, if any
 };
 
-FileOutcome plot_one(const Job& job) {
+FileOutcome plot_one(const Job& job, const PictureOptions& options) {
   FileOutcome outcome;
+  outcome.edi = job.edi;
+  outcome.svg = job.svg;
   if (!job.taken_by.empty()) {
     outcome.result = FileOutcome::failed;
     outcome.message = job.edi + ": not plotted: " + job.svg + " is the picture of " + job.taken_by;
     return outcome;
   }
   try {
-    plot_edi_file(job.edi, job.svg);
+    outcome.site = plot_edi_file(job.edi, job.svg, options);
   } catch (const PlotError& e) {
     outcome.result = FileOutcome::failed;
     outcome.message = e.what();
@@ -42,13 +45,36 @@ FileOutcome plot_one(const Job& job) {
   return outcome;
 }
 
+// Which picture a path gives: its folder's device and inode and its name, or, for a folder that
+// cannot be looked at (the picture will not be written either), the path as it is spelt.
+struct PictureKey {
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::string name;
+  bool operator<(const PictureKey& other) const {
+    if (device != other.device) return device < other.device;
+    if (inode != other.inode) return inode < other.inode;
+    return name < other.name;
+  }
+};
+
+PictureKey key_of(const std::string& svg) {
+  const std::filesystem::path path(svg);
+  std::string folder = path.parent_path().string();
+  if (folder.empty()) folder = ".";
+  textio::FileIdentity identity;
+  if (textio::identity_of(folder, identity) != 0) {
+    return PictureKey{0, 0, path.lexically_normal().string()};
+  }
+  return PictureKey{identity.device, identity.inode, path.filename().string()};
+}
+
 std::vector<Job> jobs_of(const std::vector<std::string>& edi_paths, const std::string& folder) {
   std::vector<Job> jobs;
-  std::map<std::string, std::string> owners;  // picture path, as written out, to its file
+  std::map<PictureKey, std::string> owners;  // picture to the first file it is of
   for (const std::string& edi : edi_paths) {
     Job job{edi, svg_path_for(edi, folder), ""};
-    const std::string key = std::filesystem::path(job.svg).lexically_normal().string();
-    const auto [owner, fresh] = owners.emplace(key, edi);
+    const auto [owner, fresh] = owners.emplace(key_of(job.svg), edi);
     if (!fresh) job.taken_by = owner->second;
     jobs.push_back(std::move(job));
   }
@@ -58,12 +84,13 @@ std::vector<Job> jobs_of(const std::vector<std::string>& edi_paths, const std::s
 }  // namespace
 
 void plot_files(const std::vector<std::string>& edi_paths, const std::string& folder, int jobs,
-                const std::function<void(const FileOutcome&)>& report) {
+                const std::function<void(const FileOutcome&)>& report,
+                const PictureOptions& options) {
   const std::vector<Job> work = jobs_of(edi_paths, folder);
   const std::size_t workers =
       std::min(static_cast<std::size_t>(jobs < 1 ? 1 : jobs), work.size());
   if (workers <= 1) {
-    for (const Job& job : work) report(plot_one(job));
+    for (const Job& job : work) report(plot_one(job, options));
     return;
   }
   std::vector<FileOutcome> outcomes(work.size());
@@ -81,7 +108,7 @@ void plot_files(const std::vector<std::string>& edi_paths, const std::string& fo
   for (std::size_t w = 0; w < workers; ++w) {
     threads.emplace_back([&] {
       for (std::size_t i; (i = next++) < work.size();) {
-        FileOutcome outcome = plot_one(work[i]);
+        FileOutcome outcome = plot_one(work[i], options);
         {
           const std::lock_guard<std::mutex> lock(mutex);
           outcomes[i] = std::move(outcome);

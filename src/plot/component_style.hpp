@@ -1,7 +1,8 @@
-// How each component is drawn, the same in every panel: xy red circles, yx blue squares, the
-// diagonal elements in lighter, smaller marks of their own colours; the tipper's Tx green and
-// Ty purple, the real part filled, the imaginary part open. A circle fits inside the square of
-// its pair, so that equal values still show both.
+// How each component is drawn, the same in every panel: xy red circles, yx blue squares, and in
+// their own panels xx orange circles, yy teal squares; the tipper's Tx green and Ty purple, the
+// real part filled, the imaginary part open. A circle fits inside the square of its pair, so
+// that equal values still show both. The sizes are those of sparse periods; denser ones get
+// smaller marks.
 #pragma once
 
 namespace kelva::plot {
@@ -15,17 +16,12 @@ struct MarkerStyle {
 
 /// Indexed by ediread::Element (xx, xy, yx, yy).
 constexpr MarkerStyle kElementStyles[4] = {
-    {"#f4a582", false, 2.2, false},  // xx
+    {"#e08214", false, 3.2, false},  // xx
     {"#d6302a", false, 3.2, false},  // xy
     {"#1f5fa8", true, 3.6, false},   // yx
-    {"#8cc7d9", true, 2.7, false},   // yy
+    {"#1b9e8f", true, 3.6, false},   // yy
 };
 constexpr const char* kElementNames[4] = {"xx", "xy", "yx", "yy"};
-/// The order of drawing: the lighter diagonal elements first, under the principal ones, and
-/// the squares before the circles, so that equal values still show both marks.
-constexpr int kElementDrawOrder[4] = {3, 0, 2, 1};
-/// The order of the legend.
-constexpr int kElementLegendOrder[4] = {1, 2, 0, 3};
 
 /// Indexed by ediread::TipperComponent; the imaginary part is the same mark, open.
 constexpr MarkerStyle kTipperStyles[2] = {

@@ -31,9 +31,17 @@ struct MarkerText {
   const char* unit;  // " Ω·m", "°", ""
 };
 
+/// How error bars are drawn: their width, and their caps, `cap` picture units to either side
+/// (none when 0).
+struct ErrorBars {
+  double cap = 0;
+  double width = 1;
+};
+
 /// Where a period stands across the panels, and its text in hover titles; made once for every
 /// frequency of a site.
 struct PeriodColumn {
+  bool shown = false;         // the period is drawable and within the period axis
   double x = 0;
   ShortText<16> x_text;       // x as a coordinate
   ShortText<32> period_text;  // the period to 4 significant digits
@@ -41,41 +49,48 @@ struct PeriodColumn {
 
 class Panel {
  public:
-  Panel(Box box, DecadeAxis periods, ValueAxis values);
+  /// A panel whose period axis leaves `period_pad` picture units free at each end of the frame,
+  /// room for the marks of the periods at its ends.
+  Panel(Box box, DecadeAxis periods, ValueAxis values, double period_pad = 0);
 
   /// The grid lines, the ticks, the frame and the value labels; the period labels too when
   /// `period_labels` (the lowest panel).
   void draw_axes(PictureText& out, bool period_labels) const;
 
-  /// The columns of `periods` (a period that is not a drawable_period gets an empty column,
-  /// which no point uses).
+  /// The columns of `periods`: a period that is not a drawable_period, or lies beyond the ends
+  /// of the period axis, gets a column that is not shown, whose points are not drawn.
   std::vector<PeriodColumn> columns(const std::vector<double>& periods) const;
 
-  /// The points of one curve: their error bars (cut at the frame; with `caps`, the ends that
-  /// are not cut have caps) and their markers, each with its hover title.
-  void draw_points(PictureText& out, const std::vector<Point>& points,
-                   const std::vector<PeriodColumn>& columns, const MarkerStyle& style,
-                   const MarkerText& text, bool caps) const;
+  /// The points of one curve whose columns are shown and whose values lie on the value axis
+  /// (the others are not drawn): their error bars as `bars` asks, cut at the frame, with caps
+  /// at the ends that are not cut, and their markers, each with its hover title. Returns how
+  /// many were drawn.
+  std::size_t draw_points(PictureText& out, const std::vector<Point>& points,
+                          const std::vector<PeriodColumn>& columns, const MarkerStyle& style,
+                          const MarkerText& text, const ErrorBars& bars) const;
 
   /// A note in the middle of a panel that has no point to show.
   void draw_note(PictureText& out, std::string_view note) const;
 
   const Box& box() const { return box_; }
-  double x_of(double period) const;
   double y_of(double value) const;
   /// Where a period or value of 10^decade stands.
   double x_of_decade(double decade) const;
   double y_of_decade(double decade) const;  // on a logarithmic value axis
 
  private:
+  // Whether `value` lies on the value axis, and where: `y` is set when it does.
+  bool place(double value, double& y) const;
   void draw_value_labels(PictureText& out) const;
   void draw_period_labels(PictureText& out) const;
 
   Box box_;
   DecadeAxis periods_;
   ValueAxis values_;
-  // The axes as x_of and y_of need them: the top of the value axis (in decades, or in halves of
-  // a linear axis's values) and the picture units per decade or value.
+  double period_pad_;
+  // The axes as x_of_decade and y_of need them: the ends of the value axis (in decades, or in
+  // halves of a linear axis's values) and the picture units per decade or value.
+  double value_low_ = 0;
   double value_high_ = 1;
   double units_per_value_ = 1;
   double units_per_decade_ = 1;

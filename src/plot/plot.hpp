@@ -1,11 +1,16 @@
 // The plots of EDI files: apparent resistivity, phase and tipper of a site against period, as a
-// self-contained SVG picture. Built on the EDI reader and textio only; it must not depend on
-// any part of the conversion run (driver, console, readers, configuration).
+// self-contained SVG picture, and a page that shows a survey's pictures and a map of its sites
+// (plot/survey_page.hpp). Built on the EDI reader and textio only; it must not depend on any
+// part of the conversion run (driver, console, readers, configuration).
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "ediread/edi_error.hpp"
+#include "plot/picture_options.hpp"
+#include "plot/title_text.hpp"
 
 namespace kelva::plot {
 
@@ -13,19 +18,36 @@ namespace kelva::plot {
 /// line and the reason; what() is "FILE: line N: REASON".
 using PlotError = ediread::EdiError;
 
+/// What a picture shows of its site, for a page of the survey.
+struct PlottedSite {
+  std::string name;                 // DATAID, or the file name without ".edi"
+  std::optional<Position> position;  // as the picture's title gives it
+  double width = 0;                 // the picture's size, in its own units
+  double height = 0;
+};
+
 /// Reads the EDI file `edi_path` and writes its picture to `svg_path`, replacing a file of that
 /// name through a temporary file in the same folder, so that `svg_path` is never left
 /// half-written. The picture shows the site's apparent resistivity and phase (when the file
-/// has impedances) and its tipper (when it has tipper blocks) against period, with error bars,
-/// and the same file always gives the same bytes.
+/// has impedances, or resistivities and phases), those of its diagonal elements in panels of
+/// their own, and its tipper (when it has a tipper value to draw) against period, with error
+/// bars, as `options` ask; the same file and options always give the same bytes.
 ///
 /// Throws PlotError for a file that cannot be plotted (no MT section, a block whose count
 /// differs from NFREQ, a value that is not a number, ...), and kelva::IoFailure (textio/
-/// outcome.hpp) when `edi_path` cannot be read or `svg_path` cannot be written; nothing is
-/// written then. Several threads may plot at once: each keeps its own buffer, grown to its
-/// largest picture and used again for the next. To plot many files, several at a time with
-/// the outcomes in file order, see plot_files (plot/batch.hpp).
-void plot_edi_file(const std::string& edi_path, const std::string& svg_path);
+/// outcome.hpp) when `edi_path` cannot be read (a folder, a device or a named pipe cannot) or
+/// `svg_path` cannot be written; nothing is written then. std::invalid_argument for options
+/// with a fault (options_fault). Several threads may plot at once: each keeps its own buffer,
+/// grown to its largest picture and used again for the next. To plot many files, several at a
+/// time with the outcomes in file order, see plot_files (plot/batch.hpp).
+PlottedSite plot_edi_file(const std::string& edi_path, const std::string& svg_path,
+                          const PictureOptions& options = {});
+
+/// The same for an EDI file held in memory: `edi_text` holds its bytes and `edi_name` names it
+/// (in a PlotError, and by its file name as the site's when the head gives no DATAID). Writes
+/// the same bytes as plot_edi_file would for a file of those bytes at `edi_name`.
+PlottedSite plot_edi_text(std::string_view edi_text, const std::string& edi_name,
+                          const std::string& svg_path, const PictureOptions& options = {});
 
 /// The picture's path for `edi_path`: its file name with ".edi" (in any case) replaced by
 /// ".svg" (or ".svg" added to a name without it), in `folder`, or beside the EDI file when

@@ -29,15 +29,28 @@ std::string site_file_name(const std::string& path) {
   return name;
 }
 
-}  // namespace
-
-void plot_edi_file(const std::string& edi_path, const std::string& svg_path) {
-  const ediread::EdiSite site = ediread::read_edi_file(edi_path);
+// Draws `site` and writes the picture; what both ways of plotting share.
+PlottedSite plot_site(const ediread::EdiSite& site, const std::string& edi_name,
+                      const std::string& svg_path, const PictureOptions& options) {
   // One buffer for the pictures of every file, grown to the largest.
   thread_local PictureText picture;
   picture.clear();
-  append_site_picture(picture, site, site_file_name(edi_path));
+  const std::string file_name = site_file_name(edi_name);
+  const PictureSize size = append_site_picture(picture, site, file_name, options);
   write_file_replacing(svg_path, picture.view());
+  return PlottedSite{site_name(site, file_name), site_position(site), size.width, size.height};
+}
+
+}  // namespace
+
+PlottedSite plot_edi_file(const std::string& edi_path, const std::string& svg_path,
+                          const PictureOptions& options) {
+  return plot_site(ediread::read_edi_file(edi_path), edi_path, svg_path, options);
+}
+
+PlottedSite plot_edi_text(std::string_view edi_text, const std::string& edi_name,
+                          const std::string& svg_path, const PictureOptions& options) {
+  return plot_site(ediread::read_edi_text(edi_text, edi_name), edi_name, svg_path, options);
 }
 
 std::string svg_path_for(const std::string& edi_path, const std::string& folder) {

@@ -9,6 +9,7 @@ namespace kelva::plot {
 namespace {
 
 using ediread::EdiSite;
+using ediread::ResistivityPhase;
 using ediread::Response;
 
 // Tipper values beyond this are not measurements, and would make the axis overflow.
@@ -22,6 +23,15 @@ std::optional<double> error_of(const EdiSite& site, const Response& r, std::size
 std::optional<double> finite(std::optional<double> v) {
   if (v && !std::isfinite(*v)) return std::nullopt;
   return v;
+}
+
+// An error as a block of errors gives it: positive, finite and not EMPTY.
+std::optional<double> given_error(const EdiSite& site, const std::vector<double>& errors,
+                                  std::size_t i) {
+  if (errors.empty() || site.is_empty(errors[i])) return std::nullopt;
+  const double e = errors[i];
+  if (!(e > 0) || !std::isfinite(e)) return std::nullopt;
+  return e;
 }
 
 void add_impedance_points(const EdiSite& site, int element, const std::vector<double>& periods,
@@ -50,6 +60,20 @@ void add_impedance_points(const EdiSite& site, int element, const std::vector<do
   }
 }
 
+// The points of a block of resistivities (which must be above 0) or phases, with the errors of
+// its .ERR block.
+void add_given_points(const EdiSite& site, const std::vector<double>& values,
+                      const std::vector<double>& errors, bool positive,
+                      const std::vector<double>& periods, std::vector<Point>& points) {
+  points.reserve(values.size());
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const double v = values[i];
+    if (!drawable_period(periods[i]) || site.is_empty(v) || !std::isfinite(v)) continue;
+    if (positive && !(v > 0)) continue;
+    points.push_back(Point{static_cast<int>(i), v, given_error(site, errors, i)});
+  }
+}
+
 void add_part(const EdiSite& site, const std::vector<double>& part, const Response& r,
               const std::vector<double>& periods, std::vector<Point>& points) {
   points.reserve(periods.size());
@@ -63,20 +87,36 @@ void add_part(const EdiSite& site, const std::vector<double>& part, const Respon
 
 }  // namespace
 
+bool SiteCurves::any_diagonal_value() const {
+  for (const int e : {ediread::xx, ediread::yy}) {
+    if (!rho[e].empty() || !phase[e].empty()) return true;
+  }
+  return false;
+}
+
 SiteCurves site_curves(const EdiSite& site) {
   SiteCurves curves;
   curves.periods.reserve(site.freq.size());
   for (const double f : site.freq) curves.periods.push_back(1.0 / f);
   for (int e = 0; e < 4; ++e) {
-    curves.has_z[e] = site.z[e].present();
-    if (curves.has_z[e]) add_impedance_points(site, e, curves.periods, curves);
+    if (site.z[e].present()) {
+      curves.has_z[e] = true;
+      add_impedance_points(site, e, curves.periods, curves);
+      continue;
+    }
+    const ResistivityPhase& given = site.rho_phase[e];
+    if (!given.present()) continue;
+    curves.has_z[e] = true;
+    curves.phase_as_given[e] = !given.phase.empty();
+    add_given_points(site, given.rho, given.rho_err, true, curves.periods, curves.rho[e]);
+    add_given_points(site, given.phase, given.phase_err, false, curves.periods, curves.phase[e]);
   }
   for (int c = 0; c < 2; ++c) {
     const Response& t = site.tipper[c];
-    curves.has_tipper[c] = t.present();
     if (!t.present()) continue;
     add_part(site, t.re, t, curves.periods, curves.tipper_re[c]);
     add_part(site, t.im, t, curves.periods, curves.tipper_im[c]);
+    curves.has_tipper[c] = !curves.tipper_re[c].empty() || !curves.tipper_im[c].empty();
   }
   return curves;
 }

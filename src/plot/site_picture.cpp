@@ -1,5 +1,8 @@
 #include "plot/site_picture.hpp"
 
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "plot/marker_shape.hpp"
@@ -13,6 +16,11 @@ namespace kelva::plot {
 
 namespace {
 
+using ediread::xx;
+using ediread::xy;
+using ediread::yx;
+using ediread::yy;
+
 // The layout, in picture units.
 constexpr double kWidth = 780;
 constexpr double kPanelLeft = 80;
@@ -20,12 +28,22 @@ constexpr double kPanelWidth = 520;
 constexpr double kLegendLeft = kPanelLeft + kPanelWidth + 22;
 constexpr double kFirstPanelTop = 68;
 constexpr double kPanelGap = 26;  // room for the outer value labels of two panels
+constexpr double kGroupGap = 36;  // between the pairs of panels and the tipper panel
 constexpr double kRhoHeight = 250;
 constexpr double kPhaseHeight = 170;
+constexpr double kDiagonalRhoHeight = 170;
+constexpr double kDiagonalPhaseHeight = 130;
 constexpr double kTipperHeight = 150;
 constexpr double kBelowPanels = 52;  // the period labels and the axis title
 constexpr double kLegendLine = 18;
-constexpr double kLeastCapSpacing = 8;  // mean distance of the periods for error-bar caps
+// Room at each end of a fitted period axis for the marks of the periods there.
+constexpr double kPeriodPad = 8;
+// Neighbouring periods at least this far apart get marks and caps of full size; closer ones
+// smaller marks, in proportion, down to a fifth.
+constexpr double kFullSizeSpacing = 9;
+constexpr double kSmallestScale = 0.2;
+constexpr double kCap = 2.5;  // half the width of an error bar's cap at full size
+constexpr double kThinnestBar = 0.5;
 // How far (in decades) a resistivity keeps from the frame, so that its marker shows whole.
 constexpr double kValueMargin = 0.03;
 
@@ -74,87 +92,161 @@ void legend_entry(PictureText& out, double y, const MarkerStyle& style, const st
   out += "</text>\n";
 }
 
-std::vector<double> values_of(const std::array<std::vector<Point>, 4>& curves) {
-  std::vector<double> values;
-  for (const auto& curve : curves) {
-    for (const Point& p : curve) values.push_back(p.value);
-  }
-  return values;
-}
-
 MarkerStyle open_style(MarkerStyle style) {
   style.open = true;
   return style;
 }
 
-// Caps on the error bars only where the periods stand far enough apart for them.
-bool caps_fit(const SiteCurves& curves) {
-  return static_cast<double>(curves.periods.size()) * kLeastCapSpacing <= kPanelWidth;
+MarkerStyle sized(MarkerStyle style, double scale) {
+  style.size *= scale;
+  return style;
 }
 
-void impedance_panels(PictureText& out, const SiteCurves& curves, const DecadeAxis& periods,
-                      const std::vector<PeriodColumn>& columns, double& top, bool last) {
+// What the panels of one picture share: the period axis, the columns of the periods and the
+// size of the marks.
+struct Layout {
+  const SiteCurves& curves;
+  DecadeAxis periods;
+  double period_pad = 0;
+  std::vector<PeriodColumn> columns;
+  double scale = 1;  // of the marks and caps
+  const PictureOptions& options;
+
+  bool shown(const Point& p) const { return columns[static_cast<std::size_t>(p.index)].shown; }
+  // Caps in proportion to the marks; bars thinner too, down to half their width, so that they
+  // do not outweigh small marks.
+  ErrorBars bars() const {
+    return ErrorBars{kCap * scale, std::clamp(2 * scale, kThinnestBar, 1.0)};
+  }
+};
+
+// The scale of the marks: full size while neighbouring periods stand kFullSizeSpacing apart
+// (the middle distance of neighbours, so that a few periods close together do not shrink
+// every mark), smaller in proportion when they stand closer.
+double mark_scale(const std::vector<PeriodColumn>& columns) {
+  std::vector<double> xs;
+  for (const PeriodColumn& c : columns) {
+    if (c.shown) xs.push_back(c.x);
+  }
+  std::sort(xs.begin(), xs.end());
+  xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+  if (xs.size() < 2) return 1;
+  std::vector<double> gaps;
+  for (std::size_t i = 1; i < xs.size(); ++i) gaps.push_back(xs[i] - xs[i - 1]);
+  std::nth_element(gaps.begin(), gaps.begin() + static_cast<std::ptrdiff_t>(gaps.size() / 2),
+                   gaps.end());
+  const double gap = gaps[gaps.size() / 2];
+  return std::clamp(gap / kFullSizeSpacing, kSmallestScale, 1.0);
+}
+
+// The values of the shown points of `elements`.
+std::vector<double> shown_values(const Layout& layout, const std::array<std::vector<Point>, 4>& of,
+                                 const int (&elements)[2]) {
+  std::vector<double> values;
+  for (const int e : elements) {
+    for (const Point& p : of[e]) {
+      if (layout.shown(p)) values.push_back(p.value);
+    }
+  }
+  return values;
+}
+
+// The values and the ends of the error bars of the shown phases of `elements`.
+std::vector<double> shown_phase_ends(const Layout& layout, const int (&elements)[2]) {
+  std::vector<double> ends;
+  for (const int e : elements) {
+    for (const Point& p : layout.curves.phase[e]) {
+      if (!layout.shown(p)) continue;
+      ends.push_back(p.value);
+      if (p.error) {
+        ends.push_back(p.value - *p.error);
+        ends.push_back(p.value + *p.error);
+      }
+    }
+  }
+  return ends;
+}
+
+// A pair of panels, resistivity over phase, for two elements: xy and yx, or xx and yy. The
+// second of the pair is drawn first, so that its squares lie under the circles of the first.
+void impedance_pair(PictureText& out, const Layout& layout, const int (&elements)[2],
+                    double rho_height, double phase_height,
+                    const std::optional<ValueRange>& rho_range,
+                    const std::optional<ValueRange>& phase_range, double& top, bool last) {
+  const SiteCurves& curves = layout.curves;
   ValueAxis rho_axis;
   rho_axis.logarithmic = true;
-  rho_axis.decades = decade_axis(values_of(curves.rho), kValueMargin);
-  const Panel rho(Box{kPanelLeft, top, kPanelWidth, kRhoHeight}, periods, rho_axis);
-  top += kRhoHeight + kPanelGap;
-  ValueAxis phase_values;
-  phase_values.linear = phase_axis(values_of(curves.phase));
-  const Panel phase(Box{kPanelLeft, top, kPanelWidth, kPhaseHeight}, periods, phase_values);
-  top += kPhaseHeight;
+  rho_axis.decades = rho_range ? decade_range_axis(rho_range->min, rho_range->max)
+                               : decade_axis(shown_values(layout, curves.rho, elements),
+                                             kValueMargin);
+  const Panel rho(Box{kPanelLeft, top, kPanelWidth, rho_height}, layout.periods, rho_axis,
+                  layout.period_pad);
+  top += rho_height + kPanelGap;
+  ValueAxis phase_axis_values;
+  phase_axis_values.linear = phase_range ? phase_range_axis(phase_range->min, phase_range->max)
+                                         : phase_axis(shown_phase_ends(layout, elements));
+  const Panel phase(Box{kPanelLeft, top, kPanelWidth, phase_height}, layout.periods,
+                    phase_axis_values, layout.period_pad);
+  top += phase_height;
 
   rho.draw_axes(out, false);
   phase.draw_axes(out, last);
   value_axis_title(out, rho.box(), indexed(kRho, "a", "(\xCE\xA9\xC2\xB7m)"));
   value_axis_title(out, phase.box(), std::string(kPhi) + " (" + kDegree + ")");
 
-  const bool caps = caps_fit(curves);
-  bool any_rho = false, any_phase = false;
-  for (const int e : kElementDrawOrder) {
+  const ErrorBars bars = layout.bars();
+  std::size_t rho_drawn = 0, phase_drawn = 0;
+  for (const int e : {elements[1], elements[0]}) {
     if (!curves.has_z[e]) continue;
-    const MarkerStyle& style = kElementStyles[e];
-    rho.draw_points(out, curves.rho[e], columns, style,
-                    {std::string(kRho) + kElementNames[e], kOhmMetre}, caps);
-    phase.draw_points(out, curves.phase[e], columns, style,
-                      {std::string(kPhi) + kElementNames[e], kDegree}, caps);
-    any_rho = any_rho || !curves.rho[e].empty();
-    any_phase = any_phase || !curves.phase[e].empty();
+    const MarkerStyle style = sized(kElementStyles[e], layout.scale);
+    rho_drawn += rho.draw_points(out, curves.rho[e], layout.columns, style,
+                                 {std::string(kRho) + kElementNames[e], kOhmMetre}, bars);
+    phase_drawn += phase.draw_points(out, curves.phase[e], layout.columns, style,
+                                     {std::string(kPhi) + kElementNames[e], kDegree}, bars);
   }
-  if (!any_rho) rho.draw_note(out, "no values");
-  if (!any_phase) phase.draw_note(out, "no values");
+  if (rho_drawn == 0) rho.draw_note(out, "no values");
+  if (phase_drawn == 0) phase.draw_note(out, "no values");
 
   double rho_y = rho.box().y + 14, phase_y = phase.box().y + 14;
-  for (const int e : kElementLegendOrder) {
+  for (const int e : elements) {
     if (!curves.has_z[e]) continue;
+    // The phase of yx computed from Z is shifted into the first quadrant; one from a >PHS
+    // block is drawn as the file gives it, in whichever quadrant its writer chose.
+    const char* tail = curves.phase_as_given[e] ? "(as in file)" : e == yx ? "+ 180\xC2\xB0" : "";
     legend_entry(out, rho_y, kElementStyles[e], indexed(kRho, kElementNames[e]));
-    legend_entry(out, phase_y, kElementStyles[e],
-                 indexed(kPhi, kElementNames[e], e == ediread::yx ? "+ 180\xC2\xB0" : ""));
+    legend_entry(out, phase_y, kElementStyles[e], indexed(kPhi, kElementNames[e], tail));
     rho_y += kLegendLine;
     phase_y += kLegendLine;
   }
 }
 
-void tipper_panel(PictureText& out, const SiteCurves& curves, const DecadeAxis& periods,
-                  const std::vector<PeriodColumn>& columns, double top) {
+void tipper_panel(PictureText& out, const Layout& layout, double top) {
+  const SiteCurves& curves = layout.curves;
+  const std::optional<ValueRange>& range = layout.options.tipper_range;
   std::vector<double> values;
   for (int c = 0; c < 2; ++c) {
-    for (const Point& p : curves.tipper_re[c]) values.push_back(p.value);
-    for (const Point& p : curves.tipper_im[c]) values.push_back(p.value);
+    for (const auto* part : {&curves.tipper_re[c], &curves.tipper_im[c]}) {
+      for (const Point& p : *part) {
+        if (layout.shown(p)) values.push_back(p.value);
+      }
+    }
   }
   ValueAxis axis;
-  axis.linear = linear_axis(values);
-  const Panel panel(Box{kPanelLeft, top, kPanelWidth, kTipperHeight}, periods, axis);
+  axis.linear = range ? linear_range_axis(range->min, range->max) : linear_axis(values);
+  const Panel panel(Box{kPanelLeft, top, kPanelWidth, kTipperHeight}, layout.periods, axis,
+                    layout.period_pad);
   panel.draw_axes(out, true);
   value_axis_title(out, panel.box(), "Tipper");
-  const bool caps = caps_fit(curves);
+  const ErrorBars bars = layout.bars();
+  std::size_t drawn = 0;
   for (const int c : kTipperDrawOrder) {
     if (!curves.has_tipper[c]) continue;
-    const MarkerStyle& style = kTipperStyles[c];
+    const MarkerStyle style = sized(kTipperStyles[c], layout.scale);
     const std::string name = kTipperNames[c];
-    panel.draw_points(out, curves.tipper_re[c], columns, style, {"Re " + name, ""}, caps);
-    panel.draw_points(out, curves.tipper_im[c], columns, open_style(style), {"Im " + name, ""},
-                      caps);
+    drawn += panel.draw_points(out, curves.tipper_re[c], layout.columns, style,
+                               {"Re " + name, ""}, bars);
+    drawn += panel.draw_points(out, curves.tipper_im[c], layout.columns, open_style(style),
+                               {"Im " + name, ""}, bars);
   }
   double y = panel.box().y + 14;
   for (int c = 0; c < 2; ++c) {
@@ -165,27 +257,45 @@ void tipper_panel(PictureText& out, const SiteCurves& curves, const DecadeAxis& 
     legend_entry(out, y + kLegendLine, open_style(style), "Im " + name);
     y += 2 * kLegendLine;
   }
-  if (values.empty()) panel.draw_note(out, "no values");
+  if (drawn == 0) panel.draw_note(out, "no values");
 }
 
 }  // namespace
 
-void append_site_picture(PictureText& out, const ediread::EdiSite& site,
-                         const std::string& file_name) {
-  const SiteCurves curves = site_curves(site);
-  std::vector<double> periods;
-  for (const double t : curves.periods) {
-    if (drawable_period(t)) periods.push_back(t);
+PictureSize append_site_picture(PictureText& out, const ediread::EdiSite& site,
+                                const std::string& file_name, const PictureOptions& options) {
+  if (const std::string fault = options_fault(options); !fault.empty()) {
+    throw std::invalid_argument("picture options: " + fault);
   }
-  const DecadeAxis period_axis = decade_axis(periods);
+  const SiteCurves curves = site_curves(site);
+  Layout layout{curves, {}, 0, {}, 1, options};
+  if (options.period_range) {
+    layout.periods = decade_range_axis(options.period_range->min, options.period_range->max);
+  } else {
+    std::vector<double> periods;
+    for (const double t : curves.periods) {
+      if (drawable_period(t)) periods.push_back(t);
+    }
+    layout.periods = decade_axis(periods);
+    layout.period_pad = kPeriodPad;
+  }
   // The panels share the period axis and their width, and so the periods' columns: made once.
-  const std::vector<PeriodColumn> columns =
-      Panel(Box{kPanelLeft, 0, kPanelWidth, 1}, period_axis, ValueAxis{}).columns(curves.periods);
+  layout.columns = Panel(Box{kPanelLeft, 0, kPanelWidth, 1}, layout.periods, ValueAxis{},
+                         layout.period_pad)
+                       .columns(curves.periods);
+  layout.scale = mark_scale(layout.columns);
 
+  // The panels, from the top: xy and yx, xx and yy, the tipper. A file with impedances always
+  // has the first pair, which says "no values" when it has none to show; the others appear
+  // only for values to draw, but a file without impedances shows its tipper panel in any case.
+  const bool principal = curves.any_impedance();
+  const bool diagonal = principal && !options.no_diagonal && curves.any_diagonal_value();
+  const bool tipper = curves.any_tipper() || !principal;
   double height = kFirstPanelTop + kBelowPanels;
-  if (curves.any_impedance()) height += kRhoHeight + kPanelGap + kPhaseHeight;
-  if (curves.any_impedance() && curves.any_tipper()) height += kPanelGap;
-  if (curves.any_tipper()) height += kTipperHeight;
+  if (principal) height += kRhoHeight + kPanelGap + kPhaseHeight;
+  if (diagonal) height += kGroupGap + kDiagonalRhoHeight + kPanelGap + kDiagonalPhaseHeight;
+  if (principal && tipper) height += kGroupGap;
+  if (tipper) height += kTipperHeight;
 
   std::string name;
   append_xml_text(name, site_name(site, file_name));
@@ -197,11 +307,11 @@ void append_site_picture(PictureText& out, const ediread::EdiSite& site,
   append_pair(out, kWidth, height);
   out += "\" font-family=\"sans-serif\" font-size=\"11\">\n<title>";
   out += name;
-  if (!curves.any_impedance()) {
+  if (!principal) {
     out += ": tipper</title>\n";
   } else {
-    out += curves.any_tipper() ? ": apparent resistivity, phase and tipper</title>\n"
-                               : ": apparent resistivity and phase</title>\n";
+    out += tipper ? ": apparent resistivity, phase and tipper</title>\n"
+                  : ": apparent resistivity and phase</title>\n";
   }
   out += "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
   open_text(out, kPanelLeft, 28, " font-size=\"17\" font-weight=\"bold\"");
@@ -214,16 +324,23 @@ void append_site_picture(PictureText& out, const ediread::EdiSite& site,
   out += "</text>\n";
 
   double top = kFirstPanelTop;
-  if (curves.any_impedance()) {
-    impedance_panels(out, curves, period_axis, columns, top, !curves.any_tipper());
-    if (curves.any_tipper()) top += kPanelGap;
+  if (principal) {
+    impedance_pair(out, layout, {xy, yx}, kRhoHeight, kPhaseHeight, options.rho_range,
+                   options.phase_range, top, !diagonal && !tipper);
   }
-  if (curves.any_tipper()) {
-    tipper_panel(out, curves, period_axis, columns, top);
+  if (diagonal) {
+    top += kGroupGap;
+    impedance_pair(out, layout, {xx, yy}, kDiagonalRhoHeight, kDiagonalPhaseHeight,
+                   std::nullopt, std::nullopt, top, !tipper);
+  }
+  if (tipper) {
+    if (principal) top += kGroupGap;
+    tipper_panel(out, layout, top);
     top += kTipperHeight;
   }
   open_text(out, kPanelLeft + kPanelWidth / 2, top + 40, " text-anchor=\"middle\" font-size=\"13\"");
   out += "Period (s)</text>\n</svg>\n";
+  return PictureSize{kWidth, height};
 }
 
 }  // namespace kelva::plot

@@ -1,18 +1,28 @@
-// The picture of one site as an SVG document: the title, the apparent-resistivity and phase
-// panels when the file has impedances, the tipper panel when it has tipper blocks, and their
-// legends, over one period axis.
+// The picture of one site as an SVG document: the title; the apparent-resistivity and phase
+// panels of the xy and yx elements when the file has impedances; a pair of panels of their own
+// for the xx and yy elements when it has values of them (unless left out); the tipper panel
+// when it has a tipper value to draw; and their legends, over one period axis.
 #pragma once
 
 #include <string>
 
 #include "ediread/edi_site.hpp"
+#include "plot/picture_options.hpp"
 #include "plot/picture_text.hpp"
 
 namespace kelva::plot {
 
-/// Appends the SVG document of `site` to `out`; `file_name` names the site when its head
-/// gives no DATAID. The same site gives the same bytes.
-void append_site_picture(PictureText& out, const ediread::EdiSite& site,
-                         const std::string& file_name);
+/// The size of a picture in its own units (those of its viewBox).
+struct PictureSize {
+  double width = 0;
+  double height = 0;
+};
+
+/// Appends the SVG document of `site` to `out` and returns its size; `file_name` names the site
+/// when its head gives no DATAID. The same site and options give the same bytes. Throws
+/// std::invalid_argument for options whose ranges cannot be drawn (see options_fault).
+PictureSize append_site_picture(PictureText& out, const ediread::EdiSite& site,
+                                const std::string& file_name,
+                                const PictureOptions& options = {});
 
 }  // namespace kelva::plot

@@ -28,20 +28,27 @@ std::string site_name(const ediread::EdiSite& site, const std::string& file_name
   return site.dataid.empty() ? file_name : site.dataid;
 }
 
-std::string position_line(const ediread::EdiSite& site) {
+std::optional<Position> site_position(const ediread::EdiSite& site) {
   std::optional<double> lat = site.lat, lon = site.lon;
   if (!lat || !lon) {
     lat = site.ref_lat;
     lon = site.ref_lon;
   }
-  std::string line;
-  if (lat && lon) {
-    double east = *lon;
-    if (east > 180) east -= 360;
-    line = hemisphere(*lat, "N", "S") + ", " + hemisphere(east, "E", "W");
-  } else {
-    line = "position not given";
-  }
+  if (!lat || !lon) return std::nullopt;
+  // The reader takes longitudes within a full turn either way.
+  double east = *lon;
+  if (east > 180) east -= 360;
+  if (east <= -180) east += 360;
+  return Position{*lat, east};
+}
+
+std::string position_text(const Position& position) {
+  return hemisphere(position.latitude, "N", "S") + ", " + hemisphere(position.longitude, "E", "W");
+}
+
+std::string position_line(const ediread::EdiSite& site) {
+  const std::optional<Position> position = site_position(site);
+  std::string line = position ? position_text(*position) : "position not given";
   const std::optional<double> elev = site.elev ? site.elev : site.ref_elev;
   if (elev) line += std::string(kSeparator) + "elevation " + metres(*elev) + " m";
   std::vector<double> angles;

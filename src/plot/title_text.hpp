@@ -2,20 +2,33 @@
 // rotation of its impedances.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ediread/edi_site.hpp"
 
 namespace kelva::plot {
 
+/// A position in decimal degrees, north and east positive.
+struct Position {
+  double latitude = 0;
+  double longitude = 0;  // within (-180°, 180°]
+};
+
+/// The position from HEAD LAT/LONG when both are given, else from REFLAT/REFLONG; nothing
+/// without either pair. A longitude is brought into (-180°, 180°]: 278.5 is -81.5, -270 is 90.
+std::optional<Position> site_position(const ediread::EdiSite& site);
+
 /// DATAID, or `file_name` when the head gives none.
 std::string site_name(const ediread::EdiSite& site, const std::string& file_name);
 
-/// "48.5000° N, 81.5000° W · elevation 295.5 m · ZROT 0°": the position from HEAD LAT/LONG
-/// when both are given, else from REFLAT/REFLONG, in decimal degrees to 4 decimals (a longitude
-/// beyond 180° given as west); "position not given" without either pair. The elevation (HEAD
+/// "48.5000° N, 81.5000° W · elevation 295.5 m · ZROT 0°": the site_position in decimal
+/// degrees to 4 decimals; "position not given" without one. The elevation (HEAD
 /// ELEV, else REFELEV) in metres to 1 decimal when there is one. ZROT when the file has it:
 /// "ZROT 15°" when every value that is not EMPTY is the same, "ZROT 0° to 15°" otherwise.
 std::string position_line(const ediread::EdiSite& site);
+
+/// A position as the title gives it: "48.5000° N, 81.5000° W".
+std::string position_text(const Position& position);
 
 }  // namespace kelva::plot

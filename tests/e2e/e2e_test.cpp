@@ -85,7 +85,10 @@ TEST_P(Case, Run) {
         ADD_FAILURE() << path << " holds a value that is not a finite number at " << *bad;
       }
     }
-    if (ends_with(path, ".svg")) expect_well_formed_xml(run.work / path, run.root);
+    // Every picture the run wrote; an input that only carries the type is no picture.
+    const auto given = input.find(path);
+    const bool as_given = given != input.end() && given->second.bytes == entry.bytes;
+    if (ends_with(path, ".svg") && !as_given) expect_well_formed_xml(run.work / path, run.root);
   }
 
   keep_or_remove(run, outcome);

@@ -1,13 +1,18 @@
 // The files the reader turns down, each with the line and the reason it gives.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 
 #include "ediread/ediread.hpp"
+#include "temp_folder.hpp"
 #include "textio/outcome.hpp"
 
 namespace kelva::ediread {
 namespace {
+
+using test_support::TempFolder;
 
 struct Failure {
   const char* what;
@@ -58,6 +63,12 @@ const Failure kFailures[] = {
      ">TYI.EXP without >TYR.EXP"},
     {"frequencies only", ">=MTSECT\nNFREQ=1\n>FREQ\n1\n>ZROT\n0\n>END\n", 1,
      "the MT section holds no impedance or tipper block"},
+    {"errors of resistivities only", ">=MTSECT\nNFREQ=1\n>FREQ\n1\n>RHOXY.ERR\n1\n>END\n", 1,
+     "the MT section holds no impedance or tipper block"},
+    {"a resistivity block one value short", ">=MTSECT\nNFREQ=2\n>FREQ\n1 2\n>RHOYX //2\n1\n>END\n",
+     5, ">RHOYX holds 1 values, NFREQ is 2"},
+    {"a phase error block twice", ">=MTSECT\nNFREQ=1\n>FREQ\n1\n>PHSXY\n1\n>PHSXY.ERR\n1\n"
+     ">PHSXY.ERR\n1\n", 9, ">PHSXY.ERR appears a second time"},
     {"a latitude that is not an angle", ">HEAD\nLAT=north\n", 2, "LAT=\"north\" is not a latitude"},
     {"a latitude beyond the pole", ">HEAD\nLAT=91:00:00\n", 2,
      "LAT=\"91:00:00\" is not a latitude"},
@@ -92,10 +103,67 @@ TEST(EdiReaderFailure, LineNumbersCountCrLfLinesAndCommentLines) {
   }
 }
 
-TEST(EdiReaderFailure, AFileThatCannotBeOpenedIsAnInputFailure) {
-  const std::string here = std::string(KELVA_SOURCE_DIR) + "/tests/ediread";
-  EXPECT_THROW(read_edi_file(here + "/no such file.edi"), IoFailure);
-  EXPECT_THROW(read_edi_file(here), IoFailure);  // a folder
+TEST(EdiReaderFailure, AFileThatCannotBeOpenedIsAnInputFailureWithItsReason) {
+  TempFolder folder;
+  const std::string fifo = folder.file("pipe.edi");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    std::string path, message;
+  };
+  const Case cases[] = {
+      {folder.file("none.edi"), "cannot open " + folder.file("none.edi") +
+                                    ": No such file or directory"},
+      {folder.path(), "cannot open " + folder.path() + ": Is a directory"},
+      {"/dev/null", "cannot open /dev/null: Not a regular file"},
+      // A named pipe without a writer: turned down at once, not waited on.
+      {fifo, "cannot open " + fifo + ": Not a regular file"},
+  };
+  for (const auto& c : cases) {
+    try {
+      read_edi_file(c.path);
+      ADD_FAILURE() << c.path << " was read";
+    } catch (const IoFailure& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+}
+
+// A file read piece by piece gives what its bytes held in memory give, however its lines fall
+// across the pieces: the same site, or the same failure on the same line.
+TEST(EdiReaderFailure, AFileAndItsTextGiveTheSameOutcome) {
+  const std::string good =
+      ">HEAD\nDATAID=\"S\"\n>=MTSECT\nNFREQ=2\n>FREQ\n1 2\n>ZXYR\n1 2\n>ZXYI\n3 4\n>END";
+  const std::string long_comment = ">!" + std::string(200000, 'c') + "!\n";
+  const std::string texts[] = {
+      good,
+      good + "\n",
+      "\xEF\xBB\xBF" + good,                 // a byte-order mark
+      "\xEF\xBB",                             // the start of one only
+      std::string(65535, '\n') + good,        // a line end at the end of the first piece
+      long_comment + good,                    // a line longer than a piece
+      std::string(70000, ' ') + "\r\n" + good,  // a CR LF across the pieces
+      long_comment + good.substr(0, good.size() - 9) + "x\n",  // a failure after a long line
+      std::string(100000, '\n'),
+      "",
+  };
+  TempFolder folder;
+  for (const std::string& text : texts) {
+    const std::string path = folder.write("t.edi", text);
+    std::string from_file, from_text;
+    try {
+      const EdiSite site = read_edi_file(path);
+      from_file = site.dataid + " " + testing::PrintToString(site.z[xy].im);
+    } catch (const EdiError& e) {
+      from_file = std::to_string(e.line) + ": " + e.reason;
+    }
+    try {
+      const EdiSite site = read_edi_text(text, path);
+      from_text = site.dataid + " " + testing::PrintToString(site.z[xy].im);
+    } catch (const EdiError& e) {
+      from_text = std::to_string(e.line) + ": " + e.reason;
+    }
+    EXPECT_EQ(from_file, from_text) << text.size() << " bytes";
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,50 @@ TEST(EdiReader, AVarianceWithoutItsResponseIsPassedOver) {
   const EdiSite site = read_edi_text(text, "a.edi");
   EXPECT_FALSE(site.z[yx].present());
   EXPECT_FALSE(site.z[yx].has_variance());
+}
+
+TEST(EdiReader, LonAndReflonStandBesideLongAndReflong) {
+  struct Case {
+    const char* head;
+    const char* definemeas;
+    std::optional<double> lon, ref_lon;
+  };
+  const Case cases[] = {
+      {"LAT=45 LONG=-75.5", "REFLAT=45 REFLONG=10", -75.5, 10},
+      {"LAT=45 LON=-75.5", "REFLAT=45 REFLON=10", -75.5, 10},
+      {"LAT=45 lon=-075:30:00", "REFLAT=45 reflon=10:30", -75.5, 10.5},
+      {"LAT=45", "REFLAT=45", std::nullopt, std::nullopt},
+      {"LONGITUDE=3", "REFLONGITUDE=4", std::nullopt, std::nullopt},  // other keys
+  };
+  for (const auto& c : cases) {
+    const std::string text = std::string(">HEAD\n") + c.head + "\n>=DEFINEMEAS\n" + c.definemeas +
+                             "\n" + std::string(kSmallFile).substr(6);
+    const EdiSite site = read_edi_text(text, "a.edi");
+    EXPECT_EQ(site.lon, c.lon) << c.head;
+    EXPECT_EQ(site.ref_lon, c.ref_lon) << c.definemeas;
+  }
+  EXPECT_THROW(read_edi_text(">HEAD\nLON=400\n", "a.edi"), EdiError);
+}
+
+TEST(EdiReader, ResistivityAndPhaseBlocksWithTheirErrors) {
+  // As a writer of resistivities and phases gives them: no impedance blocks at all, PHSYX in
+  // the first quadrant, an error block without its values (passed over).
+  const std::string text =
+      ">HEAD\nEMPTY=1.0E32\n>=MTSECT\nNFREQ=3\n>FREQ //3\n1 10 100\n"
+      ">RHOXY ROT=ZROT //3\n100 110 1.0E32\n>RHOXY.ERR //3\n5 5.5 1.0E32\n"
+      ">PHSXY //3\n45 46 47\n>PHSXY.ERR //3\n1 1 1\n"
+      ">RHOYX //3\n90 95 99\n>PHSYX //3\n40 41 42\n"
+      ">RHOXY.FIT //3\n1 2 3\n>PHSXX.ERR //3\n9 9 9\n>END\n";
+  const EdiSite site = read_edi_text(text, "rp.edi");
+  EXPECT_EQ(site.rho_phase[xy].rho, (Values{100, 110, 1.0e32}));
+  EXPECT_EQ(site.rho_phase[xy].rho_err, (Values{5, 5.5, 1.0e32}));
+  EXPECT_EQ(site.rho_phase[xy].phase, (Values{45, 46, 47}));
+  EXPECT_EQ(site.rho_phase[xy].phase_err, (Values{1, 1, 1}));
+  EXPECT_EQ(site.rho_phase[yx].phase, (Values{40, 41, 42}));
+  EXPECT_TRUE(site.rho_phase[yx].rho_err.empty());
+  EXPECT_FALSE(site.rho_phase[xx].present());
+  EXPECT_TRUE(site.rho_phase[xx].phase_err.empty());
+  for (const Response& z : site.z) EXPECT_FALSE(z.present());
 }
 
 TEST(EdiReader, DataBlocksOutsideTheMtSectionArePassedOver) {

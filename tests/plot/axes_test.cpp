@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plot/number_text.hpp"
@@ -59,27 +60,76 @@ TEST(DecadeAxis, LabelsAtMostEightDecadesAndMinorTicksOnNarrowAxes) {
   EXPECT_LE(labels, 9);
 }
 
-TEST(PhaseAxis, HoldsTheFirstQuadrantAndEveryValue) {
+TEST(PhaseAxis, TheFirstQuadrantUnlessThePhasesOrTheirBarsLeaveIt) {
   struct Case {
-    std::vector<double> values;
+    std::vector<double> ends;  // values and the ends of their bars
     double low, high, step;
   };
   const Case cases[] = {
       {{}, 0, 90, 15},
       {{36.87, 45, 87.9}, 0, 90, 15},
-      {{2.1, 87.9}, 0, 90, 15},
-      {{88.5}, 0, 135, 45},  // too near the frame for a marker to show whole
+      {{0, 90}, 0, 90, 15},            // on the frame is still within
+      {{0.0000001, 89.9999999}, 0, 90, 15},
+      {{90.001}, 0, 135, 45},          // a bar just beyond: one step of 45°
       {{-1}, -45, 90, 45},
-      {{95}, 0, 135, 45},
       {{-99, 95}, -135, 135, 45},
       {{-146, 57}, -180, 90, 45},
       {{-180, 180}, -180, 180, 45},
+      {{-250, 230}, -180, 180, 45},    // bars beyond half a turn are cut at the frame
   };
   for (const auto& c : cases) {
-    const LinearAxis axis = phase_axis(c.values);
-    EXPECT_EQ(axis.low(), c.low) << testing::PrintToString(c.values);
-    EXPECT_EQ(axis.high(), c.high) << testing::PrintToString(c.values);
-    EXPECT_EQ(axis.step, c.step) << testing::PrintToString(c.values);
+    const LinearAxis axis = phase_axis(c.ends);
+    EXPECT_EQ(axis.low, c.low) << testing::PrintToString(c.ends);
+    EXPECT_EQ(axis.high, c.high) << testing::PrintToString(c.ends);
+    EXPECT_EQ(axis.step, c.step) << testing::PrintToString(c.ends);
+    EXPECT_EQ(axis.tick(axis.first), axis.low);
+    EXPECT_EQ(axis.tick(axis.last), axis.high);
+  }
+}
+
+TEST(RangeAxes, SpanTheRangeExactlyWithTicksWithin) {
+  const DecadeAxis periods = decade_range_axis(0.003, 300);
+  EXPECT_DOUBLE_EQ(periods.low, std::log10(0.003));
+  EXPECT_DOUBLE_EQ(periods.high, std::log10(300.0));
+  EXPECT_EQ(periods.first, -2);
+  EXPECT_EQ(periods.last, 2);
+  EXPECT_FALSE(periods.minor_labels);
+  const DecadeAxis on_decades = decade_range_axis(1, 1000);
+  EXPECT_EQ(on_decades.first, 0);
+  EXPECT_EQ(on_decades.last, 3);
+  // Within one decade: the minor ticks at 2 and 5 are labelled, so that the axis has labels.
+  EXPECT_TRUE(decade_range_axis(2, 8).minor_labels);
+  EXPECT_TRUE(decade_range_axis(5, 20).minor_labels);
+
+  struct Case {
+    double min, max;
+    std::vector<std::string> ticks;
+  };
+  const Case phases[] = {
+      {0, 90, {"0", "15", "30", "45", "60", "75", "90"}},
+      {-10, 100, {"0", "15", "30", "45", "60", "75", "90"}},
+      {-180, 180, {"-180", "-135", "-90", "-45", "0", "45", "90", "135", "180"}},
+      {40, 50, {"40", "42", "44", "46", "48", "50"}},
+  };
+  for (const auto& c : phases) {
+    const LinearAxis axis = phase_range_axis(c.min, c.max);
+    EXPECT_EQ(axis.low, c.min);
+    EXPECT_EQ(axis.high, c.max);
+    std::vector<std::string> ticks;
+    for (long i = axis.first; i <= axis.last; ++i) ticks.push_back(significant(axis.tick(i)));
+    EXPECT_EQ(ticks, c.ticks) << c.min << " " << c.max;
+  }
+  const LinearAxis tipper = linear_range_axis(-0.35, 0.5);
+  EXPECT_EQ(tipper.low, -0.35);
+  EXPECT_EQ(tipper.high, 0.5);
+  EXPECT_EQ(significant(tipper.tick(tipper.first)), "-0.2");
+  EXPECT_EQ(significant(tipper.tick(tipper.last)), "0.4");
+  for (const auto& [min, max] : {std::pair{-1.7e308, 1.7e308}, std::pair{0.0, 1e-300}}) {
+    const LinearAxis wide = linear_range_axis(min, max);
+    EXPECT_TRUE(std::isfinite(wide.step) && wide.step > 0);
+    EXPECT_GE(wide.tick(wide.first), min);
+    EXPECT_LE(wide.tick(wide.last), max);
+    EXPECT_LE(wide.last - wide.first, 10);
   }
 }
 
@@ -97,11 +147,15 @@ TEST(LinearAxis, StepsOfOneTwoOrFiveWithAMarginAndZero) {
       {{2, 7}, 0, 8, 2},
       {{-0.003, 0.002}, -0.004, 0.004, 0.002},
       {{-0.003, 0.0005}, -0.004, 0.001, 0.001},
+      // Within a thousandth of each other: an axis of at least 0.001 about them.
+      {{1e-307, 2e-307}, -0.0006, 0.0006, 0.0002},
+      {{4.9e-324}, -0.0006, 0.0006, 0.0002},
+      {{0.0002, 0.0003}, -0.0004, 0.0008, 0.0002},
   };
   for (const auto& c : cases) {
     const LinearAxis axis = linear_axis(c.values);
-    EXPECT_DOUBLE_EQ(axis.low(), c.low) << testing::PrintToString(c.values);
-    EXPECT_DOUBLE_EQ(axis.high(), c.high) << testing::PrintToString(c.values);
+    EXPECT_DOUBLE_EQ(axis.low, c.low) << testing::PrintToString(c.values);
+    EXPECT_DOUBLE_EQ(axis.high, c.high) << testing::PrintToString(c.values);
     EXPECT_DOUBLE_EQ(axis.step, c.step) << testing::PrintToString(c.values);
   }
 }
@@ -116,9 +170,9 @@ TEST(LinearAxis, TicksAreShortDecimalsAndNoSumOfSteps) {
 
 TEST(LinearAxis, ValuesAtTheEndsOfTheDoublesStayFinite) {
   for (const auto& values : {std::vector<double>{-1e300, 1e300}, std::vector<double>{1e-320},
-                             std::vector<double>{1.7e308}}) {
+                             std::vector<double>{1.7e308}, std::vector<double>{-5e-324, 5e-324}}) {
     const LinearAxis axis = linear_axis(values);
-    EXPECT_TRUE(std::isfinite(axis.low()) && std::isfinite(axis.high()) && axis.low() < axis.high())
+    EXPECT_TRUE(std::isfinite(axis.low) && std::isfinite(axis.high) && axis.low < axis.high)
         << testing::PrintToString(values);
     EXPECT_LE(axis.last - axis.first, 10);
   }

@@ -46,5 +46,30 @@ TEST(Batch, OutcomesComeInTheOrderOfTheFilesWhateverTheWorkers) {
   }
 }
 
+TEST(Batch, TheSamePictureIsFoundHoweverItsFolderIsSpelt) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder.path() + "/a/b");
+  std::filesystem::create_directory_symlink("a", folder.path() + "/link");
+  const std::string site = folder.write("a/x.edi", small_edi());
+  folder.write("a/b/x.edi", small_edi());
+  const std::string base = folder.path() + "/";
+  const std::vector<std::string> files = {site, base + "link/x.edi", base + "a/../a/x.edi",
+                                          base + "a/b/../x.edi", base + "a/b/x.edi",
+                                          base + "link/b/../../a/x.edi"};
+  std::vector<FileOutcome> outcomes;
+  plot_files(files, "", 2, [&](const FileOutcome& o) { outcomes.push_back(o); });
+  ASSERT_EQ(outcomes.size(), files.size());
+  EXPECT_EQ(outcomes[0].result, FileOutcome::plotted);
+  EXPECT_EQ(outcomes[0].site.name, "S01");
+  EXPECT_EQ(outcomes[0].svg, base + "a/x.svg");
+  for (const std::size_t i : {1, 2, 3, 5}) {
+    EXPECT_EQ(outcomes[i].result, FileOutcome::failed) << files[i];
+    EXPECT_EQ(outcomes[i].message, files[i] + ": not plotted: " + svg_path_for(files[i]) +
+                                       " is the picture of " + site);
+  }
+  EXPECT_EQ(outcomes[4].result, FileOutcome::plotted);  // another folder, another picture
+  EXPECT_EQ(folder.names(), (std::vector<std::string>{"a", "link"}));
+}
+
 }  // namespace
 }  // namespace kelva::plot

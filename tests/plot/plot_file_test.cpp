@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "plot/number_text.hpp"
 #include "plot_fixture.hpp"
 #include "textio/outcome.hpp"
 
@@ -42,6 +43,33 @@ TEST(PlotFile, PlotsAWellFormedPictureReplacingAnOldOne) {
   EXPECT_EQ(folder.names(), (std::vector<std::string>{"s01.edi", "s01.svg"}));
 }
 
+TEST(PlotFile, TextInMemoryGivesTheBytesOfTheFileAndTellsWhatItShows) {
+  TempFolder folder;
+  const std::string texts[] = {small_edi(true), "\xEF\xBB\xBF" + small_edi(),
+                               ">=MTSECT\r\nNFREQ=1\r\n>FREQ\r\n1\r\n>TXR.EXP\r\n0.1\r\n"
+                               ">TXI.EXP\r\n0.1"};
+  for (const std::string& text : texts) {
+    const std::string edi = folder.write("t.edi", text);
+    const PlottedSite from_file = plot_edi_file(edi, folder.file("file.svg"));
+    const PlottedSite from_text = plot_edi_text(text, edi, folder.file("text.svg"));
+    EXPECT_EQ(TempFolder::read(folder.file("file.svg")), TempFolder::read(folder.file("text.svg")));
+    EXPECT_EQ(from_file.name, from_text.name);
+    EXPECT_EQ(from_file.height, from_text.height);
+  }
+  const PlottedSite site = plot_edi_text(small_edi(), "a/b/S9.EDI", folder.file("s.svg"));
+  EXPECT_EQ(site.name, "S01");
+  ASSERT_TRUE(site.position);
+  EXPECT_DOUBLE_EQ(site.position->latitude, 45.5);
+  EXPECT_DOUBLE_EQ(site.position->longitude, -75.25);
+  EXPECT_EQ(site.width, 780);
+  EXPECT_NE(TempFolder::read(folder.file("s.svg")).find(" height=\"" + significant(site.height) + "\""),
+            std::string::npos);
+  // Without a DATAID the site is named after its file.
+  std::string nameless = small_edi();
+  nameless.replace(nameless.find("DATAID=\"S01\"\n"), 13, "");
+  EXPECT_EQ(plot_edi_text(nameless, "a/b/S9.EDI", folder.file("s.svg")).name, "S9");
+}
+
 TEST(PlotFile, AFileThatCannotBePlottedLeavesThePictureAlone) {
   TempFolder folder;
   std::string text = small_edi();
@@ -59,6 +87,13 @@ TEST(PlotFile, AFileThatCannotBePlottedLeavesThePictureAlone) {
   }
   EXPECT_EQ(TempFolder::read(folder.file("bad.svg")), "old");
   EXPECT_THROW(plot_edi_file(folder.file("none.edi"), folder.file("none.svg")), IoFailure);
+  EXPECT_THROW(plot_edi_text(text, edi, folder.file("bad.svg")), PlotError);
+  try {
+    plot_edi_file("/dev/null", folder.file("null.svg"));
+    ADD_FAILURE() << "a device was plotted";
+  } catch (const IoFailure& e) {
+    EXPECT_EQ(std::string(e.what()), "cannot open /dev/null: Not a regular file");
+  }
   EXPECT_EQ(folder.names(), (std::vector<std::string>{"bad.edi", "bad.svg"}));
 }
 

@@ -16,7 +16,25 @@ namespace {
 // Values that stress the arithmetic, put in place of the numbers of a good file.
 const char* const kExtremes[] = {"0", "-0", "1e-320", "5e-324", "1.7976931348623157e308", "-1e308",
                                  "1e300", "1e-300", "1.0E32", "0.1000000E+33", "-999", "1e200",
-                                 "3", "-3"};
+                                 "3", "-3", "1e-307", "-2e-308", "1e-323", "4.9e-324"};
+
+// Options of a report, some with ranges far from the values.
+PictureOptions options_for(std::mt19937_64& random) {
+  PictureOptions options;
+  const int pick = std::uniform_int_distribution<int>(0, 3)(random);
+  options.no_diagonal = pick == 1;
+  if (pick == 2) {
+    options.period_range = ValueRange{0.05, 0.5};
+    options.rho_range = ValueRange{1e-300, 1e-299};
+    options.phase_range = ValueRange{-1e300, 1e300};
+    options.tipper_range = ValueRange{0, 3e-300};
+  } else if (pick == 3) {
+    options.period_range = ValueRange{1e-300, 1e300};
+    options.rho_range = ValueRange{1, 1.0000001};
+    options.tipper_range = ValueRange{-1.7e308, 1.7e308};
+  }
+  return options;
+}
 
 std::string damaged(const std::string& good, std::mt19937_64& random) {
   std::string text = good;
@@ -63,7 +81,8 @@ TEST(Robustness, DamagedFilesAreTurnedDownOrDrawnFinite) {
       continue;
     }
     PictureText out;
-    ASSERT_NO_THROW(append_site_picture(out, site, "damaged")) << text;
+    const PictureOptions options = options_for(random);
+    ASSERT_NO_THROW(append_site_picture(out, site, "damaged", options)) << text;
     const std::string svg(out.view());
     for (const char* bad : {"nan", "inf", "NaN", "Inf"}) {
       ASSERT_EQ(svg.find(bad), std::string::npos) << text;

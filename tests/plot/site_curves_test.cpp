@@ -79,5 +79,51 @@ TEST(SiteCurves, TipperPartsAreLeftOutOneByOne) {
   EXPECT_FALSE(curves.tipper_re[tx][1].error);  // an EMPTY variance
 }
 
+TEST(SiteCurves, AnElementWithoutImpedancesTakesItsResistivityAndPhaseBlocks) {
+  ediread::EdiSite site = small_site();
+  // Blocks of resistivity and phase beside the impedances of xy: the impedances count.
+  site.rho_phase[xy].rho = {1, 1, 1};
+  site.rho_phase[xy].phase = {1, 1, 1};
+  // Those of yy stand alone: drawn as given, EMPTY, non-positive and non-finite left out.
+  site.rho_phase[yy].rho = {2.5, site.empty, -1};
+  site.rho_phase[yy].rho_err = {0.5, 0.5, 0.5};
+  site.rho_phase[yy].phase = {-140, 30, site.empty};
+  site.rho_phase[yy].phase_err = {-1, site.empty, 2};
+  const SiteCurves curves = site_curves(site);
+  EXPECT_DOUBLE_EQ(curves.rho[xy][0].value, 5.0);
+  EXPECT_FALSE(curves.phase_as_given[xy]);
+  EXPECT_TRUE(curves.has_z[yy]);
+  EXPECT_TRUE(curves.phase_as_given[yy]);
+  ASSERT_EQ(curves.rho[yy].size(), 1u);
+  EXPECT_EQ(curves.rho[yy][0].value, 2.5);
+  EXPECT_EQ(*curves.rho[yy][0].error, 0.5);
+  ASSERT_EQ(curves.phase[yy].size(), 2u);
+  EXPECT_EQ(curves.phase[yy][0].value, -140);  // not shifted
+  EXPECT_FALSE(curves.phase[yy][0].error);     // a negative error
+  EXPECT_FALSE(curves.phase[yy][1].error);     // an EMPTY one
+  EXPECT_TRUE(curves.any_diagonal_value());
+
+  // A resistivity block alone: the element is there, with no phase.
+  ediread::EdiSite rho_only;
+  rho_only.freq = {1};
+  rho_only.rho_phase[yx].rho = {10};
+  const SiteCurves only = site_curves(rho_only);
+  EXPECT_TRUE(only.has_z[yx]);
+  EXPECT_FALSE(only.phase_as_given[yx]);
+  EXPECT_TRUE(only.phase[yx].empty());
+  EXPECT_FALSE(only.any_diagonal_value());
+}
+
+TEST(SiteCurves, ATipperComponentCountsOnlyWithAValueToDraw) {
+  ediread::EdiSite site = small_site();
+  site.tipper[tx].re = {site.empty, site.empty, 1e301};  // EMPTY, and beyond any tipper
+  site.tipper[tx].im = {site.empty, site.empty, site.empty};
+  EXPECT_FALSE(site_curves(site).any_tipper());
+  site.tipper[tx].im[1] = 0;
+  const SiteCurves curves = site_curves(site);
+  EXPECT_TRUE(curves.has_tipper[tx]);
+  EXPECT_FALSE(curves.has_tipper[ediread::ty]);
+}
+
 }  // namespace
 }  // namespace kelva::plot

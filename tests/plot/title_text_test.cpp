@@ -23,6 +23,27 @@ TEST(TitleText, ThePositionComesFromTheHeadElseFromTheReference) {
   EXPECT_EQ(position_line(site), "12.5000° S, 81.5000° W · elevation 12 m");
 }
 
+TEST(TitleText, LongitudesOfAFullTurnEitherWayComeBackWithinHalfATurn) {
+  struct Case {
+    double lon;
+    const char* text;
+  };
+  const Case cases[] = {
+      {-270, "0.0000° N, 90.0000° E"},    {270, "0.0000° N, 90.0000° W"},
+      {-360, "0.0000° N, 0.0000° E"},     {360, "0.0000° N, 0.0000° E"},
+      {180, "0.0000° N, 180.0000° E"},    {-180, "0.0000° N, 180.0000° E"},
+      {-179.5, "0.0000° N, 179.5000° W"}, {-81.5, "0.0000° N, 81.5000° W"},
+  };
+  for (const auto& c : cases) {
+    ediread::EdiSite site;
+    site.ref_lat = 0;
+    site.ref_lon = c.lon;
+    EXPECT_EQ(position_line(site), c.text) << c.lon;
+    EXPECT_GT(site_position(site)->longitude, -180);
+    EXPECT_LE(site_position(site)->longitude, 180);
+  }
+}
+
 TEST(TitleText, TheRotationWhenItIsGiven) {
   ediread::EdiSite site;
   site.zrot = {15, 15, 15};

@@ -1,0 +1,137 @@
+#include "plot/survey_page.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "plot_fixture.hpp"
+
+namespace kelva::plot {
+namespace {
+
+SurveySite site_at(const std::string& name, std::optional<Position> where) {
+  SurveySite s;
+  s.picture = name + ".svg";
+  s.edi_file = "data/" + name + ".edi";
+  s.site.name = name;
+  s.site.position = where;
+  s.site.width = 780;
+  s.site.height = 598;
+  return s;
+}
+
+std::vector<std::string> all(const std::string& text, const std::string& pattern) {
+  std::vector<std::string> out;
+  const std::regex re(pattern);
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator();
+       ++it) {
+    out.push_back((*it)[1]);
+  }
+  return out;
+}
+
+TEST(SurveyPage, AMapMarkAndAPicturePerSiteInTheOrderGiven) {
+  const std::vector<SurveySite> sites = {site_at("S3", Position{48.5, -81.5}),
+                                         site_at("S1", std::nullopt),
+                                         site_at("S2", Position{48.6, -81.4})};
+  const std::string page = survey_page(sites);
+  EXPECT_EQ(page.rfind("<!DOCTYPE html>\n", 0), 0u);
+  EXPECT_NE(page.find("<title>Survey of 3 sites</title>"), std::string::npos);
+  // The map: one mark for each site with a position, a link to its picture on the page.
+  EXPECT_EQ(all(page, "<a class=\"site-mark\" href=\"#([^\"]*)\">"),
+            (std::vector<std::string>{"site-1", "site-3"}));
+  EXPECT_NE(page.find(">S3</text></a>"), std::string::npos);
+  // The site without one, listed apart.
+  EXPECT_NE(page.find("<p class=\"apart\">Without a position: <a href=\"#site-2\">S1</a> "
+                      "(data/S1.edi)</p>"),
+            std::string::npos);
+  // Every picture beside the page, in the order given, with its name, position and file name.
+  EXPECT_EQ(all(page, "<section class=\"site\" id=\"([^\"]*)\">"),
+            (std::vector<std::string>{"site-1", "site-2", "site-3"}));
+  EXPECT_EQ(all(page, "<h2>([^<]*)</h2>"), (std::vector<std::string>{"S3", "S1", "S2"}));
+  EXPECT_EQ(all(page, "<img src=\"([^\"]*)\" loading=\"lazy\" width=\"780\" height=\"598\""),
+            (std::vector<std::string>{"S3.svg", "S1.svg", "S2.svg"}));
+  EXPECT_EQ(all(page, "<a href=\"([^\"#]*)\"><img"),
+            (std::vector<std::string>{"S3.svg", "S1.svg", "S2.svg"}));
+  EXPECT_NE(page.find("<p>48.5000° N, 81.5000° W · data/S3.edi</p>"), std::string::npos);
+  EXPECT_NE(page.find("<p>position not given · data/S1.edi</p>"), std::string::npos);
+}
+
+TEST(SurveyPage, NeedsNothingFromElsewhereAndQuotesEveryName) {
+  SurveySite odd = site_at("x", Position{-12.5, 130.75});
+  odd.site.name = "A&B <\"x\">";
+  odd.picture = "a b#1?.svg";
+  odd.edi_file = "javascript:alert(1) <b>.edi";
+  const std::string page = survey_page({odd});
+  for (const char* outside : {"<script", "<link", "url(", "@import", "<iframe", "<object",
+                              "<embed", "https:", "src=\"/", "href=\"/", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"780\" height=\"0\""}) {
+    EXPECT_EQ(page.find(outside), std::string::npos) << outside;
+  }
+  EXPECT_EQ(all(page, "(http:[^\"]*)"), (std::vector<std::string>{"http://www.w3.org/2000/svg"}));
+  EXPECT_NE(page.find("<img src=\"a%20b%231%3F.svg\""), std::string::npos);
+  EXPECT_NE(page.find("<h2>A&amp;B &lt;&quot;x&quot;&gt;</h2>"), std::string::npos);
+  EXPECT_NE(page.find("javascript:alert(1) &lt;b&gt;.edi</p>"), std::string::npos);
+  EXPECT_EQ(page.find("href=\"javascript"), std::string::npos);
+  EXPECT_NE(page.find("<title>Survey of 1 site</title>"), std::string::npos);
+}
+
+TEST(SurveyPage, WithoutAnyPositionThereIsNoMap) {
+  const std::string page = survey_page({site_at("S1", std::nullopt), site_at("S2", std::nullopt)});
+  EXPECT_EQ(page.find("<svg"), std::string::npos);
+  EXPECT_NE(page.find("No site has a position: <a href=\"#site-1\">S1</a> (data/S1.edi), "
+                      "<a href=\"#site-2\">S2</a> (data/S2.edi)</p>"),
+            std::string::npos);
+}
+
+// The x of each mark on the map.
+std::vector<double> mark_x(const std::string& page) {
+  std::vector<double> xs;
+  for (const std::string& x : all(page, "<circle cx=\"([-0-9.]+)\"")) xs.push_back(std::stod(x));
+  return xs;
+}
+
+TEST(SurveyPage, TheMapKeepsASurveyInOnePieceAndItsMarksInTheFrame) {
+  struct Case {
+    std::vector<Position> positions;
+  };
+  const Case cases[] = {
+      {{{48.5, -81.5}}},                                   // one site
+      {{{48.5, -81.5}, {48.5, -81.5}, {48.5, -81.5}}},     // at one place
+      {{{-16.5, 179.9}, {-16.6, -179.9}, {-16.4, 179.95}}},  // across the 180° meridian
+      {{{89.9, 10}, {89.95, -170}}},                       // at a pole
+      {{{-60, -170}, {70, 20}, {0, 100}}},                 // half the earth
+  };
+  for (const auto& c : cases) {
+    std::vector<SurveySite> sites;
+    for (const Position& p : c.positions) sites.push_back(site_at("S", p));
+    const std::string page = survey_page(sites);
+    const std::vector<double> xs = mark_x(page);
+    ASSERT_EQ(xs.size(), c.positions.size());
+    for (const double x : xs) {
+      EXPECT_GE(x, 90);
+      EXPECT_LE(x, 710);
+    }
+    for (const char* bad : {"nan", "inf"}) EXPECT_EQ(page.find(bad), std::string::npos);
+  }
+  std::vector<SurveySite> across;
+  for (const Position& p : cases[2].positions) across.push_back(site_at("S", p));
+  const std::vector<double> xs = mark_x(survey_page(across));
+  // 179.9° E, 179.9° W and 179.95° E in their order from west to east, not a turn apart.
+  EXPECT_LT(xs[0], xs[2]);
+  EXPECT_LT(xs[2], xs[1]);
+  EXPECT_NE(survey_page(across).find(">180.00°</text>"), std::string::npos);
+}
+
+TEST(SurveyPage, IsWrittenAsIndexHtmlInItsFolder) {
+  TempFolder folder;
+  folder.write("index.html", "old");
+  write_survey_page(folder.path(), {site_at("S1", Position{1, 2})});
+  EXPECT_EQ(TempFolder::read(folder.file("index.html")), survey_page({site_at("S1", Position{1, 2})}));
+  EXPECT_EQ(folder.names(), std::vector<std::string>{"index.html"});
+}
+
+}  // namespace
+}  // namespace kelva::plot
