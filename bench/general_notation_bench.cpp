@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "textio/general_notation.hpp"
+#include "textio/value_lines.hpp"
 
 namespace {
 
@@ -61,6 +62,36 @@ void BM_AppendG(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * out.size()));
 }
 BENCHMARK(BM_AppendG)->ArgName("mix")->Arg(0)->Arg(1)->Arg(2)->Arg(3);
+
+// The same fields written in place, as the value lines do.
+void BM_WriteG(benchmark::State& state) {
+  const auto values = sample_values(static_cast<Mix>(state.range(0)));
+  std::vector<char> out(values.size() * 14);
+  for (auto _ : state) {
+    char* p = out.data();
+    for (float x : values) p = kelva::textio::write_g(p, x, 14, 7);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * values.size()));
+}
+BENCHMARK(BM_WriteG)->ArgName("mix")->Arg(0)->Arg(1)->Arg(2)->Arg(3);
+
+// Whole value blocks of 200 values, last value first, as an EDI file holds them.
+void BM_ValueLines(benchmark::State& state) {
+  const auto values = sample_values(static_cast<Mix>(state.range(0)));
+  constexpr int kBlock = 200;
+  std::string out;
+  for (auto _ : state) {
+    out.clear();
+    for (std::size_t i = 0; i + kBlock <= values.size(); i += kBlock) {
+      kelva::textio::append_value_lines_reversed(out, values.data() + i, kBlock);
+    }
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * (values.size() / kBlock) *
+                                               kBlock));
+}
+BENCHMARK(BM_ValueLines)->ArgName("mix")->Arg(0)->Arg(3);
 
 // For scale: the C library's exponent form of the same values (not the same layout).
 void BM_SnprintfExponent(benchmark::State& state) {

@@ -1,28 +1,30 @@
-// Exact decimal scaling with 128-bit integers.
+// Exact decimal scaling with 128-bit integers, for what the header's 64-bit road leaves: large
+// powers, whole numbers, division by powers of ten and subnormal values.
 #include "textio/exact_decimal.hpp"
 
-#include <cstring>
-
-namespace kelva::textio {
+namespace kelva::textio::exact_decimal_detail {
 
 namespace {
 
 using U128 = unsigned __int128;
 
-constexpr int kMaxPower = 38;
+constexpr int kMaxPowerOfTen = 38;   // 10^38 < 2^128
+constexpr int kMaxPowerOfFive = 55;  // 5^55 < 2^128
 
+template <int Base, int Count>
 struct Powers {
-  U128 of_ten[kMaxPower + 1];
-  constexpr Powers() : of_ten() {
+  U128 of[Count + 1];
+  constexpr Powers() : of() {
     U128 value = 1;
-    for (int i = 0; i <= kMaxPower; ++i) {
-      of_ten[i] = value;
-      value *= 10;
+    for (int i = 0; i <= Count; ++i) {
+      of[i] = value;
+      value *= Base;
     }
   }
 };
 
-constexpr Powers kPowers;
+constexpr Powers<10, kMaxPowerOfTen> kTens;
+constexpr Powers<5, kMaxPowerOfFive> kFives;
 
 int bit_length(U128 v) {
   const auto high = static_cast<std::uint64_t>(v >> 64);
@@ -31,18 +33,36 @@ int bit_length(U128 v) {
   return low == 0 ? 0 : 64 - __builtin_clzll(low);
 }
 
-// Rounds quotient + remainder / divisor to nearest, ties to even.
+// Gives the rounded quotient when it fits 64 bits: up when the remainder is beyond half the
+// divisor, or exactly half with an odd quotient.
 bool finish(U128 quotient, U128 remainder, U128 divisor, std::uint64_t& result) {
-  const U128 twice = remainder * 2;  // divisor < 2^127, so no overflow
-  if (twice > divisor || (twice == divisor && (quotient & 1) != 0)) ++quotient;
+  const U128 rest = divisor - remainder;  // remainder < divisor: no overflow, unlike 2 * remainder
+  if (remainder > rest || (remainder == rest && (quotient & 1) != 0)) ++quotient;
   if ((quotient >> 64) != 0) return false;
   result = static_cast<std::uint64_t>(quotient);
   return true;
 }
 
+// numerator / 2^shift, rounded, for 0 <= shift <= 127.
+bool finish_shift(U128 numerator, int shift, std::uint64_t& result) {
+  if (shift == 0) return finish(numerator, 0, 1, result);
+  const U128 divisor = U128(1) << shift;
+  return finish(numerator >> shift, numerator & (divisor - 1), divisor, result);
+}
+
+// numerator / divisor, rounded, with 64-bit division when both fit.
+bool finish_division(U128 numerator, U128 divisor, std::uint64_t& result) {
+  if ((numerator >> 64) == 0 && (divisor >> 64) == 0) {
+    const auto n = static_cast<std::uint64_t>(numerator);
+    const auto d = static_cast<std::uint64_t>(divisor);
+    return finish(n / d, n % d, d, result);
+  }
+  return finish(numerator / divisor, numerator % divisor, divisor, result);
+}
+
 }  // namespace
 
-bool scaled_integer(float a, int p, std::uint64_t& result) {
+bool scaled_integer_wide(float a, int p, std::uint64_t& result) {
   std::uint32_t bits = 0;
   std::memcpy(&bits, &a, sizeof bits);
   const int biased = static_cast<int>((bits >> 23) & 0xFFu);
@@ -57,34 +77,34 @@ bool scaled_integer(float a, int p, std::uint64_t& result) {
     result = 0;
     return true;
   }
-  if (p > kMaxPower || p < -kMaxPower) return false;
 
-  // a * 10^p = numerator / denominator, both integers.
-  U128 numerator = mantissa;
-  U128 denominator = 1;
+  // a * 10^p = mantissa * 2^exponent * 10^p.
   if (p >= 0) {
-    if (bit_length(kPowers.of_ten[p]) + 24 > 127) return false;
-    numerator *= kPowers.of_ten[p];
+    if (p > kMaxPowerOfTen || bit_length(kTens.of[p]) + 24 > 128) return false;
+    const U128 product = U128(mantissa) * kTens.of[p];
+    if (exponent >= 0) {
+      if (bit_length(product) + exponent > 64) return false;
+      result = static_cast<std::uint64_t>(product << exponent);
+      return true;
+    }
+    if (-exponent > 127) return false;
+    return finish_shift(product, -exponent, result);
+  }
+  // Division by 10^q = 5^q * 2^q: the power of two joins the exponent, and the rest is a
+  // division by 5^q of a numerator or by a denominator shifted left.
+  const int q = -p;
+  if (q > kMaxPowerOfFive) return false;
+  const int twos = exponent - q;
+  U128 numerator = mantissa;
+  U128 denominator = kFives.of[q];
+  if (twos >= 0) {
+    if (bit_length(numerator) + twos > 127) return false;
+    numerator <<= twos;
   } else {
-    denominator = kPowers.of_ten[-p];
+    if (bit_length(denominator) - twos > 127) return false;
+    denominator <<= -twos;
   }
-
-  if (exponent >= 0) {
-    if (bit_length(numerator) + exponent > 127) return false;
-    numerator <<= exponent;
-    if (denominator == 1) return finish(numerator, 0, 1, result);
-    return finish(numerator / denominator, numerator % denominator, denominator, result);
-  }
-  if (denominator == 1) {
-    // Division by a power of two alone: a shift.
-    const int shift = -exponent;
-    if (shift > 126) return false;
-    const U128 divisor = U128(1) << shift;
-    return finish(numerator >> shift, numerator & (divisor - 1), divisor, result);
-  }
-  if (bit_length(denominator) - exponent > 127) return false;
-  denominator <<= -exponent;
-  return finish(numerator / denominator, numerator % denominator, denominator, result);
+  return finish_division(numerator, denominator, result);
 }
 
-}  // namespace kelva::textio
+}  // namespace kelva::textio::exact_decimal_detail

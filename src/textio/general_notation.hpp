@@ -16,6 +16,8 @@ namespace kelva::textio {
 void append_g(std::string& out, float x, int w, int d);
 /// Writes the same w characters at `p` (room for w is the caller's) and gives p + w.
 char* write_g(char* p, float x, int w, int d);
+/// write_g(p, x, 14, 7), the layout of the EDI value blocks, without the choice of layout.
+char* write_g14_7(char* p, float x);
 std::string format_g(float x, int w, int d);
 
 /// Fixed notation Fw.d of `x` (exact binary value rounded to d decimals), right-justified in

@@ -8,27 +8,23 @@ namespace kelva::textio {
 namespace {
 
 constexpr int kValuesPerLine = 5;
+constexpr int kWidth = 14;  // and 7 significant digits: write_g14_7
 
-constexpr int kWidth = 14;
-constexpr int kDigits = 7;
-constexpr std::size_t kLineLength = kValuesPerLine * (1 + kWidth) + 1;
-
-// Each line is put together in place and appended whole.
+// The lines are written straight into `out`, grown once by their whole length.
 template <typename Index>
 void append_lines(std::string& out, const float* v, int n, Index index) {
   if (n <= 0) return;
-  out.reserve(out.size() + static_cast<std::size_t>((n + kValuesPerLine - 1) / kValuesPerLine) *
-                               kLineLength);
-  char line[kLineLength];
-  char* p = line;
-  for (int i = 0; i < n; ++i) {
-    *p++ = ' ';
-    p = write_g(p, v[index(i)], kWidth, kDigits);
-    if ((i + 1) % kValuesPerLine == 0 || i + 1 == n) {
-      *p++ = '\n';
-      out.append(line, static_cast<std::size_t>(p - line));
-      p = line;
+  const int lines = (n + kValuesPerLine - 1) / kValuesPerLine;
+  const std::size_t start = out.size();
+  out.resize(start + static_cast<std::size_t>(n) * (1 + kWidth) + static_cast<std::size_t>(lines));
+  char* p = &out[start];
+  for (int first = 0; first < n; first += kValuesPerLine) {
+    const int last = first + kValuesPerLine < n ? first + kValuesPerLine : n;
+    for (int i = first; i < last; ++i) {
+      *p++ = ' ';
+      p = write_g14_7(p, v[index(i)]);
     }
+    *p++ = '\n';
   }
 }
 

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace kelva::textio {
 namespace {
@@ -65,6 +69,7 @@ TEST(GeneralNotation, BandBoundariesRoundTheWayTheEdiFileNeeds) {
       {99999.5f, "  99999.50    ", " 0.10000E+06"},
       {99999.0f, "  99999.00    ", "  99999.    "},
       {1.0E32f, " 0.1000000E+33", " 0.10000E+33"},
+      {1.0E28f, " 0.9999999E+28", " 0.10000E+29"},  // the nearest float lies below 10^28
       {-0.05f, "-0.5000000E-01", "-0.50000E-01"},
       {0.0f, "  0.000000    ", "  0.0000    "},
       {-0.0f, " -0.000000    ", " -0.0000    "},
@@ -138,6 +143,153 @@ TEST(GeneralNotation, TwelveColumnDigitsAgreeWithTheLibraryOnRandomValues) {
           << field;
     }
   }
+}
+
+// The general notation of a finite x written from its definition alone, by other means than
+// the writer's: the band bounds come from the C library's strtof, the digits from
+// std::to_chars (the exact binary value rounded to nearest, ties to even).
+class ReferenceG {
+ public:
+  ReferenceG(int w, int d) : w_(w), d_(d) {
+    for (int k = 0; k <= d + 1; ++k) {
+      // 10^(k-1) - 0.5 * 10^(k-1-d) = (10^(d+1) - 5) * 10^(k-2-d): d nines and a five.
+      const std::string text = std::string(static_cast<std::size_t>(d), '9') + "5e" +
+                               std::to_string(k - 2 - d);
+      bounds_.push_back(std::strtof(text.c_str(), nullptr));
+    }
+  }
+
+  std::string field(float x) const {
+    const float a = std::fabs(x);
+    const std::string sign = std::signbit(x) ? "-" : "";
+    int band = a == 0.0f ? 1 : -1;
+    for (int k = 0; k <= d_ && a != 0.0f; ++k) {
+      const auto at = static_cast<std::size_t>(k);
+      if (bounds_[at] <= a && a < bounds_[at + 1]) band = k;
+    }
+    char text[64];
+    if (band >= 0) {
+      const int decimals = d_ - band;
+      const auto written = std::to_chars(text, text + sizeof text, a, std::chars_format::fixed,
+                                         decimals);
+      const std::string number = sign + std::string(text, written.ptr) + (decimals == 0 ? "." : "");
+      const std::string fixed = justified(number, w_ - 4, sign.size());
+      if (fixed[0] == '*') return std::string(static_cast<std::size_t>(w_), '*');
+      return fixed + "    ";
+    }
+    // D.DDDDe+XX from the library, as 0.DDDDD with the exponent one higher.
+    const auto written =
+        std::to_chars(text, text + sizeof text, a, std::chars_format::scientific, d_ - 1);
+    const std::string sci(text, written.ptr);
+    const auto e = sci.find('e');
+    std::string digits = sci.substr(0, 1) + (d_ > 1 ? sci.substr(2, e - 2) : "");
+    const int exponent = std::stoi(sci.substr(e + 1)) + 1;
+    const int magnitude = std::abs(exponent);
+    std::string exponent_text = magnitude <= 99 ? "E" : "";
+    exponent_text += exponent < 0 ? "-" : "+";
+    exponent_text += (magnitude > 99 ? std::to_string(magnitude / 100) : "") +
+                     std::to_string(magnitude / 10 % 10) + std::to_string(magnitude % 10);
+    return justified(sign + "0." + digits + exponent_text, w_, sign.size());
+  }
+
+ private:
+  // Right-justified in `width`; the zero before the point goes first when the text is too
+  // wide, then the text gives way to asterisks.
+  static std::string justified(std::string text, int width, std::size_t zero_at) {
+    if (static_cast<int>(text.size()) > width && text.compare(zero_at, 2, "0.") == 0) {
+      text.erase(zero_at, 1);
+    }
+    const auto columns = static_cast<std::size_t>(width);
+    if (text.size() > columns) return std::string(columns, '*');
+    return std::string(columns - text.size(), ' ') + text;
+  }
+
+  int w_;
+  int d_;
+  std::vector<float> bounds_;
+};
+
+std::string written_g(float x, int w, int d) {
+  char field[64];
+  return std::string(field, write_g(field, x, w, d));
+}
+
+std::uint32_t bits_of(float x) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits;
+}
+
+// Both layouts in use and two others, against the reference: every float within 256 steps of
+// each band bound and of the nearest float to each power of ten, where the band, the decade and
+// the rounding change, and then every 16381st finite float; all of them with both signs.
+TEST(GeneralNotation, AgreesWithTheReferenceAtEveryEdgeAndAcrossTheRange) {
+  const std::pair<int, int> layouts[] = {{14, 7}, {12, 5}, {13, 6}, {9, 5}};
+  std::vector<std::uint32_t> patterns;
+  auto around = [&](float centre) {
+    const std::uint32_t c = bits_of(centre);
+    for (std::uint32_t b = c < 256 ? 0 : c - 256; b <= c + 256 && b < 0x7F800000u; ++b) {
+      patterns.push_back(b);
+    }
+  };
+  for (const int d : {7, 5}) {
+    for (int k = 0; k <= d + 1; ++k) {
+      const std::string nines = std::string(static_cast<std::size_t>(d), '9') + "5e";
+      around(std::strtof((nines + std::to_string(k - 2 - d)).c_str(), nullptr));
+    }
+  }
+  for (int k = -45; k <= 38; ++k) around(std::strtof(("1e" + std::to_string(k)).c_str(), nullptr));
+  for (std::uint32_t b = 0; b < 0x7F800000u; b += 16381) patterns.push_back(b);
+
+  for (const auto& [w, d] : layouts) {
+    const ReferenceG reference(w, d);
+    int mismatches = 0;
+    for (const std::uint32_t b : patterns) {
+      for (const std::uint32_t sign : {0u, 0x80000000u}) {
+        const float x = from_bits(b | sign);
+        const std::string expected = reference.field(x);
+        if (written_g(x, w, d) != expected && ++mismatches <= 10) {
+          ADD_FAILURE() << "G" << w << "." << d << " of " << std::hex << (b | sign) << ": |"
+                        << written_g(x, w, d) << "|, expected |" << expected << "|";
+        }
+      }
+    }
+    EXPECT_EQ(mismatches, 0) << "G" << w << "." << d;
+  }
+}
+
+// Every one of the 2^32 bit patterns that is finite, in both layouts in use, against the
+// reference: a run of some minutes on all processors, so it runs only when asked for
+// (--gtest_also_run_disabled_tests --gtest_filter='*EveryFloat*').
+TEST(GeneralNotation, DISABLED_AgreesWithTheReferenceForEveryFloat) {
+  const ReferenceG wide(14, 7);
+  const ReferenceG narrow(12, 5);
+  const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  std::atomic<std::uint64_t> checked{0};
+  std::atomic<std::uint64_t> mismatches{0};
+  std::atomic<std::uint64_t> first_mismatch{~std::uint64_t{0}};
+  auto work = [&](unsigned t) {
+    std::uint64_t local_checked = 0;
+    std::uint64_t local_mismatches = 0;
+    for (std::uint64_t i = t; i < (std::uint64_t{1} << 32); i += threads) {
+      const float x = from_bits(static_cast<std::uint32_t>(i));
+      if (!std::isfinite(x)) continue;
+      ++local_checked;
+      if (written_g(x, 14, 7) != wide.field(x) || written_g(x, 12, 5) != narrow.field(x)) {
+        ++local_mismatches;
+        std::uint64_t seen = first_mismatch.load();
+        while (i < seen && !first_mismatch.compare_exchange_weak(seen, i)) {
+        }
+      }
+    }
+    checked += local_checked;
+    mismatches += local_mismatches;
+  };
+  std::vector<std::thread> pool;
+  for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work, t);
+  for (auto& thread : pool) thread.join();
+  EXPECT_EQ(checked.load(), 0xFF000000ull);  // all but the 2^24 infinities and NaNs
+  EXPECT_EQ(mismatches.load(), 0u) << "first at " << std::hex << first_mismatch.load();
 }
 
 // write_g puts exactly the field of append_g in place, and nothing beyond it, on every road.

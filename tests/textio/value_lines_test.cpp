@@ -1,6 +1,12 @@
 #include "textio/value_lines.hpp"
 
+#include "textio/general_notation.hpp"
+
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
 
 namespace kelva::textio {
 namespace {
@@ -32,6 +38,26 @@ TEST(ValueLines, NothingForAnEmptyBlock) {
   append_value_lines(out, v, 0);
   append_value_lines_reversed(out, v, -1);
   EXPECT_EQ(out, "x");
+}
+
+// The lines are written in place after what the text already holds: each entry is a blank and
+// the 14/7 field of format_g, whatever road the value takes (fixed band, exponent form, the
+// full scaling for 1.0E32 and 1e-20, the general road for a subnormal value).
+TEST(ValueLines, EachEntryIsABlankAndTheGeneralNotationField) {
+  std::uint32_t subnormal_bits = 0x00012345u;
+  float subnormal = 0.0f;
+  std::memcpy(&subnormal, &subnormal_bits, sizeof subnormal);
+  const float v[] = {0.1234567f, -0.0f,     1.0E32f, -1.0e-20f, 9999999.0f, 1.0e7f,
+                     -42.5f,     subnormal, 1.0E28f, 0.099999994f, 3.0e-5f};
+  constexpr int n = sizeof v / sizeof v[0];
+  std::string out = ">ZXYR  //   11\n";
+  append_value_lines_reversed(out, v, n);
+  std::string expected = ">ZXYR  //   11\n";
+  for (int i = 0; i < n; ++i) {
+    expected += ' ' + format_g(v[n - 1 - i], 14, 7);
+    if ((i + 1) % 5 == 0 || i + 1 == n) expected += '\n';
+  }
+  EXPECT_EQ(out, expected);
 }
 
 TEST(ValueLines, ExactlyFiveValuesMakeOneLine) {
