@@ -78,10 +78,13 @@ inline bool exact_to_real(std::uint64_t digits, long power, bool negative, Real&
       return false;
     }
   }
-  // Through a signed integer, whose conversion is one instruction.
+  // The sign by an exact multiplication (-1 * 0 is -0), not by a branch that data of mixed
+  // signs would mispredict; the digits through a signed integer, whose conversion is one
+  // instruction.
+  static constexpr Real kSigns[] = {Real(1), Real(-1)};
   const Real d = static_cast<Real>(static_cast<std::int64_t>(digits));
   const Real magnitude = power < 0 ? d / Powers::kOfTen[-power] : d * Powers::kOfTen[power];
-  value = negative ? -magnitude : magnitude;
+  value = magnitude * kSigns[negative];
   return true;
 }
 
