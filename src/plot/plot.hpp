@@ -1,6 +1,7 @@
 // The plots of EDI files: apparent resistivity, phase and tipper of a site against period, as a
-// self-contained SVG picture. Built on the EDI reader and textio only; it must not depend on
-// any part of the conversion run (driver, console, readers, configuration).
+// self-contained SVG picture. Built on the EDI reader, the formulas of compute and textio only;
+// it must not depend on any part of the conversion run (driver, console, readers,
+// configuration).
 #pragma once
 
 #include <string>
