@@ -28,12 +28,12 @@ void write_new_config(const std::string& text) {
 
 }  // namespace
 
-Settings configure(console::Console& con, const std::string& version) {
+Settings configure(console::Console& con) {
   textio::InputFile file;
   const int rc = file.open(kConfigName);
   if (rc == 0) {
     con.line("Opened KELVA configuration file >" + kConfigName);
-    Settings settings = read_config(con, file, version);
+    Settings settings = read_config(con, file);
     settings.multiedi = true;
     return settings;
   }
@@ -49,7 +49,7 @@ Settings configure(console::Console& con, const std::string& version) {
     throw IoFailure("cannot create " + kConfigName + ": " + std::strerror(error));
   }
   std::string text;
-  Settings settings = create_config(con, text, version);
+  Settings settings = create_config(con, text);
   write_new_config(text);
   settings.multiedi = true;
   return settings;

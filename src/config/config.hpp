@@ -4,8 +4,6 @@
 // the answers to one question per setting when it cannot be opened.
 #pragma once
 
-#include <string>
-
 #include "config/lines.hpp"
 #include "config/settings.hpp"
 
@@ -16,8 +14,9 @@ class Console;
 namespace kelva::config {
 
 /// Reads kelva.cfg, or creates it from the answers, and returns the settings with MULTIEDI true.
-/// Throws StopRun for a file of another version than `version`, and IoFailure for a malformed
-/// file, a kelva.cfg that exists but cannot be opened, or end of input.
-Settings configure(console::Console& con, const std::string& version);
+/// Throws StopRun for a file of another format version than kConfigFormatVersion, and
+/// IoFailure for a malformed file, a kelva.cfg that exists but cannot be opened or created, or
+/// end of input.
+Settings configure(console::Console& con);
 
 }  // namespace kelva::config

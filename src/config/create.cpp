@@ -8,8 +8,8 @@
 
 namespace kelva::config {
 
-Settings create_config(console::Console& con, std::string& out, const std::string& version) {
-  out += std::string(kVersionLabel) + textio::fixed(version, 4) + "\n";
+Settings create_config(console::Console& con, std::string& out) {
+  out += std::string(kVersionLabel) + textio::fixed(kConfigFormatVersion, 4) + "\n";
 
   Settings settings;  // holds the defaults of the questions
   for (const ConfigLine& line : kConfigLines) {

@@ -53,9 +53,9 @@ void correct_date(console::Console& con, const ConfigLine& line, SettingText& da
 
 }  // namespace
 
-Settings read_config(console::Console& con, textio::InputFile& file, const std::string& version) {
+Settings read_config(console::Console& con, textio::InputFile& file) {
   const std::string found = next_record(file, 1).substr(10, 4);
-  if (found != textio::fixed(version, 4)) stop_for_old_version(con, found);
+  if (found != textio::fixed(kConfigFormatVersion, 4)) stop_for_old_version(con, found);
 
   Settings settings;
   for (const ConfigLine& line : kConfigLines) {

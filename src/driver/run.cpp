@@ -21,7 +21,7 @@ int run(console::Console& con, const CommandLine& command_line, EdiRecord& edi_f
   take_print_level(con, command_line.print_level);
   show_banner(con, state);
 
-  state.settings = config::configure(con, state.version);
+  state.settings = config::configure(con);
   state.settings.multiedi = true;  // one EDI file per site
   state.types = response_types(state.settings);
 

@@ -19,7 +19,7 @@ class ConfigCreate : public testing::Test {
     std::ostringstream err;
     out_.str("");
     console::Console con(in, out_, err);
-    settings_ = create_config(con, text, "v2.7");
+    settings_ = create_config(con, text);
     return text;
   }
 

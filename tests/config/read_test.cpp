@@ -41,7 +41,7 @@ class ConfigRead : public testing::Test {
     out_.str("");
     console::Console con(in, out_, err);
     con.print_level = level;
-    return read_config(con, file, "v2.7");
+    return read_config(con, file);
   }
 
   static std::vector<std::string> with(int number, const std::string& line) {
