@@ -8,11 +8,12 @@
 
 #include "config/settings.hpp"
 #include "edi/site.hpp"
+#include "version/program_version.hpp"
 
 namespace kelva::driver {
 
-/// The version of the program, also written into kelva.cfg and every EDI file.
-constexpr std::string_view VERSION = "v2.7";
+/// The version of the program, written into every EDI file and the banner.
+constexpr std::string_view VERSION = kProgramVersion;
 
 /// Most data files of one run.
 constexpr int MAXS = 1000;
