@@ -9,6 +9,7 @@
 #include <string>
 #include <variant>
 
+#include "cli/show_text.hpp"
 #include "console/console.hpp"
 #include "driver/command_line.hpp"
 #include "driver/run.hpp"
@@ -50,18 +51,6 @@ void report(std::ostream& err, const RunOutcome& outcome) {
   }
 }
 
-// The text of --help or --version on standard output; nothing is read and no file is touched.
-int show(kelva::textio::StandardStreams& streams, const std::string& text) {
-  try {
-    streams.out() << text;
-    streams.flush_out();
-  } catch (const kelva::IoFailure& e) {
-    streams.err() << "kelva: " << e.what() << '\n';
-    return exit_status(RunEnd::failed);
-  }
-  return exit_status(RunEnd::completed);
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -71,15 +60,16 @@ int main(int argc, char* argv[]) {
 
   const auto parsed = driver::parse_command_line(argc, argv);
   if (const auto* error = std::get_if<driver::UsageError>(&parsed)) {
-    streams.err() << driver::usage_error_line(*error) << '\n';
+    streams.err() << driver::usage_error_text(*error);
     return exit_status(RunEnd::failed);
   }
   const driver::CommandLine& command_line = std::get<driver::CommandLine>(parsed);
+  // The help and the version read nothing and touch no file.
   switch (command_line.action) {
     case driver::CommandLine::Action::show_help:
-      return show(streams, driver::help_text());
+      return cli::show_text(streams, driver::program(), driver::help_text());
     case driver::CommandLine::Action::show_version:
-      return show(streams, driver::version_text());
+      return cli::show_text(streams, driver::program(), driver::version_text());
     case driver::CommandLine::Action::convert:
       break;
   }

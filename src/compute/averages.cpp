@@ -3,16 +3,14 @@
 #include <cmath>
 
 #include "compute/complex_arith.hpp"
+#include "compute/rho_phase.hpp"
 #include "compute/trig.hpp"
 
 namespace kelva::compute {
 namespace {
 
-// 2 pi mu0 with pi as 3.141592: the ohm-scale impedance of rho at period t has modulus
-// sqrt(rho * K / t).
-constexpr float kTwoPiMu0 = 7.89568e-6f;
-
-// The modulus is taken of |rho|: a negative resistivity marks a value to be discarded, and the
+// The ohm-scale impedance of rho at period t has modulus sqrt(rho * kTwoPiMu0 / t); the
+// modulus is taken of |rho|: a negative resistivity marks a value to be discarded, and the
 // mark is put back on the result by the caller.
 Complex impedance(float rho, float pha_deg, float t_s) {
   const float a = std::sqrt(std::fabs(rho) * kTwoPiMu0 / t_s);

@@ -3,12 +3,11 @@
 #include <cmath>
 
 #include "compute/complex_arith.hpp"
+#include "compute/rho_phase.hpp"
 
 namespace kelva::compute {
 namespace {
 
-constexpr float kTwoPi = 6.283184f;
-constexpr float kMu0 = 1.2566368e-6f;
 constexpr float kMissing = -999.0f;
 constexpr float kUnknownRequest = -9999.0f;
 

@@ -1,5 +1,6 @@
 // src/compute: the arithmetic of the responses (conversions, averages, rotation, UTM), in single
-// precision. It depends on nothing else of the program.
+// precision, and the pictures' apparent resistivity and phase in double precision, with the
+// constants of both (rho_phase.hpp). It depends on nothing else of the program.
 // Conversions between apparent resistivity/phase and impedance, and the relative error of an
 // impedance from the resistivity and phase bounds. Two impedance scales are kept apart by name:
 // the ohm scale |Z| = sqrt(rho * omega * mu0) and the field-ratio scale |Z| = sqrt(rho * omega / mu0).

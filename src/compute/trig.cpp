@@ -2,11 +2,10 @@
 
 #include <cmath>
 
+#include "compute/rho_phase.hpp"
+
 namespace kelva::compute {
 namespace {
-
-constexpr float kPi = 3.1415927f;
-constexpr float kDegreesPerRadian = 57.295776f;
 
 // Multiply first, then divide: the other order changes the last bit of some angles.
 float radians(float x_deg) { return x_deg * kPi / 180.0f; }

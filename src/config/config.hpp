@@ -5,7 +5,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "config/lines.hpp"
 #include "config/settings.hpp"
@@ -17,9 +16,9 @@ class Console;
 namespace kelva::config {
 
 /// Reads kelva.cfg, or creates it from the answers, and returns the settings with MULTIEDI true.
-/// Gives nothing (the run stops) for a file of another version than `version`, after the lines
-/// that say so. Throws IoFailure for a malformed file, a kelva.cfg that exists but cannot be
-/// opened, or end of input.
-std::optional<Settings> configure(console::Console& con, const std::string& version);
+/// Gives nothing (the run stops) for a file of another format version than
+/// kConfigFormatVersion, after the lines that say so. Throws IoFailure for a malformed file, a
+/// kelva.cfg that exists but cannot be opened or created, or end of input.
+std::optional<Settings> configure(console::Console& con);
 
 }  // namespace kelva::config

@@ -8,8 +8,8 @@
 
 namespace kelva::config {
 
-Settings create_config(console::Console& con, textio::OutputFile& out, const std::string& version) {
-  out.write_line(std::string(kVersionLabel) + textio::fixed(version, 4));
+Settings create_config(console::Console& con, std::string& out) {
+  out += std::string(kVersionLabel) + textio::fixed(kConfigFormatVersion, 4) + "\n";
 
   Settings settings;  // holds the defaults of the questions
   for (const ConfigLine& line : kConfigLines) {
@@ -39,7 +39,7 @@ Settings create_config(console::Console& con, textio::OutputFile& out, const std
         record += textio::rstrip(settings.edifile);
         break;
     }
-    out.write_line(record);
+    out += record + "\n";
   }
   return settings;
 }

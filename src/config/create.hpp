@@ -5,7 +5,6 @@
 #include <string>
 
 #include "config/settings.hpp"
-#include "textio/text_file.hpp"
 
 namespace kelva::console {
 class Console;
@@ -13,9 +12,10 @@ class Console;
 
 namespace kelva::config {
 
-/// Asks the questions and writes the 17 lines to `out`, each as soon as its value is known:
+/// Asks the questions and appends the 17 lines of the file to `out`, each with its line end
+/// (line 1 with kConfigFormatVersion):
 /// logical lines 11 characters, text lines 26 (trailing blanks kept, answers in capitals), the
 /// EDIFILE line without trailing blanks. Dates are asked until they are accepted.
-Settings create_config(console::Console& con, textio::OutputFile& out, const std::string& version);
+Settings create_config(console::Console& con, std::string& out);
 
 }  // namespace kelva::config

@@ -34,6 +34,10 @@ inline const std::string kConfigName = "kelva.cfg";
 
 inline constexpr std::string_view kVersionLabel = "VERSION  =";
 
+/// The version of the kelva.cfg format, line 1 of every file (4 characters), compared on
+/// reading. It belongs to the file's layout and does not follow the program's version.
+inline constexpr std::string_view kConfigFormatVersion = "v2.7";
+
 /// Lines 2 to 17.
 inline const std::array<ConfigLine, 16> kConfigLines = {{
     {2, "DEGEAST  =", "DEGEAST   line >", "Are longitudes in degrees EAST of Greenwich",

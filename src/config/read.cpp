@@ -52,10 +52,9 @@ void correct_date(console::Console& con, const ConfigLine& line, SettingText& da
 
 }  // namespace
 
-std::optional<Settings> read_config(console::Console& con, textio::InputFile& file,
-                                    const std::string& version) {
+std::optional<Settings> read_config(console::Console& con, textio::InputFile& file) {
   const std::string found = next_record(file, 1).substr(10, 4);
-  if (found != textio::fixed(version, 4)) {
+  if (found != textio::fixed(kConfigFormatVersion, 4)) {
     show_old_version(con, found);
     return std::nullopt;
   }

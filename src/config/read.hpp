@@ -14,9 +14,9 @@ class Console;
 namespace kelva::config {
 
 /// Reads the 17 lines of `file` (at its first line); rejected dates are asked for again on the
-/// console and used for this run only. Gives nothing, after the lines that say so, for another version than `version`, and
-/// IoFailure for fewer than 17 lines or a logical line without T or F in column 11.
-std::optional<Settings> read_config(console::Console& con, textio::InputFile& file,
-                                    const std::string& version);
+/// console and used for this run only. Gives nothing, after the lines that say so, for another
+/// version than kConfigFormatVersion (config/lines.hpp); throws IoFailure for fewer than 17
+/// lines or a logical line without T or F in column 11.
+std::optional<Settings> read_config(console::Console& con, textio::InputFile& file);
 
 }  // namespace kelva::config

@@ -1,11 +1,15 @@
 // The command line of the program: kelva [OPTION]... [DATAFILE]...
 // Options answer the first questions of a run; everything else is still asked on the console.
+// The parse, the usage error and the texts of --help and --version are those of every program
+// (cli/command_line.hpp), from the option table of kelva.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "cli/command_line.hpp"
 
 namespace kelva::driver {
 
@@ -22,9 +26,10 @@ struct CommandLine {
 };
 
 /// A command line that cannot be used; `reason` says why ("unknown option '-x'").
-struct UsageError {
-  std::string reason;
-};
+using UsageError = cli::UsageError;
+
+/// kelva as its command line shows it: the option table, the help and the version.
+const cli::Program& program();
 
 /// Parses the arguments after the program name. Options may stand anywhere before "--"; a
 /// short option takes its value from the rest of its argument or from the next one (-p2,
@@ -35,9 +40,9 @@ std::variant<CommandLine, UsageError> parse_command_line(const std::vector<std::
 /// The same for the arguments of main.
 std::variant<CommandLine, UsageError> parse_command_line(int argc, const char* const argv[]);
 
-/// The one line written on standard error for a usage error: the reason, the synopsis and
-/// where to find help.
-std::string usage_error_line(const UsageError& error);
+/// What a usage error writes on standard error: "kelva: REASON" and "Try 'kelva --help' for
+/// more information.", each line with its line end.
+std::string usage_error_text(const UsageError& error);
 
 /// The text of --help, line ends included.
 std::string help_text();

@@ -1,8 +1,5 @@
 #include "driver/edi_names_check.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -15,6 +12,7 @@
 #include "textio/file_identity.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/outcome.hpp"
+#include "textio/whole_file.hpp"
 
 namespace kelva::driver {
 
@@ -94,32 +92,13 @@ std::string edi_name(std::string_view fin) {
   return textio::fixed(std::string(stem) + ".edi", 80);
 }
 
-namespace {
-
-// 0 when a file can be created in `folder`, else the errno of the try.
-int probe_folder(const std::string& folder) {
-  const std::string base = folder + "/.kelva-probe-" + std::to_string(static_cast<long>(::getpid()));
-  for (int attempt = 0;; ++attempt) {
-    const std::string path = attempt == 0 ? base : base + "-" + std::to_string(attempt);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-      ::close(fd);
-      ::unlink(path.c_str());
-      return 0;
-    }
-    if (errno != EEXIST || attempt == 100) return errno;
-  }
-}
-
-}  // namespace
-
 void check_edi_folders(const RunState& run) {
   std::set<std::string> probed;
   for (const Site& site : run.sites) {
     const std::string name(textio::rstrip(site.fedi));
     const std::string folder = folder_of(name);
     if (!probed.insert(folder).second) continue;
-    if (const int rc = probe_folder(folder); rc != 0) {
+    if (const int rc = textio::probe_folder(folder); rc != 0) {
       throw IoFailure("cannot create EDI file " + name + ": " + std::strerror(rc));
     }
   }

@@ -28,7 +28,7 @@ void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger
   take_print_level(con, command_line.print_level);
   show_banner(con, state);
 
-  std::optional<config::Settings> settings = config::configure(con, state.version);
+  std::optional<config::Settings> settings = config::configure(con);
   if (!settings) throw StopRun{};
   state.settings = *settings;
   state.settings.multiedi = true;  // one EDI file per site

@@ -9,11 +9,12 @@
 #include "config/settings.hpp"
 #include "edi/definemeas.hpp"
 #include "readers/blocks.hpp"
+#include "version/program_version.hpp"
 
 namespace kelva::driver {
 
 /// The version of the program, written into every EDI file and shown in the banner.
-constexpr std::string_view VERSION = "v2.7";
+constexpr std::string_view VERSION = kProgramVersion;
 
 /// Most data files of one run.
 constexpr int MAXS = 1000;

@@ -1,7 +1,7 @@
 // The plots of EDI files: apparent resistivity, phase and tipper of a site against period, as a
 // self-contained SVG picture, and a page that shows a survey's pictures and a map of its sites
-// (plot/survey_page.hpp). Built on the EDI reader and textio only; it must not depend on any
-// part of the conversion run (driver, console, readers, configuration).
+// (plot/survey_page.hpp). Built on the EDI reader, the formulas of compute and textio only; it
+// must not depend on any part of the conversion run (driver, console, readers, configuration).
 #pragma once
 
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "compute/rho_phase.hpp"
 #include "plot/quantities.hpp"
 
 namespace kelva::plot {
@@ -43,18 +44,18 @@ void add_impedance_points(const EdiSite& site, int element, const std::vector<do
     const double t = periods[i];
     if (!drawable_period(t) || site.is_empty(z.re[i]) || site.is_empty(z.im[i])) continue;
     const double re = z.re[i], im = z.im[i];
-    const double size = magnitude(re, im);
+    const double size = compute::impedance_modulus(re, im);
     const auto dz = error_of(site, z, i);
-    const double rho = apparent_resistivity(t, size);
+    const double rho = compute::apparent_resistivity(t, size);
     if (rho > 0 && std::isfinite(rho)) {
       std::optional<double> error;
-      if (dz) error = finite(apparent_resistivity_error(t, size, *dz));
+      if (dz) error = finite(compute::apparent_resistivity_error(t, size, *dz));
       curves.rho[element].push_back(Point{static_cast<int>(i), rho, error});
     }
     if (size > 0) {
       const double phase = element == ediread::yx ? shifted_phase_degrees(re, im)
-                                                  : phase_degrees(re, im);
-      const auto error = dz ? finite(phase_error_degrees(size, *dz)) : std::nullopt;
+                                                  : compute::phase_deg(re, im);
+      const auto error = dz ? finite(compute::phase_error_deg(size, *dz)) : std::nullopt;
       curves.phase[element].push_back(Point{static_cast<int>(i), phase, error});
     }
   }

@@ -1,4 +1,4 @@
-// Correctly rounded conversion of a decimal number to float.
+// Correctly rounded conversion of a decimal number to float or double.
 #include "textio/decimal_number.hpp"
 
 #include <charconv>
@@ -9,9 +9,6 @@
 namespace kelva::textio {
 
 namespace {
-
-// Far enough outside the float range that no digit count can bring the value back in.
-constexpr long kExponentLimit = 100000;
 
 bool all_zero(std::string_view digits) {
   return digits.find_first_not_of('0') == std::string_view::npos;
@@ -29,6 +26,12 @@ bool accumulate(std::string_view digits, std::uint64_t& m, int& significant) {
   return true;
 }
 
+long saturated(long exponent) {
+  if (exponent > kExponentLimit) return kExponentLimit;
+  if (exponent < -kExponentLimit) return -kExponentLimit;
+  return exponent;
+}
+
 }  // namespace
 
 long exponent_value(std::string_view digits, bool negative) {
@@ -43,25 +46,23 @@ long exponent_value(std::string_view digits, bool negative) {
   return negative ? -value : value;
 }
 
-std::optional<float> to_float(const DecimalNumber& number) {
+template <typename Real>
+std::optional<Real> to_real(const DecimalNumber& number) {
   if (all_zero(number.integer_digits) && all_zero(number.fraction_digits)) {
-    return number.negative ? -0.0f : 0.0f;
+    return number.negative ? -Real(0) : Real(0);
   }
   std::uint64_t digits = 0;
   int significant = 0;
   if (accumulate(number.integer_digits, digits, significant) &&
       accumulate(number.fraction_digits, digits, significant)) {
     const long power = number.exponent - static_cast<long>(number.fraction_digits.size());
-    if (float value = 0.0f; short_to_float(digits, power, number.negative, value)) return value;
+    if (Real value = 0; exact_to_real<Real>(digits, power, number.negative, value)) return value;
   }
 
-  long exponent = number.exponent;
-  if (exponent > kExponentLimit) exponent = kExponentLimit;
-  if (exponent < -kExponentLimit) exponent = -kExponentLimit;
+  const long exponent = saturated(number.exponent);
 
   // "-" digits "." digits "e" exponent, on the stack for every ordinary number.
-  const std::size_t size =
-      number.integer_digits.size() + number.fraction_digits.size() + 16;
+  const std::size_t size = number.integer_digits.size() + number.fraction_digits.size() + 24;
   char small[128];
   std::string large;
   char* text = small;
@@ -78,7 +79,7 @@ std::optional<float> to_float(const DecimalNumber& number) {
   *p++ = 'e';
   p = std::to_chars(p, text + size, exponent).ptr;
 
-  float value = 0.0f;
+  Real value = 0;
   const auto result = std::from_chars(text, p, value);
   if (result.ec == std::errc()) return value;
   if (result.ec != std::errc::result_out_of_range) return std::nullopt;
@@ -93,8 +94,11 @@ std::optional<float> to_float(const DecimalNumber& number) {
   } else {
     scale = -static_cast<long>(number.fraction_digits.find_first_not_of('0')) - 1;
   }
-  if (exponent + scale < 0) return number.negative ? -0.0f : 0.0f;
+  if (exponent + scale < 0) return number.negative ? -Real(0) : Real(0);
   return std::nullopt;
 }
+
+template std::optional<float> to_real<float>(const DecimalNumber&);
+template std::optional<double> to_real<double>(const DecimalNumber&);
 
 }  // namespace kelva::textio

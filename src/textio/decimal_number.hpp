@@ -1,5 +1,6 @@
 // A decimal number taken apart (sign, digits around the point, exponent) and rounded once,
-// correctly, to single precision. Shared by the free-format and the fixed-field readers.
+// correctly, to single or double precision. Shared by the number scanner and the fixed-field
+// reader.
 #pragma once
 
 #include <cstdint>
@@ -15,43 +16,80 @@ struct DecimalNumber {
   long exponent = 0;                 // power of ten applied to the digits as written
 };
 
-/// The nearest float to `number` (ties to even); a magnitude below the smallest float gives a
-/// signed zero, one beyond the largest float gives nullopt.
-std::optional<float> to_float(const DecimalNumber& number);
+/// The nearest Real (float or double) to `number`, ties to even; a magnitude below the smallest
+/// subnormal's half gives a signed zero, one beyond the largest finite Real gives nullopt.
+template <typename Real>
+std::optional<Real> to_real(const DecimalNumber& number);
+
+extern template std::optional<float> to_real<float>(const DecimalNumber&);
+extern template std::optional<double> to_real<double>(const DecimalNumber&);
+
+/// Exponents are read up to this magnitude and saturate there: far enough outside the range of
+/// a double that no number of digits a text can hold brings the value back in.
+inline constexpr long kExponentLimit = 1000000000;
 
 namespace detail {
-// Every power of ten up to 10^10 is exact in single precision (5^10 < 2^24).
-inline constexpr float kExactPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                              1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-inline constexpr long kMaxExactPower = 10;
-inline constexpr std::uint64_t kExactDigitsLimit = std::uint64_t(1) << 24;
+
+// The powers of ten that are exact in a Real, and the digits below which an integer is.
+template <typename Real>
+struct ExactPowers;
+
+template <>
+struct ExactPowers<float> {
+  // 5^10 < 2^24: every power of ten up to 10^10 is exact in single precision.
+  static constexpr float kOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                     1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+  static constexpr long kMaxPower = 10;
+  static constexpr std::uint64_t kDigitsLimit = std::uint64_t(1) << 24;
+};
+
+template <>
+struct ExactPowers<double> {
+  // 5^22 < 2^53: every power of ten up to 10^22 is exact in double precision.
+  static constexpr double kOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  static constexpr long kMaxPower = 22;
+  static constexpr std::uint64_t kDigitsLimit = std::uint64_t(1) << 53;
+};
+
 }  // namespace detail
 
-/// The short road for a number of few digits and a small exponent: when `digits` < 2^24 and
-/// |power| <= 10, both digits and 10^|power| are exact floats, so the one multiplication or
-/// division of digits * 10^power is correctly rounded; sets `value` (negated for `negative`)
-/// and gives true. False outside that range, where `to_float` takes the general road.
-inline bool short_to_float(std::uint64_t digits, long power, bool negative, float& value) {
-  using namespace detail;
-  const auto in_range = [&] {
-    return digits < kExactDigitsLimit && power <= kMaxExactPower && power >= -kMaxExactPower;
-  };
-  if (!in_range()) {
-    // Trailing zeros of the fraction (1.50000000) may bring it into range.
+/// The short road for a number of few digits and a small exponent: when `digits` is at most the
+/// Real's exact integers (2^24, 2^53) and |power| at most its exact powers of ten (10, 22),
+/// both are exact, so the one multiplication or division of digits * 10^power is correctly
+/// rounded; sets `value` (negated for `negative`) and gives true. Trailing zeros of the digits
+/// and spare room in them may bring a number into that range (1.50000000000, 1.0E32). False
+/// outside it, where `to_real` takes the general road.
+template <typename Real>
+inline bool exact_to_real(std::uint64_t digits, long power, bool negative, Real& value) {
+  using Powers = detail::ExactPowers<Real>;
+  if (digits > Powers::kDigitsLimit || power > Powers::kMaxPower || power < -Powers::kMaxPower) {
     while (power < 0 && digits != 0 && digits % 10 == 0) {
       digits /= 10;
       ++power;
     }
-    if (!in_range()) return false;
+    while (power > Powers::kMaxPower && digits != 0 && digits <= Powers::kDigitsLimit / 10) {
+      digits *= 10;
+      --power;
+    }
+    if (digits > Powers::kDigitsLimit || power > Powers::kMaxPower ||
+        power < -Powers::kMaxPower) {
+      return false;
+    }
   }
-  const float d = static_cast<float>(static_cast<std::uint32_t>(digits));
-  const float magnitude = power < 0 ? d / kExactPowersOfTen[-power] : d * kExactPowersOfTen[power];
-  value = negative ? -magnitude : magnitude;
+  // The sign by an exact multiplication (-1 * 0 is -0), not by a branch that data of mixed
+  // signs would mispredict; the digits through a signed integer, whose conversion is one
+  // instruction.
+  static constexpr Real kSigns[] = {Real(1), Real(-1)};
+  const Real d = static_cast<Real>(static_cast<std::int64_t>(digits));
+  const Real magnitude = power < 0 ? d / Powers::kOfTen[-power] : d * Powers::kOfTen[power];
+  value = magnitude * kSigns[negative];
   return true;
 }
 
 /// Reads the exponent digits `digits` (all decimal digits, at least one) with `negative` sign,
-/// saturating far outside any float's range.
+/// saturating at kExponentLimit.
 long exponent_value(std::string_view digits, bool negative);
 
 }  // namespace kelva::textio

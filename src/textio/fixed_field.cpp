@@ -72,7 +72,7 @@ std::optional<float> read_fixed_field(std::string_view field, int implied_decima
     number.exponent = exponent_value(s.substr(pos, end - pos), negative);
   }
   if (!has_point && implied_decimals > 0) number.exponent -= implied_decimals;
-  return to_float(number);
+  return to_real<float>(number);
 }
 
 }  // namespace kelva::textio

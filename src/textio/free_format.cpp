@@ -5,10 +5,9 @@
 // damaged data line never passes silently; repeat counts ("3*1.0") are not numbers here.
 #include "textio/free_format.hpp"
 
-#include <cstdint>
 #include <limits>
 
-#include "textio/decimal_number.hpp"
+#include "textio/real_scan.hpp"
 #include "textio/text_file.hpp"
 
 namespace kelva::textio {
@@ -43,56 +42,10 @@ namespace {
 
 // Scans the item that begins at `p` (not a separator) as a real into `value` and gives the
 // position after it, where a separator or the end of the text must follow; nullptr when the
-// item is not a number. The digits are gathered during the one scan, so that a short number
-// (the common case) goes straight to its float; any other number takes the general conversion.
-const char* scan_real(const char* p, const char* end, float& value) {
-  bool negative = false;
-  if (p < end && (*p == '+' || *p == '-')) {
-    negative = *p == '-';
-    ++p;
-  }
-  std::uint64_t digits = 0;  // meaningful for up to 19 digits
-  const char* const integer_begin = p;
-  while (p < end && is_digit(*p)) digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
-  const char* const integer_end = p;
-  const char* fraction_begin = p;
-  if (p < end && *p == '.') {
-    fraction_begin = ++p;
-    while (p < end && is_digit(*p)) digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
-  }
-  const char* const fraction_end = p;
-  const std::size_t integer_count = static_cast<std::size_t>(integer_end - integer_begin);
-  const std::size_t fraction_count = static_cast<std::size_t>(fraction_end - fraction_begin);
-  if (integer_count + fraction_count == 0) return nullptr;
-  long exponent = 0;
-  if (p < end && !ends_item(*p)) {
-    const char letter = *p++;
-    if (letter != 'E' && letter != 'e' && letter != 'D' && letter != 'd') return nullptr;
-    bool exponent_negative = false;
-    if (p < end && (*p == '+' || *p == '-')) {
-      exponent_negative = *p == '-';
-      ++p;
-    }
-    const char* const exponent_begin = p;
-    while (p < end && is_digit(*p)) ++p;
-    if (p == exponent_begin) return nullptr;
-    exponent = exponent_value(
-        std::string_view(exponent_begin, static_cast<std::size_t>(p - exponent_begin)),
-        exponent_negative);
-  }
-  if (p < end && !ends_item(*p)) return nullptr;
-  if (integer_count + fraction_count <= 19 &&
-      short_to_float(digits, exponent - static_cast<long>(fraction_count), negative, value)) {
-    return p;
-  }
-  DecimalNumber number;
-  number.negative = negative;
-  number.integer_digits = std::string_view(integer_begin, integer_count);
-  number.fraction_digits = std::string_view(fraction_begin, fraction_count);
-  number.exponent = exponent;
-  const std::optional<float> general = to_float(number);
-  if (!general) return nullptr;
-  value = *general;
+// item is not a number.
+const char* scan_item(const char* p, const char* end, float& value) {
+  p = scan_real<float>(p, end, value);
+  if (p == nullptr || (p < end && !ends_item(*p))) return nullptr;
   return p;
 }
 
@@ -101,7 +54,7 @@ const char* scan_real(const char* p, const char* end, float& value) {
 std::optional<float> parse_real(std::string_view item) {
   float value = 0.0f;
   const char* const end = item.data() + item.size();
-  if (scan_real(item.data(), end, value) != end) return std::nullopt;
+  if (item.empty() || scan_item(item.data(), end, value) != end) return std::nullopt;
   return value;
 }
 
@@ -188,7 +141,7 @@ ReadStatus read_reals(InputFile& file, float* out, int count, int* done) {
         break;
       }
       float value = 0.0f;
-      p = scan_real(p, end, value);
+      p = scan_item(p, end, value);
       if (p == nullptr) {
         status = ReadStatus::bad;
         break;

@@ -1,11 +1,14 @@
 #include "textio/signals.hpp"
 
+#include <pthread.h>
 #include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <climits>
 #include <cstring>
 
 #include "textio/descriptor_write.hpp"
@@ -38,16 +41,44 @@ class SignalSafeText {
 };
 
 SignalSafeText interrupt_line;
-SignalSafeText removal;
 // On a terminal the line follows the echoed ^C, or a question waiting for its answer.
 volatile std::sig_atomic_t errors_on_terminal = 0;
 
+// The files that an interrupt removes. A slot is claimed by one thread (free -> writing), filled
+// and published (ready), and given back (ready -> free). The handler takes each ready slot
+// (ready -> removing) before it reads the path, so that no thread refills a slot under it; a
+// slot it took is never given back, as the program ends.
+enum SlotState : int { kFree, kWriting, kReady, kRemoving };
+
+struct RemovalSlot {
+  std::atomic<int> state{kFree};
+  char path[PATH_MAX];
+};
+static_assert(std::atomic<int>::is_always_lock_free, "the handler reads the slots");
+
+RemovalSlot removals[kMostRemovedOnInterrupt];
+std::atomic<bool> interrupting{false};
+std::atomic<int> creations{0};  // threads between the watch and the create of a file
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
+              "the handler reads them");
+
 constexpr int kInterrupts[] = {SIGINT, SIGTERM, SIGHUP};
 
-// Only async-signal-safe calls: unlink, write and poll, sigaction, sigprocmask, raise.
+// Only async-signal-safe calls: nanosleep, unlink, write and poll, sigaction, sigprocmask, raise.
 extern "C" void on_interrupt(int signal_number) {
   const int saved_errno = errno;
-  if (removal.length() > 0) ::unlink(removal.text());
+  // First, before a write to standard error that might wait. No new watch or creation begins
+  // from here on, and one under way on another thread (whose interrupts are held back) is
+  // waited for: then every file being made is in the table, or was never made.
+  interrupting.store(true);
+  while (creations.load() != 0) {
+    const timespec a_moment{0, 1000000};
+    ::nanosleep(&a_moment, nullptr);
+  }
+  for (RemovalSlot& slot : removals) {
+    int ready = kReady;
+    if (slot.state.compare_exchange_strong(ready, kRemoving)) ::unlink(slot.path);
+  }
   if (errors_on_terminal) write_all(STDERR_FILENO, "\n", 1);
   write_all(STDERR_FILENO, interrupt_line.text(), interrupt_line.length());
   // Again with the default action, which ends the program, now that the signal is unblocked.
@@ -94,6 +125,43 @@ void handle_interrupts() {
 
 void set_interrupt_line(std::string_view line) { interrupt_line.set(line); }
 
-void remove_on_interrupt(std::string_view path) { removal.set(path); }
+bool RemovedOnInterrupt::watch(std::string_view path) {
+  forget();
+  if (path.empty() || path.size() >= PATH_MAX || interrupting.load()) return false;
+  for (int i = 0; i < kMostRemovedOnInterrupt; ++i) {
+    RemovalSlot& slot = removals[i];
+    int free = kFree;
+    if (!slot.state.compare_exchange_strong(free, kWriting)) continue;
+    std::memcpy(slot.path, path.data(), path.size());
+    slot.path[path.size()] = '\0';
+    slot.state.store(kReady);
+    slot_ = i;
+    return true;
+  }
+  return false;
+}
+
+void RemovedOnInterrupt::forget() {
+  if (slot_ < 0) return;
+  int ready = kReady;
+  removals[slot_].state.compare_exchange_strong(ready, kFree);
+  slot_ = -1;
+}
+
+FileCreation::FileCreation() {
+  sigset_t interrupts;
+  sigemptyset(&interrupts);
+  for (const int s : kInterrupts) sigaddset(&interrupts, s);
+  ::pthread_sigmask(SIG_BLOCK, &interrupts, &before_);
+  // The count first, the flag after; the handler sets the flag first and reads the count after,
+  // so at least one of the two sees the other.
+  creations.fetch_add(1);
+  allowed_ = !interrupting.load();
+}
+
+FileCreation::~FileCreation() {
+  creations.fetch_sub(1);
+  ::pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+}
 
 }  // namespace kelva::textio

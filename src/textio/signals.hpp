@@ -1,9 +1,12 @@
 // The signals of a run. A broken pipe and a file-size limit make the write fail instead of
 // ending the program, so they are reported like any failed write. An interrupt (SIGINT,
-// SIGTERM, SIGHUP) writes a line prepared beforehand on standard error, removes the file under
-// construction, if any, and ends the program by the signal, so that its status is the signal's
-// usual one (128 + its number in a shell).
+// SIGTERM, SIGHUP) writes a line prepared beforehand on standard error, removes every file
+// under construction at that moment (the files being written by any thread), and ends the
+// program by the signal, so that its status is the signal's usual one (128 + its number in a
+// shell).
 #pragma once
+
+#include <signal.h>
 
 #include <string_view>
 
@@ -20,7 +23,48 @@ void handle_interrupts();
 /// at 4 KB. It is copied into static storage, so that the handler needs no memory of its own.
 void set_interrupt_line(std::string_view line);
 
-/// The file that an interrupt removes; an empty path: none.
-void remove_on_interrupt(std::string_view path);
+/// At most this many files are removed on an interrupt at a time, across all threads.
+inline constexpr int kMostRemovedOnInterrupt = 128;
+
+/// A file that an interrupt removes for as long as it is watched. The paths stand in a fixed
+/// table of slots, claimed and given back with atomic operations, so that any thread may watch
+/// a file while the handler, on any thread, reads the table. Destroying the object ends the
+/// watch.
+class RemovedOnInterrupt {
+ public:
+  RemovedOnInterrupt() = default;
+  RemovedOnInterrupt(const RemovedOnInterrupt&) = delete;
+  RemovedOnInterrupt& operator=(const RemovedOnInterrupt&) = delete;
+  ~RemovedOnInterrupt() { forget(); }
+
+  /// Watches `path` (an earlier path of this object no longer). False, and nothing watched,
+  /// when all slots are taken, the path is empty or longer than PATH_MAX - 1, or an interrupt
+  /// is being handled already (a file created now might outlast it).
+  bool watch(std::string_view path);
+  /// Ends the watch: the file is no longer removed by an interrupt.
+  void forget();
+
+ private:
+  int slot_ = -1;
+};
+
+/// While one lives on a thread, that thread creates a file that an interrupt must remove, and
+/// watches it: the interrupts are held back on the thread, and an interrupt handled on another
+/// thread waits until the creation is over, so that the file is either removed or never made.
+/// Keep it short: from the watch through the create, nothing that may wait.
+class FileCreation {
+ public:
+  FileCreation();
+  ~FileCreation();
+  FileCreation(const FileCreation&) = delete;
+  FileCreation& operator=(const FileCreation&) = delete;
+
+  /// False when an interrupt is being handled already: the file is then not to be created.
+  bool allowed() const { return allowed_; }
+
+ private:
+  sigset_t before_{};
+  bool allowed_ = false;
+};
 
 }  // namespace kelva::textio

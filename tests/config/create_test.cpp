@@ -1,9 +1,5 @@
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -16,26 +12,17 @@ namespace {
 
 class ConfigCreate : public testing::Test {
  protected:
-  void TearDown() override { std::remove(path_.c_str()); }
-
-  // Runs the dialogue with `answers` and returns the file written.
+  // Runs the dialogue with `answers` and returns the text of the file.
   std::string create(const std::string& answers) {
-    std::remove(path_.c_str());
-    textio::OutputFile file;
-    EXPECT_EQ(0, file.create_new(path_));
+    std::string text;
     std::istringstream in(answers);
     std::ostringstream err;
     out_.str("");
     console::Console con(in, out_, err);
-    settings_ = create_config(con, file, "v2.7");
-    file.close();
-    std::ifstream written(path_, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << written.rdbuf();
-    return bytes.str();
+    settings_ = create_config(con, text);
+    return text;
   }
 
-  std::string path_ = testing::TempDir() + "kelva_cfg_create_" + std::to_string(::getpid());
   std::ostringstream out_;
   Settings settings_;
 };

@@ -43,7 +43,7 @@ class ConfigRead : public testing::Test {
     out_.str("");
     console::Console con(in, out_, err);
     con.print_level = level;
-    return read_config(con, file, "v2.7");
+    return read_config(con, file);
   }
 
   Settings read(const std::vector<std::string>& lines, const std::string& answers = "", int level = 0) {

@@ -136,10 +136,10 @@ TEST(CommandLineParse, TakesMainsArgumentsAfterTheProgramName) {
   EXPECT_TRUE(std::get<CommandLine>(parsed).data_files.empty());
 }
 
-TEST(CommandLineTexts, UsageErrorIsOneLineWithTheSynopsisAndWhereToFindHelp) {
-  EXPECT_EQ(usage_error_line(UsageError{"unknown option '-x'"}),
-            "kelva: unknown option '-x'. Usage: kelva [OPTION]... [DATAFILE]... "
-            "Try 'kelva --help'");
+TEST(CommandLineTexts, UsageErrorIsTheReasonAndWhereToFindHelp) {
+  EXPECT_EQ(usage_error_text(UsageError{"unknown option '-x'"}),
+            "kelva: unknown option '-x'\n"
+            "Try 'kelva --help' for more information.\n");
 }
 
 TEST(CommandLineTexts, HelpFitsAnEightyColumnTerminal) {

@@ -276,18 +276,48 @@ TEST_F(Ending, MemoryThatRunsOutIsAFailureNeverAnInternalError) {
   EXPECT_GT(failures, 0) << "no limit was tight enough to fail the run";
 }
 
-// SIGTERM while kelva.cfg is being created: the file under construction goes with the run.
+// SIGTERM while kelva.cfg is being asked for: its lines are kept in memory until the last
+// answer, so there is no file to leave behind.
 TEST_F(Ending, AnInterruptDuringTheConfigurationQuestionsLeavesNoFileBehind) {
   fs::remove(work_ / "kelva.cfg");
   Child child(options());
   child.send("0\nF\nF\n");
   ASSERT_TRUE(child.wait_for_output("Are negative rhos to be discarded"));
-  const std::string pending = "kelva.cfg.new-" + std::to_string(child.pid());
-  EXPECT_TRUE(exists(pending));
+  EXPECT_EQ(Names{}, new_files());
   child.signal(SIGTERM);
   const ChildResult r = child.finish();
   EXPECT_EQ(128 + SIGTERM, r.status);
   EXPECT_EQ("kelva: interrupted: no EDI file was written\n", r.err);
+  EXPECT_EQ(Names{}, new_files());
+}
+
+// The answers of the configuration questions: the defaults of the logical lines, then the texts
+// and dates.
+const std::string kConfigAnswers = "\n\n\n\n\n\n\nACQ\n01/15/98\nME\n02/20/98\nCANADA\nON\nAREA\n";
+
+// kelva.cfg is written whole after the last answer; a write that fails there leaves neither it
+// nor its temporary file, and the run fails before any data file is asked for.
+TEST_F(Ending, AConfigurationFileThatCannotBeWrittenLeavesNoFileBehind) {
+  fs::remove(work_ / "kelva.cfg");
+  ChildOptions o = options();
+  o.file_size_limit = 100;  // kelva.cfg has 17 lines of up to 26 characters
+  const ChildResult r = run("0\n" + kConfigAnswers + "site01\nSTOP\n", o);
+  EXPECT_EQ(2, r.status);
+  EXPECT_EQ("kelva: cannot write kelva.cfg: File too large\n", r.err);
+  EXPECT_EQ(std::string::npos, r.out.find("Give data filename"));
+  EXPECT_EQ(Names{}, new_files());
+}
+
+// A working folder where no file can be created: the questions are not asked at all.
+TEST_F(Ending, AFolderWhereNoConfigurationFileCanBeCreatedAsksNoQuestion) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser may create files in any folder";
+  fs::remove(work_ / "kelva.cfg");
+  fs::permissions(work_, fs::perms::owner_write, fs::perm_options::remove);
+  const ChildResult r = run("0\n" + kConfigAnswers);
+  fs::permissions(work_, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(2, r.status);
+  EXPECT_EQ("kelva: cannot create kelva.cfg: Permission denied\n", r.err);
+  EXPECT_EQ(std::string::npos, r.out.find("Are longitudes in degrees EAST"));
   EXPECT_EQ(Names{}, new_files());
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <string>
@@ -29,6 +30,17 @@ TEST(EdiNumber, RefusesWhatIsNotOneNumber) {
   for (const char* text : {"", "-", ".", "E5", "1E", "1E+", "1.2.3", "1,5", "inf", "nan", "0x10",
                            "1e999", "12a", " 1", "1 ", "--1", "1.0+32", "++1"}) {
     EXPECT_FALSE(parse_edi_number(text)) << text;
+  }
+}
+
+// A value below the smallest double is no error of the file: it reads as the nearest double.
+TEST(EdiNumber, BelowTheSmallestDoubleReadsAsTheNearest) {
+  EXPECT_EQ(parse_edi_number("1e-310"), 1e-310);  // a subnormal
+  for (const char* text : {"1e-330", "-1e-330", "0.0001E-326"}) {
+    const auto value = parse_edi_number(text);
+    ASSERT_TRUE(value) << text;
+    EXPECT_EQ(*value, 0.0) << text;
+    EXPECT_EQ(std::signbit(*value), text[0] == '-') << text;
   }
 }
 

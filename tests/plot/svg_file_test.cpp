@@ -1,5 +1,7 @@
 #include "plot/svg_file.hpp"
 
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +9,7 @@
 
 #include "plot_fixture.hpp"
 #include "textio/outcome.hpp"
+#include "textio/signals.hpp"
 
 namespace kelva::plot {
 namespace {
@@ -41,6 +44,27 @@ TEST(SvgFile, AFailureNamesTheFileAndLeavesNoTemporaryFile) {
   }
   EXPECT_EQ(TempFolder::read(folder.file("site.svg/inside")), "kept");
   EXPECT_EQ(folder.names(), (std::vector<std::string>{"site.svg"}));
+}
+
+// A write that fails (here at a file-size limit, as on a full disk) is told apart from a
+// placing that fails: "cannot write", not "cannot replace", and nothing is left.
+TEST(SvgFile, AFailedWriteIsReportedAsSuch) {
+  TempFolder folder;
+  textio::ignore_write_signals();
+  rlimit saved{};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit limit = saved;
+  limit.rlim_cur = 10;
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  std::string message;
+  try {
+    write_file_replacing(folder.file("site01.svg"), std::string(100, 'x'));
+  } catch (const IoFailure& e) {
+    message = e.what();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  EXPECT_EQ(message, "cannot write " + folder.file("site01.svg") + ": File too large");
+  EXPECT_EQ(folder.names(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,0 +1,174 @@
+#include "textio/whole_file.hpp"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <initializer_list>
+
+#include "textio/descriptor_write.hpp"
+#include "textio/signals.hpp"
+
+namespace kelva::textio {
+
+namespace {
+
+int link_file(const char* from, const char* to) { return ::link(from, to); }
+
+int rename_without_replacing(const char* from, const char* to) {
+#ifdef RENAME_NOREPLACE
+  return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+#else
+  errno = ENOSYS;
+  return -1;
+#endif
+}
+
+detail::PlacingCalls calls{link_file, rename_without_replacing};
+
+// The errors by which a file system turns down hard links, and a rename without replacing.
+bool no_hard_links(int error) {
+  return error == EPERM || error == EOPNOTSUPP || error == ENOTSUP || error == ENOSYS;
+}
+bool no_rename_without_replacing(int error) {
+  return error == EINVAL || error == EOPNOTSUPP || error == ENOTSUP || error == ENOSYS;
+}
+
+// Numbers the temporary files of the program, so that its own never meet.
+std::atomic<unsigned long> temporary_count{0};
+constexpr int kCreateAttempts = 100;
+
+// The folder part of `path` with its slash ("a/b/" of "a/b/c"), "" for a bare name.
+std::string folder_of(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// Writes all of `bytes` to `fd` and closes it, on every way; 0 or the errno of the first failure.
+int write_and_close(int fd, std::string_view bytes) {
+  int error = write_all(fd, bytes.data(), bytes.size());
+  // EINTR from close: the descriptor is closed on Linux and the data handed over.
+  if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+  return error;
+}
+
+// A new file under a fresh hidden name in a folder, watched for an interrupt from before it
+// exists; removed when this object ends, unless it was renamed away.
+class TemporaryFile {
+ public:
+  TemporaryFile() = default;
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  ~TemporaryFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!path_.empty()) ::unlink(path_.c_str());  // before the watch ends
+  }
+
+  /// Creates the file in `folder` ("" or ending in '/'); 0 or the errno.
+  int create(const std::string& folder) {
+    const std::string stem =
+        folder + ".kelva-" + std::to_string(static_cast<long>(::getpid())) + "-";
+    for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
+      std::string name = stem + std::to_string(temporary_count++);
+      if (name.size() >= PATH_MAX) return ENAMETOOLONG;
+      // A name of this program's own: watching it before it exists removes no one else's file.
+      int fd = -1;
+      {
+        const FileCreation creation;
+        if (!creation.allowed()) return EINTR;
+        if (!watch_.watch(name)) return EAGAIN;
+        fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      }
+      if (fd >= 0) {
+        fd_ = fd;
+        path_ = std::move(name);
+        return 0;
+      }
+      const int error = errno;
+      watch_.forget();
+      if (error != EEXIST) return error;  // EEXIST: a file left by another program of this id
+    }
+    return EEXIST;
+  }
+
+  /// Writes `bytes` and closes the file; 0 or the errno.
+  int write_and_close(std::string_view bytes) {
+    const int fd = fd_;
+    fd_ = -1;
+    return textio::write_and_close(fd, bytes);
+  }
+
+  const char* path() const { return path_.c_str(); }
+  /// The file is gone from its temporary name (renamed): nothing to remove.
+  void renamed() {
+    path_.clear();
+    watch_.forget();
+  }
+
+ private:
+  RemovedOnInterrupt watch_;
+  std::string path_;
+  int fd_ = -1;
+};
+
+// Where the file system has neither hard links nor a rename without replacing: `path` is
+// created exclusively and written at once; watched from its creation, and removed again when
+// the write fails.
+WholeFileOutcome write_in_place(const std::string& path, std::string_view bytes) {
+  using Step = WholeFileOutcome::Step;
+  RemovedOnInterrupt watch;
+  int fd = -1;
+  {
+    // `path` is watched only once it is this program's: an interrupt before the create must
+    // not remove a file that stood there.
+    const FileCreation creation;
+    if (!creation.allowed()) return {Step::place, EINTR};
+    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return {Step::place, errno};
+    watch.watch(path);
+  }
+  if (const int error = write_and_close(fd, bytes); error != 0) {
+    ::unlink(path.c_str());
+    return {Step::write, error};
+  }
+  return {};
+}
+
+}  // namespace
+
+detail::PlacingCalls& detail::placing_calls() { return calls; }
+
+WholeFileOutcome write_whole_file(const std::string& path, std::string_view bytes,
+                                  ReplaceMode mode) {
+  using Step = WholeFileOutcome::Step;
+  TemporaryFile temporary;
+  if (const int error = temporary.create(folder_of(path)); error != 0) return {Step::write, error};
+  if (const int error = temporary.write_and_close(bytes); error != 0) return {Step::write, error};
+
+  if (mode == ReplaceMode::replace) {
+    if (::rename(temporary.path(), path.c_str()) != 0) return {Step::place, errno};
+    temporary.renamed();
+    return {};
+  }
+  // A second name for the complete file, then its temporary name goes (with the object).
+  if (calls.link(temporary.path(), path.c_str()) == 0) return {};
+  if (const int error = errno; !no_hard_links(error)) return {Step::place, error};
+  if (calls.rename_without_replacing(temporary.path(), path.c_str()) == 0) {
+    temporary.renamed();
+    return {};
+  }
+  if (const int error = errno; !no_rename_without_replacing(error)) return {Step::place, error};
+  return write_in_place(path, bytes);
+}
+
+int probe_folder(const std::string& folder) {
+  TemporaryFile probe;
+  const bool bare = folder.empty() || folder.back() == '/';
+  return probe.create(bare ? folder : folder + "/");
+}
+
+}  // namespace kelva::textio

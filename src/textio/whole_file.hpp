@@ -1,0 +1,61 @@
+// A file written whole or not at all: its bytes go into a temporary file in the folder of the
+// final name, which is then put in its place. Nothing stands under the final name before it is
+// complete, and the temporary file is removed on every way out (a failed write or close, an
+// exception, an interrupt of the program).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kelva::textio {
+
+/// What happens to a file that stands under the final name already.
+enum class ReplaceMode {
+  never,    // it is left untouched and the placing fails with EEXIST
+  replace,  // it is replaced (rename(2)); a folder of that name makes the placing fail
+};
+
+/// How a write of a whole file went.
+struct WholeFileOutcome {
+  enum class Step {
+    none,   // nothing failed: the file stands complete under its name
+    write,  // creating, writing or closing the file failed; nothing was placed
+    place,  // putting the complete file under its name failed (EEXIST in ReplaceMode::never)
+  };
+  Step failed = Step::none;
+  int error = 0;  // the errno of the step that failed
+  bool ok() const { return failed == Step::none; }
+};
+
+/// Writes `bytes` as the file `path` through a temporary file in the same folder. The
+/// temporary name is short and hidden (".kelva-PID-N"), so it fits wherever `path` fits, and
+/// is made unique by an exclusive create. In ReplaceMode::never the complete file is linked to
+/// `path` and its temporary name removed; where the file system has no hard links it is
+/// renamed without replacing (renameat2 RENAME_NOREPLACE), and where it has neither, `path`
+/// is created exclusively and the bytes written into it at once (removed again if that write
+/// fails). The temporary file (and such a file being written under `path`) is removed on an
+/// interrupt (textio/signals.hpp). Thread-safe; reports each failure in the outcome instead of
+/// throwing.
+WholeFileOutcome write_whole_file(const std::string& path, std::string_view bytes,
+                                  ReplaceMode mode);
+
+/// Whether a file can be created in `folder` ("" is the working folder): a temporary file is
+/// created there and removed again. Returns 0, or the errno of the failure.
+int probe_folder(const std::string& folder);
+
+namespace detail {
+
+/// The calls that put a complete file in place without replacing anything, replaceable (for
+/// tests) by ones that fail as a file system without them does: link(2) with EPERM, renameat2
+/// with EINVAL. Each returns 0 or -1 with errno set.
+struct PlacingCalls {
+  int (*link)(const char* from, const char* to);
+  int (*rename_without_replacing)(const char* from, const char* to);
+};
+
+/// The calls in use; set them only while no file is being written.
+PlacingCalls& placing_calls();
+
+}  // namespace detail
+
+}  // namespace kelva::textio
