@@ -28,15 +28,30 @@ void write_new_config(const std::string& text) {
 
 }  // namespace
 
+namespace {
+
+std::optional<Settings> read_opened(console::Console& con, textio::InputFile& file,
+                                    const std::string& path) {
+  con.line("Opened KELVA configuration file >" + path);
+  std::optional<Settings> settings = read_config(con, file);
+  if (settings) settings->multiedi = true;
+  return settings;
+}
+
+}  // namespace
+
+std::optional<Settings> configure_from(console::Console& con, const std::string& path) {
+  textio::InputFile file;
+  if (const int rc = file.open(path); rc != 0) {
+    throw IoFailure("cannot open the settings file " + path + ": " + textio::open_error_text(rc));
+  }
+  return read_opened(con, file, path);
+}
+
 std::optional<Settings> configure(console::Console& con) {
   textio::InputFile file;
   const int rc = file.open(kConfigName);
-  if (rc == 0) {
-    con.line("Opened KELVA configuration file >" + kConfigName);
-    std::optional<Settings> settings = read_config(con, file);
-    if (settings) settings->multiedi = true;
-    return settings;
-  }
+  if (rc == 0) return read_opened(con, file, kConfigName);
 
   con.free(console::FreeLine() << "KELVA configuration file not found, opening >"
                                << kConfigName + "< to write params into");

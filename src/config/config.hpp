@@ -21,4 +21,8 @@ namespace kelva::config {
 /// kelva.cfg that exists but cannot be opened or created, or end of input.
 std::optional<Settings> configure(console::Console& con);
 
+/// The settings from the file `path` named on the command line: read as kelva.cfg is, but never
+/// created. Throws IoFailure naming it when it is missing or cannot be read.
+std::optional<Settings> configure_from(console::Console& con, const std::string& path);
+
 }  // namespace kelva::config

@@ -7,7 +7,7 @@ namespace kelva::driver {
 
 namespace {
 
-enum OptionId { kPrintLevel, kQuiet, kPlot, kHelp, kVersion };
+enum OptionId { kPrintLevel, kQuiet, kConfig, kTfName, kReplace, kPlot, kHelp, kVersion };
 
 // A new option is one more row here and one more case in take().
 const cli::Program kelva_program{
@@ -17,6 +17,12 @@ const cli::Program kelva_program{
         {kPrintLevel, 'p', "print-level", "LEVEL",
          "answer the print-level question (LEVEL: an integer)"},
         {kQuiet, 'q', "quiet", "", "the same as --print-level=-1"},
+        {kConfig, 'c', "config", "FILE", "take the settings from FILE, not ./kelva.cfg",
+         cli::OptionKind::program, "a FILE"},
+        {kTfName, '\0', "tf-name", "PATTERN",
+         "each site's TF data file: PATTERN, its % the data\nfile's name without its type",
+         cli::OptionKind::program, "a PATTERN"},
+        {kReplace, '\0', "replace", "", "replace EDI files that exist already"},
         {kPlot, '\0', "plot", "", "also draw each completed EDI file as NAME.svg"},
         {kHelp, 'h', "help", "", "show this help and exit", cli::OptionKind::help},
         {kVersion, 'V', "version", "", "show the version and exit", cli::OptionKind::version},
@@ -30,13 +36,20 @@ const cli::Program kelva_program{
     "print level is asked for.\n"
     "\n"
     "DATAFILE: an MT data file of one station; \".dat\" is added to a name without\n"
-    "a type. The data files given are converted in their order and no data file is\n"
-    "asked for; without any, KELVA asks for them one by one. The settings come from\n"
-    "kelva.cfg in the working folder; every other question is asked on standard\n"
-    "output and answered on standard input, as in: kelva -q *.dat < answers.txt\n"
+    "a type. The data files given (at most 1000) are converted in their order and\n"
+    "no data file is asked for; without any, KELVA asks for them one by one. The\n"
+    "settings come from the FILE of -c, or else from kelva.cfg in the working\n"
+    "folder, which KELVA asks for and writes when it is missing. Every other\n"
+    "question is asked on standard output and answered on standard input.\n"
+    "\n"
+    "Examples:\n"
+    "  kelva -q -c survey/kelva.cfg survey/*.dat   a folder of MT data files\n"
+    "  kelva -q --tf-name=%t.dat site0?.dat        the bundled example, in examples/\n"
+    "  kelva < answers.txt                         a survey of tools/gen_survey.py\n"
     "\n"
     "Exit status: 0 after a completed run, 1 after a stop (the reason is in the\n"
-    "messages), 2 after an input/output failure or a usage error.\n",
+    "messages) or when an EDI file holds no data, 2 after an input/output failure or\n"
+    "a usage error.\n",
     '=',
     "end of options; a DATAFILE may then begin with \"-\"",
 };
@@ -56,6 +69,17 @@ std::optional<std::string> take(const cli::Option& option, const std::string& va
       return std::nullopt;
     case kPlot:
       line.plot = true;
+      return std::nullopt;
+    case kReplace:
+      line.replace = true;
+      return std::nullopt;
+    case kConfig:
+      if (value.empty()) return std::string("the settings file name is empty");
+      line.config_file = value;
+      return std::nullopt;
+    case kTfName:
+      if (value.empty()) return std::string("the TF data file pattern is empty");
+      line.tf_name_pattern = value;
       return std::nullopt;
     default:
       return std::nullopt;
@@ -87,6 +111,11 @@ std::variant<CommandLine, UsageError> parse_command_line(const std::vector<std::
       break;
   }
   line.data_files = request.operands;
+  if (line.action == CommandLine::Action::convert && line.data_files.size() > kMostDataFiles) {
+    return UsageError{std::to_string(line.data_files.size()) +
+                      " data files given; a run converts at most " +
+                      std::to_string(kMostDataFiles)};
+  }
   return line;
 }
 

@@ -21,6 +21,14 @@ struct CommandLine {
   std::optional<int> print_level;
   /// --plot: each EDI file the run completes is also drawn, as an SVG picture beside it.
   bool plot = false;
+  /// --replace: EDI files of the list that exist already are replaced, each once its new
+  /// version is complete.
+  bool replace = false;
+  /// -c FILE, --config=FILE: the settings come from FILE instead of kelva.cfg.
+  std::optional<std::string> config_file;
+  /// --tf-name=PATTERN: each site's TF data file, "%" standing for the base name of its data
+  /// file without its type; none: asked for.
+  std::optional<std::string> tf_name_pattern;
   /// The data files in order, as typed; none: they are asked for.
   std::vector<std::string> data_files;
 };
@@ -31,10 +39,14 @@ using UsageError = cli::UsageError;
 /// kelva as its command line shows it: the option table, the help and the version.
 const cli::Program& program();
 
+/// Most data files of one run.
+constexpr std::size_t kMostDataFiles = 1000;
+
 /// Parses the arguments after the program name. Options may stand anywhere before "--"; a
 /// short option takes its value from the rest of its argument or from the next one (-p2,
 /// -p 2), a long one after "=" or from the next argument. The last print level given counts.
-/// --help and --version end the parse: what follows them is not looked at.
+/// --help and --version end the parse: what follows them is not looked at. More than
+/// kMostDataFiles data files are a usage error.
 std::variant<CommandLine, UsageError> parse_command_line(const std::vector<std::string>& args);
 
 /// The same for the arguments of main.

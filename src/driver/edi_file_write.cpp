@@ -8,9 +8,9 @@
 
 namespace kelva::driver {
 
-void write_edi_file(const std::string& name, std::string_view text) {
-  const textio::WholeFileOutcome written =
-      textio::write_whole_file(name, text, textio::ReplaceMode::never);
+void write_edi_file(const std::string& name, std::string_view text, bool replace) {
+  const textio::WholeFileOutcome written = textio::write_whole_file(
+      name, text, replace ? textio::ReplaceMode::replace : textio::ReplaceMode::never);
   if (written.ok()) return;
   const std::string reason = std::strerror(written.error);
   if (written.failed == textio::WholeFileOutcome::Step::place) {

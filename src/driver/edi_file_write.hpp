@@ -7,9 +7,9 @@
 
 namespace kelva::driver {
 
-/// Writes `text` as the EDI file `name`. Throws IoFailure when a file stands under the name
-/// already (it is left as it is) or the file cannot be written; the temporary file is removed on
-/// every way out.
-void write_edi_file(const std::string& name, std::string_view text);
+/// Writes `text` as the EDI file `name`, replacing a file of that name only with `replace`.
+/// Throws IoFailure when a file stands under the name already and is not to be replaced (it is
+/// left as it is) or the file cannot be written; the temporary file is removed on every way out.
+void write_edi_file(const std::string& name, std::string_view text, bool replace);
 
 }  // namespace kelva::driver

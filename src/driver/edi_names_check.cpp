@@ -56,7 +56,7 @@ void check_edi_names(RunState& run) {
     bool exists = false;
     int entries = 0;
   };
-  NameList existing, repeated;
+  NameList existing, not_regular, repeated;
   std::map<Place, Seen> seen;
   Places places;
   for (Site& site : run.sites) {
@@ -66,22 +66,35 @@ void check_edi_names(RunState& run) {
     if (++place.entries == 1) {
       place.name = name;
       place.exists = textio::name_in_use(name);  // a dangling link is in the way too
-      if (place.exists) existing.add(name);
-    } else if (place.entries == 2 && !place.exists) {
+      if (!place.exists) continue;
+      if (!run.replace) {
+        existing.add(name);
+      } else if (!textio::is_regular_file(name)) {  // a folder, a link to a device or to nothing
+        not_regular.add(name);
+      }
+    } else if (place.entries == 2 && (run.replace || !place.exists)) {
       repeated.add(place.name);
     }
   }
-  if (existing.empty() && repeated.empty()) return;
+  if (existing.empty() && not_regular.empty() && repeated.empty()) return;
 
-  std::string message = "no EDI file was created: ";
+  std::string message = "no EDI file was created";
+  const char* separator = ": ";
   if (!existing.empty()) {
-    message += edi_files(existing.size()) + (existing.size() == 1 ? " exists" : " exist") +
-               " already (" + existing.text() + ")";
+    message += separator + edi_files(existing.size()) +
+               (existing.size() == 1 ? " exists" : " exist") + " already (" + existing.text() +
+               "), which --replace replaces";
+    separator = "; ";
+  }
+  if (!not_regular.empty()) {
+    message += separator + std::to_string(not_regular.size()) +
+               (not_regular.size() == 1 ? " EDI file name is" : " EDI file names are") +
+               " taken by what is no regular file (" + not_regular.text() + ")";
+    separator = "; ";
   }
   if (!repeated.empty()) {
-    if (!existing.empty()) message += "; ";
-    message += edi_files(repeated.size()) + " would be written for more than one entry of the " +
-               "list (" + repeated.text() + ")";
+    message += separator + edi_files(repeated.size()) +
+               " would be written for more than one entry of the list (" + repeated.text() + ")";
   }
   throw IoFailure(message);
 }

@@ -24,11 +24,16 @@ namespace {
 void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger& ledger) {
   RunState state;
   state.plot = command_line.plot;
+  state.replace = command_line.replace;
+  state.tf_name_pattern = command_line.tf_name_pattern;
   state.start_time = ctime_text(std::time(nullptr));
   take_print_level(con, command_line.print_level);
   show_banner(con, state);
 
-  std::optional<config::Settings> settings = config::configure(con);
+  state.config_file = command_line.config_file.value_or(config::kConfigName);
+  std::optional<config::Settings> settings = command_line.config_file
+                                                 ? config::configure_from(con, state.config_file)
+                                                 : config::configure(con);
   if (!settings) throw StopRun{};
   state.settings = *settings;
   state.settings.multiedi = true;  // one EDI file per site
@@ -42,7 +47,11 @@ void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger
   check_positions(con, state);
   check_edi_names(state);
   check_edi_folders(state);
-  if (state.plot) check_picture_names(state, config::kConfigName);
+  if (state.plot) check_picture_names(state, state.config_file);
+  if (state.tf_name_pattern && !(state.settings.tfdata && !state.settings.tfinmt)) {
+    con.error_line("kelva: warning: --tf-name is not used: the settings take no TF data files "
+                   "(TFDATA F, or TFINMT T)");
+  }
   warn_shared_station_names(con, state);
 
   pass_head(con, state);

@@ -98,7 +98,8 @@ void convert_sites(console::Console& con, RunState& run, SiteCommits& commits) {
                             [&run](const std::string& path) {
                               return is_picture_of_the_run(run, path) ? textio::kWrittenByTheRun
                                                                       : 0;
-                            });
+                            },
+                            run.tf_name_pattern);
     const section::SiteResult result =
         section::convert_site(con, conversion, {index, site.station}, data.in, questions, text);
     if (result.end == section::SiteEnd::stopped) throw StopRun{};
@@ -113,7 +114,7 @@ void convert_sites(console::Console& con, RunState& run, SiteCommits& commits) {
 }  // namespace
 
 void pass_sections(console::Console& con, RunState& run, EdiLedger& ledger) {
-  SiteCommits commits(con, ledger, run.plot);
+  SiteCommits commits(con, ledger, run.plot, run.replace);
   try {
     convert_sites(con, run, commits);
   } catch (...) {

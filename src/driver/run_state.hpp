@@ -2,6 +2,7 @@
 // the table of sites.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,9 @@ struct RunState {
   std::vector<Site> sites;         // in entry order; at most MAXS
   std::string last_name;           // what the data-file dialogue left in its name (80 characters)
   bool plot = false;               // draw each EDI file written as an SVG picture beside it
+  bool replace = false;            // EDI files that exist already are replaced
+  std::string config_file;         // where the settings came from
+  std::optional<std::string> tf_name_pattern;  // names the TF data files: no question
 };
 
 }  // namespace kelva::driver

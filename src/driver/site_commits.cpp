@@ -11,8 +11,8 @@
 
 namespace kelva::driver {
 
-SiteCommits::SiteCommits(console::Console& con, EdiLedger& ledger, bool plot)
-    : con_(con), ledger_(ledger) {
+SiteCommits::SiteCommits(console::Console& con, EdiLedger& ledger, bool plot, bool replace)
+    : con_(con), ledger_(ledger), replace_(replace) {
   if (!plot) return;
   workers_ = std::make_unique<PictureWorkers>(default_picture_workers());
   window_ = 2 * static_cast<std::size_t>(workers_->workers());
@@ -65,7 +65,7 @@ void SiteCommits::put_out_first() {
 
 void SiteCommits::put_out(Entry& entry) {
   con_.show(entry.lines);
-  write_edi_file(entry.edi_name, *entry.text);
+  write_edi_file(entry.edi_name, *entry.text, replace_);
   ledger_.written(entry.index);
   show_line((messages::FreeLine() << "Wrote " << textio::fixed(entry.edi_name, 80)).str());
   if (!entry.no_data.empty()) {

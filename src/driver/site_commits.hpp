@@ -19,8 +19,9 @@ namespace kelva::driver {
 
 class SiteCommits {
  public:
-  /// With `plot`, each EDI file written is drawn as NAME.svg beside it.
-  SiteCommits(console::Console& con, EdiLedger& ledger, bool plot);
+  /// With `plot`, each EDI file written is drawn as NAME.svg beside it; with `replace` an EDI
+  /// file of that name is replaced.
+  SiteCommits(console::Console& con, EdiLedger& ledger, bool plot, bool replace);
   ~SiteCommits();
   SiteCommits(const SiteCommits&) = delete;
   SiteCommits& operator=(const SiteCommits&) = delete;
@@ -58,6 +59,7 @@ class SiteCommits {
   std::deque<Entry> pending_;
   std::size_t window_ = 1;  // most sites pending at once
   bool failed_ = false;
+  bool replace_ = false;
 };
 
 }  // namespace kelva::driver

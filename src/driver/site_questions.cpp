@@ -12,7 +12,35 @@ float SiteQuestions::azimuth_for(const std::string& station) {
   return azimuth;
 }
 
+std::string tf_file_by_pattern(const std::string& pattern, const std::string& data_file) {
+  const std::size_t slash = data_file.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : data_file.substr(0, slash + 1);
+  std::string base = data_file.substr(folder.size());
+  if (const std::size_t type = base.rfind('.'); type != std::string::npos) base.resize(type);
+  std::string name;
+  for (const char c : pattern) {
+    if (c == '%') {
+      name += base;
+    } else {
+      name += c;
+    }
+  }
+  return pattern.find('/') == std::string::npos ? folder + name : name;
+}
+
 section::TfDataFile SiteQuestions::tf_data_file() {
+  if (pattern_) {
+    const std::string name = tf_file_by_pattern(*pattern_, mt_file_.name());
+    int status = refusal_ ? refusal_(name) : 0;
+    if (status == 0) status = tf_.in.open(name);
+    if (status != 0) {
+      con_.error_line("kelva: cannot open TF data file " + name + ": " +
+                      textio::open_error_text(status));
+      return {};
+    }
+    tf_name_ = textio::fixed(name, 80);
+    return {&tf_.in, name};
+  }
   std::string& name = tf_name_;
   name = textio::fixed(name, 80);
   if (gbdata_) name = textio::fixed(name.substr(0, 6) + name.substr(7), 80);

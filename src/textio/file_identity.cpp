@@ -13,6 +13,11 @@ int identity_of(const std::string& path, FileIdentity& identity) {
   return 0;
 }
 
+bool is_regular_file(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 bool name_in_use(const std::string& path) {
   struct stat info {};
   return ::lstat(path.c_str(), &info) == 0;

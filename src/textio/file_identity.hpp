@@ -29,4 +29,7 @@ int identity_of(const std::string& path, FileIdentity& identity);
 /// True when anything stands under `path`, a link that leads nowhere too.
 bool name_in_use(const std::string& path);
 
+/// True when `path` gives a regular file (links followed).
+bool is_regular_file(const std::string& path);
+
 }  // namespace kelva::textio

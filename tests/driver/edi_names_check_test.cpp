@@ -31,9 +31,10 @@ class EdiNames : public testing::Test {
   // The message of the failure, or "" when the list passes; the names of the list must be
   // left untouched either way.
   std::string check(const std::vector<std::string>& names,
-                    const std::vector<std::string>& existing = {}) {
+                    const std::vector<std::string>& existing = {}, bool replace = false) {
     for (const std::string& file : existing) std::ofstream(file) << "kept\n";
     RunState run;
+    run.replace = replace;
     for (const std::string& name : names) {
       Site site;
       site.fin = textio::fixed(name, 80);
@@ -75,12 +76,28 @@ TEST_F(EdiNames, NamesThatGiveTheSameFileAreInTheWay) {
 }
 
 TEST_F(EdiNames, EveryNameInTheWayIsNamedOnce) {
-  EXPECT_EQ("no EDI file was created: 2 EDI files exist already (s1.edi s3.edi); 1 EDI file "
-            "would be written for more than one entry of the list (s2.edi)",
+  EXPECT_EQ("no EDI file was created: 2 EDI files exist already (s1.edi s3.edi), which "
+            "--replace replaces; 1 EDI file would be written for more than one entry of the list "
+            "(s2.edi)",
             check({"s1.dat", "s2.dat", "s3.dat", "s2.txt", "s1.dat", "s4.dat"},
                   {"s1.edi", "s3.edi"}));
   fs::create_symlink("nowhere", "s5.edi");  // a link to nothing is in the way too
-  EXPECT_EQ("no EDI file was created: 1 EDI file exists already (s5.edi)", check({"s5.dat"}));
+  EXPECT_EQ("no EDI file was created: 1 EDI file exists already (s5.edi), which --replace "
+            "replaces",
+            check({"s5.dat"}));
+}
+
+// With --replace an EDI file that exists already is no obstacle, but what is no regular file
+// under its name still is, and so are two entries that give one file.
+TEST_F(EdiNames, ReplaceTakesRegularFilesOnly) {
+  fs::create_symlink("nowhere", "s5.edi");
+  fs::create_symlink("/dev/null", "s6.edi");
+  fs::create_directory("s7.edi");
+  EXPECT_EQ("", check({"s1.dat", "s2.dat"}, {"s1.edi", "s2.edi"}, true));
+  EXPECT_EQ("no EDI file was created: 3 EDI file names are taken by what is no regular file "
+            "(s5.edi s6.edi s7.edi); 1 EDI file would be written for more than one entry of the "
+            "list (s1.edi)",
+            check({"s1.dat", "s5.dat", "s6.dat", "s7.dat", "s1.txt"}, {"s1.edi"}, true));
 }
 
 TEST_F(EdiNames, OfManyNamesInTheWayTheFirstTenAreNamed) {
@@ -90,7 +107,7 @@ TEST_F(EdiNames, OfManyNamesInTheWayTheFirstTenAreNamed) {
     existing.push_back("s" + std::to_string(i) + ".edi");
   }
   EXPECT_EQ("no EDI file was created: 12 EDI files exist already (s1.edi s2.edi s3.edi s4.edi "
-            "s5.edi s6.edi s7.edi s8.edi s9.edi s10.edi and 2 more)",
+            "s5.edi s6.edi s7.edi s8.edi s9.edi s10.edi and 2 more), which --replace replaces",
             check(names, existing));
 }
 

@@ -340,6 +340,29 @@ TEST_F(Ending, AnInterruptDuringThePassesNamesTheFilesNotWritten) {
   }
 }
 
+// A rerun with --replace interrupted at the TF question of site02: site01 has its new EDI file,
+// and the EDI files of the earlier run for site02 and site03 stand as they were, byte for byte.
+TEST_F(Ending, AnInterruptedReplaceLeavesTheOldFilesOfTheSitesNotYetWritten) {
+  for (const char* edi : {"site01.edi", "site02.edi", "site03.edi"}) {
+    std::ofstream(work_ / edi) << "the EDI file " << edi << " of an earlier run\n";
+  }
+  ChildOptions o = options();
+  o.arguments = {"--replace", "site01", "site02", "site03"};
+  Child child(o);
+  child.send("0\nsite01t.dat\n");
+  ASSERT_TRUE(child.wait_for_output(kTfQuestion));
+  ASSERT_TRUE(child.wait_for_output(kTfQuestion));
+  child.signal(SIGTERM);
+  const ChildResult r = child.finish();
+  EXPECT_EQ(128 + SIGTERM, r.status);
+  EXPECT_EQ("kelva: interrupted: 2 of 3 EDI files were not written (site02.edi site03.edi)\n",
+            r.err);
+  EXPECT_TRUE(complete("site01.edi"));
+  EXPECT_EQ("the EDI file site02.edi of an earlier run\n", file("site02.edi"));
+  EXPECT_EQ("the EDI file site03.edi of an earlier run\n", file("site03.edi"));
+  EXPECT_EQ((Names{"site01.edi", "site02.edi", "site03.edi"}), new_files());
+}
+
 // A file put under the name of one of the run's EDI files while the run waits at a TF question:
 // the run fails at that site, and the file found is left as it is.
 struct Meddling {

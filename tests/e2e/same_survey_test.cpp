@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "case_compare.hpp"
@@ -23,6 +24,7 @@ TEST(SameSurvey, CommandLineAndDialogueExpectTheSameEdiFiles) {
   const Pair pairs[] = {
       {"args_quiet_three_sites", "run_three_sites_dialogue"},
       {"args_tf_files", "edi_tf_file_name_completed"},
+      {"args_tf_name_pattern", "run_example_answers"},  // TF data files by pattern and answered
   };
   for (const Pair& pair : pairs) {
     const fs::path args = kCases / pair.with_arguments;
@@ -48,6 +50,45 @@ TEST(SameSurvey, CommandLineAndDialogueExpectTheSameEdiFiles) {
         ADD_FAILURE() << path << " of " << pair.with_arguments << " differs at " << *diff;
       }
     }
+  }
+}
+
+// The line of the information block that names the data file as it was given, and the date line.
+std::string without_data_file_line(const std::string& edi) {
+  std::string kept;
+  std::istringstream lines(edi);
+  bool next_is_name = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (next_is_name || line.rfind("date : ", 0) == 0) {
+      next_is_name = false;
+      continue;
+    }
+    next_is_name = line == "Information block from data file...";
+    kept += line + "\n";
+  }
+  return kept;
+}
+
+// A survey converted from another folder, with its settings named, and a data file named with
+// its folder: the same EDI files (DATAID and SECTID included) as a run inside the folder, but for
+// the information line that names the data file as it was given.
+TEST(SameSurvey, FromAnotherFolderTheSameEdiFilesButTheDataFileLine) {
+  const fs::path inside = kCases / "args_quiet_three_sites" / "expected";
+  const struct {
+    fs::path edi;
+    const char* name;
+  } others[] = {
+      {kCases / "args_survey_from_parent" / "expected" / "survey" / "S00001.edi", "S00001.edi"},
+      {kCases / "args_survey_from_parent" / "expected" / "survey" / "S00002.edi", "S00002.edi"},
+      {kCases / "args_survey_from_parent" / "expected" / "survey" / "S00003.edi", "S00003.edi"},
+      {kCases / "args_dot_slash" / "expected" / "S00001.edi", "S00001.edi"},
+  };
+  for (const auto& other : others) {
+    const std::string theirs = read_file(other.edi);
+    const std::string ours = read_file(inside / other.name);
+    ASSERT_FALSE(theirs.empty()) << other.edi;
+    EXPECT_EQ(without_data_file_line(ours), without_data_file_line(theirs)) << other.edi;
+    EXPECT_NE(ours, theirs) << other.edi << " names its data file as it was given";
   }
 }
 
