@@ -7,7 +7,9 @@ namespace kelva::driver {
 
 namespace {
 
-enum OptionId { kPrintLevel, kQuiet, kConfig, kTfName, kReplace, kPlot, kHelp, kVersion };
+enum OptionId {
+  kPrintLevel, kQuiet, kConfig, kTfName, kReplace, kPlot, kSurvey, kHelp, kVersion
+};
 
 // A new option is one more row here and one more case in take().
 const cli::Program kelva_program{
@@ -24,6 +26,9 @@ const cli::Program kelva_program{
          cli::OptionKind::program, "a PATTERN"},
         {kReplace, '\0', "replace", "", "replace EDI files that exist already"},
         {kPlot, '\0', "plot", "", "also draw each completed EDI file as NAME.svg"},
+        {kSurvey, '\0', "survey", "DIR",
+         "draw them into DIR instead, with the page\nDIR/index.html of the whole survey",
+         cli::OptionKind::program, "a folder"},
         {kHelp, 'h', "help", "", "show this help and exit", cli::OptionKind::help},
         {kVersion, 'V', "version", "", "show the version and exit", cli::OptionKind::version},
     },
@@ -72,6 +77,11 @@ std::optional<std::string> take(const cli::Option& option, const std::string& va
       return std::nullopt;
     case kReplace:
       line.replace = true;
+      return std::nullopt;
+    case kSurvey:
+      if (value.empty()) return std::string("the survey folder name is empty");
+      line.survey_folder = value;
+      line.plot = true;
       return std::nullopt;
     case kConfig:
       if (value.empty()) return std::string("the settings file name is empty");

@@ -26,6 +26,9 @@ struct CommandLine {
   bool replace = false;
   /// -c FILE, --config=FILE: the settings come from FILE instead of kelva.cfg.
   std::optional<std::string> config_file;
+  /// --survey=DIR: the pictures go into DIR (made when missing) with a page of the survey,
+  /// index.html; it draws the pictures as --plot does.
+  std::optional<std::string> survey_folder;
   /// --tf-name=PATTERN: each site's TF data file, "%" standing for the base name of its data
   /// file without its type; none: asked for.
   std::optional<std::string> tf_name_pattern;

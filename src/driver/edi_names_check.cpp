@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -117,15 +118,19 @@ void check_edi_folders(const RunState& run) {
   }
 }
 
-namespace {
-
-std::string picture_of(const Site& site) {
-  return plot::svg_path_for(std::string(textio::rstrip(site.fedi)));
+std::string picture_of(const RunState& run, const Site& site) {
+  return plot::svg_path_for(std::string(textio::rstrip(site.fedi)), run.picture_folder);
 }
 
-}  // namespace
-
 void check_picture_names(const RunState& run, const std::string& config) {
+  if (!run.picture_folder.empty()) {
+    std::error_code error;
+    std::filesystem::create_directories(run.picture_folder, error);
+    if (error || !std::filesystem::is_directory(run.picture_folder)) {
+      throw IoFailure("cannot make the survey folder " + run.picture_folder + ": " +
+                      (error ? error.message() : "a file of that name is in the way"));
+    }
+  }
   std::vector<textio::FileIdentity> inputs;
   textio::FileIdentity found;
   for (const Site& site : run.sites) {
@@ -133,9 +138,12 @@ void check_picture_names(const RunState& run, const std::string& config) {
     if (textio::identity_of(name, found) == 0) inputs.push_back(found);
   }
   if (textio::identity_of(config, found) == 0) inputs.push_back(found);
-  NameList in_the_way;
+  NameList in_the_way, shared;
+  std::map<Place, int> pictures;
+  Places places;
   for (const Site& site : run.sites) {
-    const std::string picture = picture_of(site);
+    const std::string picture = picture_of(run, site);
+    if (++pictures[places.of(picture)] == 2) shared.add(picture);
     if (textio::identity_of(picture, found) != 0) continue;
     for (const textio::FileIdentity& input : inputs) {
       if (input == found) {
@@ -144,10 +152,19 @@ void check_picture_names(const RunState& run, const std::string& config) {
       }
     }
   }
-  if (in_the_way.empty()) return;
-  throw IoFailure("no EDI file was written: " + std::to_string(in_the_way.size()) +
-                  (in_the_way.size() == 1 ? " picture" : " pictures") +
-                  " would replace an input of the run (" + in_the_way.text() + ")");
+  if (in_the_way.empty() && shared.empty()) return;
+  std::string message = "no EDI file was written";
+  if (!in_the_way.empty()) {
+    message += ": " + std::to_string(in_the_way.size()) +
+               (in_the_way.size() == 1 ? " picture" : " pictures") +
+               " would replace an input of the run (" + in_the_way.text() + ")";
+  }
+  if (!shared.empty()) {
+    message += std::string(in_the_way.empty() ? ": " : "; ") + std::to_string(shared.size()) +
+               (shared.size() == 1 ? " picture" : " pictures") +
+               " would be drawn for more than one site (" + shared.text() + ")";
+  }
+  throw IoFailure(message);
 }
 
 bool is_picture_of_the_run(const RunState& run, const std::string& path) {
@@ -155,7 +172,7 @@ bool is_picture_of_the_run(const RunState& run, const std::string& path) {
   textio::FileIdentity wanted;
   const bool exists = textio::identity_of(path, wanted) == 0;
   for (const Site& site : run.sites) {
-    const std::string picture = picture_of(site);
+    const std::string picture = picture_of(run, site);
     if (picture == path) return true;
     textio::FileIdentity found;
     if (exists && textio::identity_of(picture, found) == 0 && found == wanted) return true;

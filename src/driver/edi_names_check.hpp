@@ -26,9 +26,12 @@ std::string edi_name(std::string_view fin);
 /// folder where that fails, with the system's reason.
 void check_edi_folders(const RunState& run);
 
-/// With --plot: the picture of each site, NAME.svg beside its EDI file. Throws IoFailure, before
-/// any site is converted, when a picture would replace one of the run's inputs (a data file, or
-/// its configuration file `config`), naming them.
+/// The picture of a site with --plot: NAME.svg beside its EDI file, or in the survey's folder.
+std::string picture_of(const RunState& run, const Site& site);
+
+/// With --plot: makes the survey's folder when it is missing, and throws IoFailure, before any
+/// site is converted, when a picture would replace one of the run's inputs (a data file, or its
+/// configuration file `config`) or two sites would draw one picture, naming them.
 void check_picture_names(const RunState& run, const std::string& config);
 
 /// Whether `path` is one of the run's pictures (the same file, however spelled).

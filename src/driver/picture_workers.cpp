@@ -8,6 +8,7 @@
 #include "plot/picture_text.hpp"
 #include "plot/plot.hpp"
 #include "plot/site_picture.hpp"
+#include "plot/title_text.hpp"
 
 namespace kelva::driver {
 
@@ -26,8 +27,11 @@ DrawnPicture drawn(const std::string& edi_text, const std::string& edi_name) {
   try {
     const ediread::EdiSite site = ediread::read_edi_text(edi_text, edi_name);
     plot::PictureText text;
-    plot::append_site_picture(text, site, site_name_of(edi_name));
+    const std::string file_name = site_name_of(edi_name);
+    const plot::PictureSize size = plot::append_site_picture(text, site, file_name);
     picture.svg = std::string(text.view());
+    picture.site = {plot::site_name(site, file_name), plot::site_position(site), size.width,
+                    size.height};
   } catch (const plot::PlotError& e) {
     picture.failure = std::string("cannot draw ") + e.what();
   } catch (const std::bad_alloc&) {

@@ -13,11 +13,14 @@
 #include <thread>
 #include <vector>
 
+#include "plot/plot.hpp"
+
 namespace kelva::driver {
 
 /// A picture drawn, or the reason it was not: "cannot draw site01.edi: line 12: ...".
 struct DrawnPicture {
   std::string svg;
+  plot::PlottedSite site;  // its name, position and size, for a survey page
   std::string failure;
 };
 

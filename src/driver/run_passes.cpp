@@ -114,7 +114,7 @@ void convert_sites(console::Console& con, RunState& run, SiteCommits& commits) {
 }  // namespace
 
 void pass_sections(console::Console& con, RunState& run, EdiLedger& ledger) {
-  SiteCommits commits(con, ledger, run.plot, run.replace);
+  SiteCommits commits(con, ledger, run.plot, run.replace, run.picture_folder);
   try {
     convert_sites(con, run, commits);
   } catch (...) {
@@ -142,6 +142,7 @@ void pass_sections(console::Console& con, RunState& run, EdiLedger& ledger) {
     throw;
   }
   con.release();
+  commits.write_survey_page();
 }
 
 }  // namespace kelva::driver

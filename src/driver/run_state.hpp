@@ -42,6 +42,7 @@ struct RunState {
   std::vector<Site> sites;         // in entry order; at most MAXS
   std::string last_name;           // what the data-file dialogue left in its name (80 characters)
   bool plot = false;               // draw each EDI file written as an SVG picture beside it
+  std::string picture_folder;      // the pictures' folder with a survey page; "": beside the EDI files
   bool replace = false;            // EDI files that exist already are replaced
   std::string config_file;         // where the settings came from
   std::optional<std::string> tf_name_pattern;  // names the TF data files: no question

@@ -11,8 +11,9 @@
 
 namespace kelva::driver {
 
-SiteCommits::SiteCommits(console::Console& con, EdiLedger& ledger, bool plot, bool replace)
-    : con_(con), ledger_(ledger), replace_(replace) {
+SiteCommits::SiteCommits(console::Console& con, EdiLedger& ledger, bool plot, bool replace,
+                         std::string survey_folder)
+    : con_(con), ledger_(ledger), replace_(replace), survey_folder_(std::move(survey_folder)) {
   if (!plot) return;
   workers_ = std::make_unique<PictureWorkers>(default_picture_workers());
   window_ = 2 * static_cast<std::size_t>(workers_->workers());
@@ -76,9 +77,20 @@ void SiteCommits::put_out(Entry& entry) {
   if (!entry.picture) return;
   const DrawnPicture picture = entry.picture->get();
   if (!picture.failure.empty()) throw IoFailure(picture.failure);
-  const std::string svg_name = plot::svg_path_for(entry.edi_name);
+  const std::string svg_name = plot::svg_path_for(entry.edi_name, survey_folder_);
   plot::write_file_replacing(svg_name, picture.svg);
   show_line((messages::FreeLine() << "Wrote " << textio::fixed(svg_name, 80)).str());
+  if (!survey_folder_.empty()) {
+    surveyed_.push_back({svg_name.substr(svg_name.rfind('/') + 1), entry.edi_name, picture.site});
+  }
+}
+
+void SiteCommits::write_survey_page() {
+  if (survey_folder_.empty()) return;
+  plot::write_survey_page(survey_folder_, surveyed_);
+  const std::string page = (survey_folder_.back() == '/' ? survey_folder_ : survey_folder_ + "/") +
+                           plot::kSurveyPageName;
+  show_line((messages::FreeLine() << "Wrote " << textio::fixed(page, 80)).str());
 }
 
 }  // namespace kelva::driver

@@ -10,18 +10,21 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "console/console.hpp"
 #include "driver/edi_ledger.hpp"
 #include "driver/picture_workers.hpp"
+#include "plot/survey_page.hpp"
 
 namespace kelva::driver {
 
 class SiteCommits {
  public:
-  /// With `plot`, each EDI file written is drawn as NAME.svg beside it; with `replace` an EDI
-  /// file of that name is replaced.
-  SiteCommits(console::Console& con, EdiLedger& ledger, bool plot, bool replace);
+  /// With `plot`, each EDI file written is drawn as NAME.svg beside it, or in `survey_folder`
+  /// when that is not empty; with `replace` an EDI file of that name is replaced.
+  SiteCommits(console::Console& con, EdiLedger& ledger, bool plot, bool replace,
+              std::string survey_folder);
   ~SiteCommits();
   SiteCommits(const SiteCommits&) = delete;
   SiteCommits& operator=(const SiteCommits&) = delete;
@@ -38,6 +41,9 @@ class SiteCommits {
 
   /// Whether a site could not be put out: then no later one ever is.
   bool failed() const { return failed_; }
+
+  /// With a survey folder: writes its page of the pictures put out, and its "Wrote" line.
+  void write_survey_page();
 
  private:
   struct Entry {
@@ -60,6 +66,8 @@ class SiteCommits {
   std::size_t window_ = 1;  // most sites pending at once
   bool failed_ = false;
   bool replace_ = false;
+  std::string survey_folder_;
+  std::vector<plot::SurveySite> surveyed_;
 };
 
 }  // namespace kelva::driver
