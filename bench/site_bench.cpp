@@ -9,7 +9,6 @@
 #include "bench_survey.hpp"
 #include "console/console.hpp"
 #include "driver/run.hpp"
-#include "textio/outcome.hpp"
 
 namespace {
 
@@ -64,13 +63,9 @@ void BM_Conversion(benchmark::State& state) {
     std::ostringstream err;
     kelva::console::Console con(in, out, err);
     state.ResumeTiming();
-    try {
-      kelva::driver::run(con, kelva::driver::CommandLine{});
-    } catch (const kelva::StopRun&) {
-      state.SkipWithError(("the run stopped: " + out.str()).c_str());
-      break;
-    } catch (const kelva::IoFailure& e) {
-      state.SkipWithError(e.what());
+    const kelva::driver::RunOutcome outcome = kelva::driver::run(con, kelva::driver::CommandLine{});
+    if (outcome.end != kelva::driver::RunEnd::completed) {
+      state.SkipWithError(("the run did not complete: " + outcome.failure + out.str()).c_str());
       break;
     }
   }

@@ -1,5 +1,7 @@
 #include "driver/run_passes.hpp"
 
+#include <limits>
+
 #include "console/console.hpp"
 #include "console/iofile.hpp"
 #include "driver/edi_names_check.hpp"
@@ -83,6 +85,7 @@ std::string why_no_data(textio::InputFile& data, const std::string& station, con
 
 void convert_sites(console::Console& con, RunState& run, SiteCommits& commits) {
   console::Unit data(DATA_UNIT);
+  data.in.read_at_open(std::numeric_limits<std::size_t>::max());  // the conversion reads it all
   console::Unit tf(DATA_UNIT);
   std::string tf_name = run.last_name;  // the TF data file question's default, site to site
   const section::Conversion conversion = conversion_of(run);

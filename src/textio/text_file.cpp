@@ -42,6 +42,8 @@ std::string open_error_text(int status) {
   return std::strerror(status);
 }
 
+InputFile::InputFile() : first_read_(kFirstRead) {}
+
 InputFile::~InputFile() { release_descriptor(); }
 
 void InputFile::release_descriptor() {
@@ -85,7 +87,7 @@ int InputFile::open(const std::string& path) {
     capacity_ = wanted;
   }
   for (;;) {
-    const ssize_t got = ::read(fd, data_.get(), capacity_ < kFirstRead ? capacity_ : kFirstRead);
+    const ssize_t got = ::read(fd, data_.get(), capacity_ < first_read_ ? capacity_ : first_read_);
     if (got < 0) {
       if (errno == EINTR) continue;
       return close_keeping_errno(fd);

@@ -35,7 +35,7 @@ std::string open_error_text(int status);
 /// kept for the next file opened. A UTF-8 byte-order mark at the start of the file is skipped.
 class InputFile {
  public:
-  InputFile() = default;
+  InputFile();
   InputFile(const InputFile&) = delete;
   InputFile& operator=(const InputFile&) = delete;
   ~InputFile();
@@ -44,6 +44,10 @@ class InputFile {
   /// waits, not even for a named pipe without a writer. Any file open before is closed first.
   /// Throws IoFailure "not enough memory to read <path>" when its buffer cannot be had.
   int open(const std::string& path);
+  /// How much of a file the open reads at once: by default its start, enough for the lines a
+  /// list takes of it; a reader that goes through the whole file asks for it all at once.
+  void read_at_open(std::size_t bytes) { first_read_ = bytes; }
+
   /// Takes `text` as the whole content of a file called `name` (for messages), as open would
   /// read it from a file holding those bytes. Throws IoFailure when no memory is left for it.
   void open_text(std::string name, std::string_view text);
@@ -88,6 +92,7 @@ class InputFile {
   std::size_t pos_ = 0;                  // where the next line begins
   std::vector<Line> lines_;              // every line met so far, in order
   std::size_t line_ = 0;                 // the number of the next line, from 0
+  std::size_t first_read_;               // bytes the open reads at once
   bool open_ = false;
 };
 

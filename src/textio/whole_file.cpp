@@ -40,6 +40,12 @@ bool no_rename_without_replacing(int error) {
 
 // Numbers the temporary files of the program, so that its own never meet.
 std::atomic<unsigned long> temporary_count{0};
+
+// The program's own process number, asked once.
+pid_t process_id() {
+  static const pid_t id = ::getpid();
+  return id;
+}
 constexpr int kCreateAttempts = 100;
 
 // The folder part of `path` with its slash ("a/b/" of "a/b/c"), "" for a bare name.
@@ -71,7 +77,7 @@ class TemporaryFile {
   /// Creates the file in `folder` ("" or ending in '/'); 0 or the errno.
   int create(const std::string& folder) {
     const std::string stem =
-        folder + ".kelva-" + std::to_string(static_cast<long>(::getpid())) + "-";
+        folder + ".kelva-" + std::to_string(static_cast<long>(process_id())) + "-";
     for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
       std::string name = stem + std::to_string(temporary_count++);
       if (name.size() >= PATH_MAX) return ENAMETOOLONG;
@@ -154,14 +160,15 @@ WholeFileOutcome write_whole_file(const std::string& path, std::string_view byte
     temporary.renamed();
     return {};
   }
-  // A second name for the complete file, then its temporary name goes (with the object).
-  if (calls.link(temporary.path(), path.c_str()) == 0) return {};
-  if (const int error = errno; !no_hard_links(error)) return {Step::place, error};
+  // The complete file renamed to its name unless a file stands there (one call), else given a
+  // second name, its temporary name then going with the object.
   if (calls.rename_without_replacing(temporary.path(), path.c_str()) == 0) {
     temporary.renamed();
     return {};
   }
   if (const int error = errno; !no_rename_without_replacing(error)) return {Step::place, error};
+  if (calls.link(temporary.path(), path.c_str()) == 0) return {};
+  if (const int error = errno; !no_hard_links(error)) return {Step::place, error};
   return write_in_place(path, bytes);
 }
 

@@ -29,11 +29,11 @@ struct WholeFileOutcome {
 
 /// Writes `bytes` as the file `path` through a temporary file in the same folder. The
 /// temporary name is short and hidden (".kelva-PID-N"), so it fits wherever `path` fits, and
-/// is made unique by an exclusive create. In ReplaceMode::never the complete file is linked to
-/// `path` and its temporary name removed; where the file system has no hard links it is
-/// renamed without replacing (renameat2 RENAME_NOREPLACE), and where it has neither, `path`
-/// is created exclusively and the bytes written into it at once (removed again if that write
-/// fails). The temporary file (and such a file being written under `path`) is removed on an
+/// is made unique by an exclusive create. In ReplaceMode::never the complete file is renamed
+/// to `path` without replacing anything (renameat2 RENAME_NOREPLACE, one call); where the file
+/// system has no such rename it is linked to `path` and its temporary name removed, and where
+/// it has neither, `path` is created exclusively and the bytes written into it at once (removed
+/// again if that write fails). The temporary file (and such a file being written under `path`) is removed on an
 /// interrupt (textio/signals.hpp). Thread-safe; reports each failure in the outcome instead of
 /// throwing.
 WholeFileOutcome write_whole_file(const std::string& path, std::string_view bytes,

@@ -225,7 +225,7 @@ TEST(WholeFile, AnInterruptRemovesTheTemporaryFile) {
   const pid_t pid = ::fork();
   if (pid == 0) {
     handle_interrupts();
-    detail::placing_calls().link = [](const char*, const char*) {
+    detail::placing_calls().rename_without_replacing = [](const char*, const char*) {
       ::raise(SIGTERM);
       return -1;
     };
