@@ -34,6 +34,12 @@ inline bool line_key_matches(std::string_view line, std::size_t n, std::string_v
   return line_key_equals(line, n, key);
 }
 
+/// Reads lines of `file` until one whose first `n` characters, left-justified and upper-cased,
+/// equal `key` (as line_key_equals has it) and gives it in `line`; false at end of file. Lines
+/// that cannot begin the key are passed by their first non-blank byte alone.
+bool read_keyed_line(textio::InputFile& file, std::size_t n, std::string_view key,
+                     std::string_view& line);
+
 /// Whether any line of `file` (read from its first) is the station line of `station` (6
 /// characters, upper-cased), as the readers' searches find it. Shows nothing.
 bool holds_station(textio::InputFile& file, std::string_view station);

@@ -32,13 +32,10 @@ bool MtSearch::rewind_after_end_of_file() {
 
 bool MtSearch::find_key(std::size_t n, const std::string& key) {
   std::string_view line;
-  for (;;) {
-    if (!file_.read_line(line)) {
-      if (!rewind_after_end_of_file()) return false;
-      continue;
-    }
-    if (line_key_matches(line, n, key)) return true;
+  while (!read_keyed_line(file_, n, key, line)) {
+    if (!rewind_after_end_of_file()) return false;
   }
+  return true;
 }
 
 bool MtSearch::find_station() {

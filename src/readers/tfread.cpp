@@ -42,7 +42,9 @@ bool TfSearch::find_station() {
   std::string_view line;
   const bool traced = sink_.at(kStationTraceLevel) || sink_.at(kTextTraceLevel);
   while (true) {
-    if (!file_.read_line(line)) {
+    const bool read = traced ? file_.read_line(line)
+                             : read_keyed_line(file_, kStatLength, station_, line);
+    if (!read) {
       if (pass_ == 1) {
         sink_.free(FreeLine() << "TFREAD: EOF looking for site " << station_ << " -- rewind made");
         file_.rewind();
@@ -52,12 +54,9 @@ bool TfSearch::find_station() {
       sink_.free(FreeLine() << "TFREAD: EOF again, site not found in file");
       return false;
     }
-    if (!traced) {
-      if (line_key_matches(line, kStatLength, station_)) {
-        raw_layout_ = line.size() > kStatLength && line[kStatLength] == '*';
-        return true;
-      }
-      continue;
+    if (!traced) {  // a station line
+      raw_layout_ = line.size() > kStatLength && line[kStatLength] == '*';
+      return true;
     }
     const std::string columns = textio::fixed(line, kStatLength + 1);
     std::string name = columns.substr(0, kStatLength);
@@ -72,15 +71,14 @@ bool TfSearch::find_station() {
 
 TypeSearch TfSearch::find_type(const std::string& type) {
   std::string_view line;
-  const bool traced = sink_.at(kTextTraceLevel);
-  while (file_.read_line(line)) {
-    if (!traced) {
-      if (line_key_matches(line, kTypeLength, type)) return TypeSearch::found;
-      continue;
+  if (!sink_.at(kTextTraceLevel)) {
+    if (read_keyed_line(file_, kTypeLength, type, line)) return TypeSearch::found;
+  } else {
+    while (file_.read_line(line)) {
+      std::string code = textio::fixed(line, kTypeLength);
+      messages::shiftup(sink_, code);
+      if (code == type) return TypeSearch::found;
     }
-    std::string code = textio::fixed(line, kTypeLength);
-    messages::shiftup(sink_, code);
-    if (code == type) return TypeSearch::found;
   }
   if (pass_ == 2) {
     sink_.free(FreeLine() << "TFREAD: EOF again, type not found in file");

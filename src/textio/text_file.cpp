@@ -191,7 +191,11 @@ bool InputFile::read_new_line(std::string_view& line) {
   if (newline) --length;
   if (length > 0 && begin[length - 1] == '\r') --length;
   try {
-    lines_.push_back(Line{next, length});
+    std::size_t first = 0;
+    const std::size_t span = length < kLeadSpan ? length : kLeadSpan;
+    while (first < span && begin[first] == ' ') ++first;
+    lines_.push_back(Line{next, length, first < span ? static_cast<unsigned char>(begin[first])
+                                                     : static_cast<unsigned char>(' ')});
   } catch (const std::bad_alloc&) {
     out_of_memory();
   }
@@ -199,6 +203,22 @@ bool InputFile::read_new_line(std::string_view& line) {
   pos_ = next;
   line = std::string_view(begin, length);
   return true;
+}
+
+bool InputFile::read_line_led(std::string_view& line, const Leads& leads) {
+  while (line_ < lines_.size()) {
+    const Line& known = lines_[line_++];
+    const std::size_t begin = pos_;
+    pos_ = known.next;
+    if (leads.has(known.lead)) {
+      line = std::string_view(data_.get() + begin, known.length);
+      return true;
+    }
+  }
+  while (read_new_line(line)) {
+    if (leads.has(lines_.back().lead)) return true;
+  }
+  return false;
 }
 
 bool InputFile::read_record(std::string& out, std::size_t n) {

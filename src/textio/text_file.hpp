@@ -69,6 +69,20 @@ class InputFile {
   }
   /// The next line as a record of exactly `n` characters (cut or blank-padded); false at end.
   bool read_record(std::string& out, std::size_t n);
+
+  /// The lead of a line: its first byte that is not a blank among its first kLeadSpan bytes, a
+  /// blank when they are all blanks (or the line is shorter and blank).
+  static constexpr std::size_t kLeadSpan = 16;
+  /// Up to three bytes a search looks for as the lead of a line.
+  struct Leads {
+    unsigned char a, b, c;
+    bool has(unsigned char lead) const { return lead == a || lead == b || lead == c; }
+  };
+  /// The next line whose lead is one of `leads`, passing the lines before it as read_line would
+  /// read them; false at end of file (then every line has been passed). For searches that look
+  /// at a line's first non-blank character: the leads of lines met before are kept, so a pass
+  /// over them again looks at one byte a line.
+  bool read_line_led(std::string_view& line, const Leads& leads);
   /// The path given to open.
   const std::string& name() const { return name_; }
 
@@ -76,6 +90,7 @@ class InputFile {
   struct Line {
     std::size_t next;    // where the line after it begins
     std::size_t length;  // without its line end
+    unsigned char lead;  // see kLeadSpan
   };
   bool read_new_line(std::string_view& line);
   bool read_more();

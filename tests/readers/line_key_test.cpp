@@ -4,8 +4,10 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "textio/fixed_text.hpp"
+#include "textio/text_file.hpp"
 
 namespace kelva::readers {
 namespace {
@@ -67,6 +69,43 @@ TEST(LineKey, AgreesWithTheTextRoutineOnRandomLines) {
     if (round % 2 == 0) key = expected;
     ASSERT_EQ(line_key_equals(line, n, key), expected == key) << "[" << line << "] " << n;
     ASSERT_EQ(line_key_matches(line, n, key), expected == key) << "[" << line << "] " << n;
+  }
+}
+
+}  // namespace
+}  // namespace kelva::readers
+
+namespace kelva::readers {
+namespace {
+
+// The keyed search passes lines by their first non-blank byte alone: over lines of every kind
+// (blanks first, small letters, NUL, bytes above 127, the key beyond its columns) it finds
+// exactly the lines that the comparison line by line finds, in the same order, twice over
+// (the second pass over lines already met).
+TEST(ReadKeyedLine, FindsWhatTheComparisonLineByLineFinds) {
+  const char pieces[] = {' ', ' ', 'S', 's', 'I', 'T', '0', '1', 'Z', 'X', 'x', '\0', '\x80',
+                         '\xd3', '\t', '-', '9'};
+  std::mt19937 random(7);
+  std::string text;
+  for (int i = 0; i < 3000; ++i) {
+    const int length = static_cast<int>(random() % 12);
+    for (int k = 0; k < length; ++k) text += pieces[random() % sizeof pieces];
+    text += '\n';
+  }
+  for (const std::string key : {"SIT01 ", "ZXX", "S     ", "XX", "      ", "9"}) {
+    textio::InputFile file;
+    file.open_text("lines.dat", text);
+    for (int pass = 0; pass < 2; ++pass) {
+      file.rewind();
+      std::vector<std::string> by_line, keyed;
+      std::string_view line;
+      while (file.read_line(line)) {
+        if (line_key_equals(line, key.size(), key)) by_line.emplace_back(line);
+      }
+      file.rewind();
+      while (read_keyed_line(file, key.size(), key, line)) keyed.emplace_back(line);
+      EXPECT_EQ(by_line, keyed) << "key [" << key << "] pass " << pass;
+    }
   }
 }
 
