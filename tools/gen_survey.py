@@ -5,8 +5,12 @@ TF data files, a kelva.cfg and the answers of a scripted run.
 Each site sees a layered (1-D) earth whose layers change slowly from site to site, with a
 different resistivity of the middle layers for the yx polarisation (anisotropy). The
 resistivity/phase blocks, the impedance blocks (ohms) and the tipper blocks of a site all come
-from the same responses, so |Z| = sqrt(rho * omega * mu0) holds between them. The output
-depends only on the arguments: the same seed gives the same files, byte for byte.
+from the same responses: each resistivity/phase block gives the resistivity and the phase of
+its element's impedance, so |Z| = sqrt(rho * omega * mu0) and the phase of Z hold between them
+(the yx element of a layered earth lies near -135 degrees), and an impedance's error is the one
+its block's resistivity and phase bounds give; so a station converts to the same impedances and
+variances from either kind of block (tests/agreement). The output depends only on the
+arguments: the same seed gives the same files, byte for byte.
 
     tools/gen_survey.py OUTDIR [--sites N] [--periods M] [--seed S] [--types LIST]
                         [--tf-files] [--rhopha]
@@ -164,13 +168,31 @@ def impedance_of(block, period):
     return cmath.rect(math.sqrt(block.rho * omega * MU0), math.radians(block.pha))
 
 
+def rho_bounds(b):
+    """Upper and lower resistivity and the half-range of the phase (degrees) of a block."""
+    dpha = min(math.degrees(math.atan(b.rel)), 89.0)
+    return b.rho * (1.0 + b.rel) ** 2, b.rho / (1.0 + b.rel) ** 2, dpha
+
+
 def rho_line(period, b):
     """Nine values: period, rho, phase, their upper and lower bounds, two weights."""
-    rhomax = b.rho * (1.0 + b.rel) ** 2
-    rhomin = b.rho / (1.0 + b.rel) ** 2
-    dpha = min(math.degrees(math.atan(b.rel)), 89.0)
+    rhomax, rhomin, dpha = rho_bounds(b)
     return "%.5E  %.4E  %8.3f  %.4E  %.4E  %8.3f  %8.3f  1.0  1.0" % (
         period, b.rho, b.pha, rhomax, rhomin, b.pha + dpha, b.pha - dpha)
+
+
+def impedance_error(block, period):
+    """Error (ohms) of an impedance whose variance is the one its resistivity/phase bounds give:
+    the product of the half-ranges of Z over the resistivity bounds and over the phase bounds.
+    With it, a station's Z blocks and R blocks convert to the same variances."""
+    omega = 2.0 * math.pi / period
+    rhomax, rhomin, dpha = rho_bounds(block)
+    size = lambda rho: math.sqrt(rho * omega * MU0)
+    angle = math.radians(block.pha)
+    over_rho = abs(cmath.rect(size(rhomax), angle) - cmath.rect(size(rhomin), angle))
+    over_pha = abs(cmath.rect(size(block.rho), angle + math.radians(dpha))
+                   - cmath.rect(size(block.rho), angle - math.radians(dpha)))
+    return math.sqrt(over_rho * over_pha / 4.0)
 
 
 def complex_line(period, value, error, fmt):
@@ -187,8 +209,12 @@ def site_responses(rng, survey, index, periods):
         yx = observed(rng, layered_impedance(rho_yx, survey.thickness, period), period, rel)
         for b in (xy, yx):
             b.rho = clamp(b.rho, *RHO_RANGE)
+        # The yx element lies in the third quadrant: its impedance is the negative of the
+        # polarisation's, and its resistivity/phase block gives that element's phase, as a
+        # block gives the phase of its element, so that both blocks say the same.
+        yx = Block(yx.rho, yx.pha - 180.0 if yx.pha > 0.0 else yx.pha + 180.0, yx.rel)
         z_xy = impedance_of(xy, period)
-        z_yx = -impedance_of(yx, period)   # the yx impedance lies in the third quadrant
+        z_yx = impedance_of(yx, period)
         # Small diagonal elements with the absolute error of the principal ones.
         diagonal = {}
         for code in ("XX", "YY"):
@@ -201,7 +227,7 @@ def site_responses(rng, survey, index, periods):
         principal = {"XY": (xy, z_xy), "YX": (yx, z_yx)}
         for code, (block, z) in list(principal.items()) + list(diagonal.items()):
             lines["R" + code].append(rho_line(period, block))
-            lines["Z" + code].append(complex_line(period, z, 0.5 * block.rel * abs(z), "%12.5E"))
+            lines["Z" + code].append(complex_line(period, z, impedance_error(block, period), "%12.5E"))
         # Tipper: a bump in log period, below 0.5 in magnitude.
         bump = math.exp(-((math.log10(period) - survey.tipper_peak) / 1.5) ** 2)
         for code, scale in (("TZX", 0.35), ("TZY", -0.2)):
