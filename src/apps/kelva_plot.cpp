@@ -1,8 +1,9 @@
-// kelva-plot: draws the apparent resistivity, phase and tipper of EDI files as SVG pictures.
+// kelva-plot: draws the apparent resistivity, phase and tipper of EDI files as SVG pictures,
+// and with --survey a page of them with a map of the sites.
 //
-// Exit status: 0 when every file was plotted, 2 for a usage error or a file that could not be
-// plotted, 3 for an internal error; an interrupt removes the pictures under way and ends the
-// program by its signal.
+// Exit status: 0 when every file was plotted, 2 for a usage error, a picture that would
+// replace an input, or a file that could not be plotted, 3 for an internal error; an interrupt
+// removes the pictures under way and ends the program by its signal.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,6 +15,9 @@
 #include "cli/command_line.hpp"
 #include "cli/show_text.hpp"
 #include "plot/batch.hpp"
+#include "plot/input_guard.hpp"
+#include "plot/survey_page.hpp"
+#include "textio/outcome.hpp"
 #include "textio/signals.hpp"
 #include "textio/standard_streams.hpp"
 #include "version/program_version.hpp"
@@ -21,34 +25,64 @@
 namespace {
 
 using kelva::cli::kUsageOrWriteFailure;
+using kelva::cli::OptionKind;
 
 constexpr int kMostJobs = 64;
 
-enum OptionId { kOutput, kJobs, kHelp, kVersion };
+enum OptionId {
+  kOutput,
+  kSurvey,
+  kJobs,
+  kNoDiagonal,
+  kPeriodRange,
+  kRhoRange,
+  kPhaseRange,
+  kTipperRange,
+  kHelp,
+  kVersion
+};
+
+constexpr const char* kRange = "a range MIN,MAX";
 
 const kelva::cli::Program kPlotProgram{
     "kelva-plot",
     kelva::kProgramVersion,
     {
         {kOutput, 'o', "output", "DIR", "write the pictures into DIR (made when missing)",
-         kelva::cli::OptionKind::program, "a folder"},
+         OptionKind::program, "a folder"},
+        {kSurvey, '\0', "survey", "DIR",
+         "write the pictures into DIR (made when missing)\n"
+         "and a page of them with a map, index.html",
+         OptionKind::program, "a folder"},
         {kJobs, 'j', "jobs", "JOBS",
-         "plot JOBS files at a time (1 to 64; by default as many as there\n"
-         "are processors, up to 4)",
-         kelva::cli::OptionKind::program, "a number of files"},
-        {kHelp, 'h', "help", "", "show this text and exit", kelva::cli::OptionKind::help},
-        {kVersion, 'V', "version", "", "show the version and exit",
-         kelva::cli::OptionKind::version},
+         "plot JOBS files at a time (1 to 64; by default\n"
+         "as many as there are processors, up to 4)",
+         OptionKind::program, "a number of files"},
+        {kNoDiagonal, '\0', "no-diagonal", "", "leave out the panels of the xx and yy elements"},
+        {kPeriodRange, '\0', "period-range", "MIN,MAX", "fix the period axis at MIN to MAX s",
+         OptionKind::program, kRange},
+        {kRhoRange, '\0', "rho-range", "MIN,MAX",
+         "fix the resistivity axis at MIN to MAX ohm-m", OptionKind::program, kRange},
+        {kPhaseRange, '\0', "phase-range", "MIN,MAX", "fix the phase axis at MIN to MAX degrees",
+         OptionKind::program, kRange},
+        {kTipperRange, '\0', "tipper-range", "MIN,MAX", "fix the tipper axis at MIN to MAX",
+         OptionKind::program, kRange},
+        {kHelp, 'h', "help", "", "show this text and exit", OptionKind::help},
+        {kVersion, 'V', "version", "", "show the version and exit", OptionKind::version},
     },
-    "Usage: kelva-plot [-o DIR] [-j JOBS] EDIFILE...\n"
+    "Usage: kelva-plot [OPTION]... EDIFILE...\n"
     "Draws the apparent resistivity, the phase and the tipper of each EDI file against\n"
     "period as an SVG picture: NAME.svg beside NAME.edi, or in DIR. A picture of that\n"
-    "name is replaced.\n"
+    "name is replaced; one that would replace an EDI file of the command line is not,\n"
+    "and then no picture is written.\n"
     "\n",
+    "\n"
+    "On a fixed axis a value outside the range is not drawn, and an error bar that\n"
+    "leaves it is cut at the frame.\n"
     "\n"
     "Exit status: 0 when every file was plotted; 2 when the command line is wrong or a\n"
     "file could not be plotted (one line on standard error for each, in the order of\n"
-    "the files; the others are still plotted).\n",
+    "the files; the others are still plotted, and the survey page lists it apart).\n",
     ' ',
 };
 
@@ -68,24 +102,92 @@ bool read_jobs(const std::string& text, int& jobs) {
 
 struct Settings {
   std::string folder;
+  std::string folder_option;  // the option that gave the folder, as typed; "" for none
+  bool survey = false;
   int jobs = default_jobs();
+  kelva::plot::PictureOptions picture;
 };
+
+std::optional<std::string> take_range(const std::string& typed, const std::string& value,
+                                      kelva::plot::RangeKind kind,
+                                      std::optional<kelva::plot::ValueRange>& range) {
+  const auto read = kelva::plot::parse_range(value);
+  if (!read) return "option '" + typed + "' needs " + kRange + " (two numbers), not '" + value + "'";
+  const std::string fault = kelva::plot::range_fault(*read, kind);
+  if (!fault.empty()) return "option '" + typed + "' needs " + kRange + ", not '" + value + "': " + fault;
+  range = *read;
+  return std::nullopt;
+}
+
+// -o DIR and --survey DIR both name the folder of the pictures: one of them, as often as wished.
+std::optional<std::string> take_folder(const std::string& typed, const std::string& value,
+                                       bool survey, Settings& settings) {
+  if (value.empty()) return "option '" + typed + "' needs a folder";
+  if (!settings.folder_option.empty() && settings.survey != survey) {
+    return "option '" + typed + "' cannot be given with '" + settings.folder_option + "'";
+  }
+  settings.folder = value;
+  settings.folder_option = typed;
+  settings.survey = survey;
+  return std::nullopt;
+}
 
 std::optional<std::string> take(const kelva::cli::Option& option, const std::string& typed,
                                 const std::string& value, Settings& settings) {
+  using kelva::plot::RangeKind;
+  kelva::plot::PictureOptions& picture = settings.picture;
   switch (option.id) {
     case kOutput:
-      if (value.empty()) return "option '" + typed + "' needs a folder";
-      settings.folder = value;
-      return std::nullopt;
+      return take_folder(typed, value, false, settings);
+    case kSurvey:
+      return take_folder(typed, value, true, settings);
     case kJobs:
       if (!read_jobs(value, settings.jobs)) {
         return "option '" + typed + "' needs a number of files from 1 to 64, not '" + value + "'";
       }
       return std::nullopt;
+    case kNoDiagonal:
+      picture.no_diagonal = true;
+      return std::nullopt;
+    case kPeriodRange:
+      return take_range(typed, value, RangeKind::period, picture.period_range);
+    case kRhoRange:
+      return take_range(typed, value, RangeKind::rho, picture.rho_range);
+    case kPhaseRange:
+      return take_range(typed, value, RangeKind::phase, picture.phase_range);
+    case kTipperRange:
+      return take_range(typed, value, RangeKind::tipper, picture.tipper_range);
     default:
       return std::nullopt;
   }
+}
+
+// Names in a one-line message: the first ten, and of more only the count of the rest.
+std::string names_text(const std::vector<std::string>& names) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size() && i < 10; ++i) text += (i == 0 ? "" : " ") + names[i];
+  if (names.size() > 10) text += " and " + std::to_string(names.size() - 10) + " more";
+  return text;
+}
+
+// "no picture was written: 1 picture would replace an input (site.svg)", or nothing when no
+// file the run would write is one of its EDI files.
+std::string inputs_in_the_way(const std::vector<std::string>& edi_files, const Settings& settings) {
+  std::vector<std::string> outputs;
+  outputs.reserve(edi_files.size() + 1);
+  for (const std::string& edi : edi_files) {
+    outputs.push_back(kelva::plot::svg_path_for(edi, settings.folder));
+  }
+  const std::string page = kelva::plot::survey_page_path(settings.folder);
+  if (settings.survey) outputs.push_back(page);
+  const std::vector<std::string> over = kelva::plot::outputs_that_are_inputs(outputs, edi_files);
+  if (over.empty()) return "";
+  const std::size_t pictures = over.size() - (settings.survey && over.back() == page ? 1 : 0);
+  std::string what = pictures == 0   ? ""
+                     : pictures == 1 ? "1 picture"
+                                     : std::to_string(pictures) + " pictures";
+  if (pictures < over.size()) what += pictures == 0 ? "the survey page" : " and the survey page";
+  return "no picture was written: " + what + " would replace an input (" + names_text(over) + ")";
 }
 
 }  // namespace
@@ -116,8 +218,15 @@ int main(int argc, char** argv) {
     case kelva::cli::Request::Action::run:
       break;
   }
-  if (request.operands.empty()) {
+  const std::vector<std::string>& edi_files = request.operands;
+  if (edi_files.empty()) {
     streams.err() << kelva::cli::usage_error_text(kPlotProgram, {"no EDI file given"});
+    return kUsageOrWriteFailure;
+  }
+
+  // Before anything is written: a picture never replaces an input.
+  if (const std::string refusal = inputs_in_the_way(edi_files, settings); !refusal.empty()) {
+    streams.err() << kPlotProgram.name << ": " << refusal << '\n';
     return kUsageOrWriteFailure;
   }
 
@@ -135,15 +244,33 @@ int main(int argc, char** argv) {
   // From here on an interrupt removes the temporary files of the pictures under way.
   kelva::textio::handle_interrupts();
   int status = 0;
+  auto failed = [&](const std::string& message, bool internal) {
+    streams.err() << kPlotProgram.name << ": " << message << '\n';
+    if (internal) {
+      status = 3;
+    } else if (status == 0) {
+      status = kUsageOrWriteFailure;
+    }
+  };
+  std::vector<kelva::plot::SurveySite> survey;
   kelva::plot::plot_files(
-      request.operands, folder, settings.jobs, [&](const kelva::plot::FileOutcome& outcome) {
-        if (outcome.result == kelva::plot::FileOutcome::plotted) return;
-        streams.err() << kPlotProgram.name << ": " << outcome.message << '\n';
-        if (outcome.result == kelva::plot::FileOutcome::internal_error) {
-          status = 3;
-        } else if (status == 0) {
-          status = kUsageOrWriteFailure;
-        }
-      });
+      edi_files, folder, settings.jobs,
+      [&](const kelva::plot::FileOutcome& outcome) {
+        const bool plotted = outcome.result == kelva::plot::FileOutcome::plotted;
+        if (!plotted) failed(outcome.message, outcome.result == kelva::plot::FileOutcome::internal_error);
+        if (!settings.survey) return;
+        survey.push_back({std::filesystem::path(outcome.svg).filename().string(), outcome.edi,
+                          outcome.site, plotted ? std::string() : outcome.message});
+      },
+      settings.picture);
+  if (settings.survey) {
+    try {
+      kelva::plot::write_survey_page(folder, survey);
+    } catch (const kelva::IoFailure& e) {
+      failed(e.what(), false);
+    } catch (const std::exception& e) {
+      failed(kelva::plot::survey_page_path(folder) + ": internal error: " + e.what(), true);
+    }
+  }
   return status;
 }

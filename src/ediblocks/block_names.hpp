@@ -21,6 +21,19 @@ inline constexpr ResponseBlocks kImpedanceBlocks[4] = {{"ZXXR", "ZXXI", "ZXX.VAR
 inline constexpr ResponseBlocks kTipperBlocks[2] = {{"TXR.EXP", "TXI.EXP", "TXVAR.EXP"},
                                                     {"TYR.EXP", "TYI.EXP", "TYVAR.EXP"}};
 
+/// The four blocks of one element's apparent resistivity and phase, with their errors.
+struct ResistivityPhaseBlocks {
+  std::string_view rho, rho_err, phase, phase_err;
+};
+
+/// The resistivity and phase blocks of the impedance tensor's elements, in the order xx, xy,
+/// yx, yy.
+inline constexpr ResistivityPhaseBlocks kResistivityPhaseBlocks[4] = {
+    {"RHOXX", "RHOXX.ERR", "PHSXX", "PHSXX.ERR"},
+    {"RHOXY", "RHOXY.ERR", "PHSXY", "PHSXY.ERR"},
+    {"RHOYX", "RHOYX.ERR", "PHSYX", "PHSYX.ERR"},
+    {"RHOYY", "RHOYY.ERR", "PHSYY", "PHSYY.ERR"}};
+
 /// The index into kImpedanceBlocks of the element named by two letters ("XY"), -1 for none.
 constexpr int impedance_index(std::string_view letters) {
   if (letters == "XX") return 0;

@@ -2,6 +2,7 @@
 // seen so far, then the checks that need the whole file.
 #include <map>
 
+#include "ediblocks/block_names.hpp"
 #include "ediread/edi_line.hpp"
 #include "ediread/edi_lines.hpp"
 #include "ediread/edi_numbers.hpp"
@@ -24,33 +25,15 @@ std::string quoted(std::string_view text) {
   return out + "\"";
 }
 
-// The blocks of one response: its real part, its imaginary part and its variance.
-struct ResponseBlocks {
-  const char* re;
-  const char* im;
-  const char* var;
-};
-// Indexed by Element and by TipperComponent.
-constexpr ResponseBlocks kImpedanceBlocks[4] = {{"ZXXR", "ZXXI", "ZXX.VAR"},
-                                                {"ZXYR", "ZXYI", "ZXY.VAR"},
-                                                {"ZYXR", "ZYXI", "ZYX.VAR"},
-                                                {"ZYYR", "ZYYI", "ZYY.VAR"}};
-constexpr ResponseBlocks kTipperBlocks[2] = {{"TXR.EXP", "TXI.EXP", "TXVAR.EXP"},
-                                             {"TYR.EXP", "TYI.EXP", "TYVAR.EXP"}};
+using ediblocks::kImpedanceBlocks;
+using ediblocks::kResistivityPhaseBlocks;
+using ediblocks::kTipperBlocks;
+using ediblocks::ResistivityPhaseBlocks;
+using ediblocks::ResponseBlocks;
 
-// The blocks of one element's apparent resistivity and phase, with their errors.
-struct ResistivityPhaseBlocks {
-  const char* rho;
-  const char* rho_err;
-  const char* phase;
-  const char* phase_err;
-};
-// Indexed by Element.
-constexpr ResistivityPhaseBlocks kResistivityPhaseBlocks[4] = {
-    {"RHOXX", "RHOXX.ERR", "PHSXX", "PHSXX.ERR"},
-    {"RHOXY", "RHOXY.ERR", "PHSXY", "PHSXY.ERR"},
-    {"RHOYX", "RHOYX.ERR", "PHSYX", "PHSYX.ERR"},
-    {"RHOYY", "RHOYY.ERR", "PHSYY", "PHSYY.ERR"}};
+// The tables of block names are indexed by Element and by TipperComponent.
+static_assert(ediblocks::impedance_index("XX") == xx && ediblocks::impedance_index("YY") == yy);
+static_assert(ediblocks::tipper_index('X') == tx && ediblocks::tipper_index('Y') == ty);
 
 std::vector<double>* response_slot(const std::string& name, const ResponseBlocks& blocks,
                                    Response& r) {
@@ -320,7 +303,7 @@ class Reader {
   // Both parts of a response, or neither; a variance without them is passed over.
   void check_pair(Response& r, const ResponseBlocks& blocks) const {
     if (r.re.empty() != r.im.empty()) {
-      const std::string re = blocks.re, im = blocks.im;
+      const std::string re(blocks.re), im(blocks.im);
       const bool has_re = !r.re.empty();
       fail(seen_.at(has_re ? re : im),
            ">" + (has_re ? re : im) + " without >" + (has_re ? im : re));

@@ -1,7 +1,5 @@
-// The EDI reader: the MT section of an EDI file (head, measurement definitions, frequencies,
-// impedance, resistivity/phase and tipper blocks) as numbers, for showing a file rather than
-// converting one. It depends on textio and the C++ library only, never on any part of the
-// conversion run.
+// src/ediread: the reader of EDI files, their head, measurement definitions and MT section as
+// numbers, for showing a file. It may use textio and ediblocks (the block names), nothing else.
 #pragma once
 
 #include <string>

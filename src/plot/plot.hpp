@@ -1,7 +1,5 @@
-// The plots of EDI files: apparent resistivity, phase and tipper of a site against period, as a
-// self-contained SVG picture, and a page that shows a survey's pictures and a map of its sites
-// (plot/survey_page.hpp). Built on the EDI reader, the formulas of compute and textio only; it
-// must not depend on any part of the conversion run (driver, console, readers, configuration).
+// src/plot: the SVG pictures of EDI files and the survey page that shows them (survey_page.hpp).
+// It may use ediread, compute (the formulas) and textio, never any part of the conversion run.
 #pragma once
 
 #include <optional>

@@ -18,7 +18,9 @@ constexpr const char* kStyle =
     ".site{margin:28px 0}\n"
     ".site h2{font-size:17px;margin:0 0 2px}\n"
     ".site p{margin:0 0 6px;font-size:13px;color:#444}\n"
-    ".site img{max-width:100%;height:auto;border:1px solid #ddd}\n";
+    ".site img{max-width:100%;height:auto;border:1px solid #ddd}\n"
+    ".failed h2{font-size:17px;margin:20px 0 4px}\n"
+    ".failed li{font-size:13px;color:#a01010}\n";
 
 // `text` as HTML text or a quoted attribute.
 std::string escaped(const std::string& text) {
@@ -71,9 +73,24 @@ void append_site(std::string& out, const SurveySite& s, std::size_t index) {
   out += " alt=\"The picture of " + name + "\"></a>\n</section>\n";
 }
 
+// The files that could not be plotted, each with its reason.
+void append_failed(std::string& out, const std::vector<const SurveySite*>& failed) {
+  out += "<section class=\"failed\">\n<h2>Not plotted: " + std::to_string(failed.size()) +
+         (failed.size() == 1 ? " file" : " files") + "</h2>\n<ul>\n";
+  for (const SurveySite* s : failed) out += "<li>" + escaped(s->failure) + "</li>\n";
+  out += "</ul>\n</section>\n";
+}
+
 }  // namespace
 
-std::string survey_page(const std::vector<SurveySite>& sites) {
+std::string survey_page_path(const std::string& folder) {
+  if (folder.empty()) return kSurveyPageName;
+  return (folder.back() == '/' ? folder : folder + "/") + kSurveyPageName;
+}
+
+std::string survey_page(const std::vector<SurveySite>& all_sites) {
+  std::vector<const SurveySite*> sites, failed;
+  for (const SurveySite& s : all_sites) (s.failure.empty() ? sites : failed).push_back(&s);
   const std::string count =
       std::to_string(sites.size()) + (sites.size() == 1 ? " site" : " sites");
   std::string out =
@@ -84,8 +101,8 @@ std::string survey_page(const std::vector<SurveySite>& sites) {
   std::vector<MapSite> marks;
   std::vector<std::size_t> apart;
   for (std::size_t i = 0; i < sites.size(); ++i) {
-    if (has_position(sites[i])) {
-      marks.push_back(MapSite{sites[i].site.name, *sites[i].site.position, "#" + anchor_of(i)});
+    if (has_position(*sites[i])) {
+      marks.push_back(MapSite{sites[i]->site.name, *sites[i]->site.position, "#" + anchor_of(i)});
     } else {
       apart.push_back(i);
     }
@@ -99,23 +116,21 @@ std::string survey_page(const std::vector<SurveySite>& sites) {
     out += "<p class=\"apart\">";
     out += marks.empty() ? "No site has a position:" : "Without a position:";
     for (std::size_t k = 0; k < apart.size(); ++k) {
-      const SurveySite& s = sites[apart[k]];
+      const SurveySite& s = *sites[apart[k]];
       out += k == 0 ? " " : ", ";
       out += "<a href=\"#" + anchor_of(apart[k]) + "\">" + escaped(s.site.name) + "</a> (" +
              escaped(s.edi_file) + ")";
     }
     out += "</p>\n";
   }
-  for (std::size_t i = 0; i < sites.size(); ++i) append_site(out, sites[i], i);
+  if (!failed.empty()) append_failed(out, failed);
+  for (std::size_t i = 0; i < sites.size(); ++i) append_site(out, *sites[i], i);
   out += "</body>\n</html>\n";
   return out;
 }
 
 void write_survey_page(const std::string& folder, const std::vector<SurveySite>& sites) {
-  const std::string path =
-      folder.empty() ? kSurveyPageName
-                     : (folder.back() == '/' ? folder : folder + "/") + kSurveyPageName;
-  write_file_replacing(path, survey_page(sites));
+  write_file_replacing(survey_page_path(folder), survey_page(sites));
 }
 
 }  // namespace kelva::plot

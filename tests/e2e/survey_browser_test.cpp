@@ -1,8 +1,8 @@
-// The survey page in a real browser: headless Chromium opens index.html of a survey of three
-// sites and of two hundred, takes a screenshot that must not be blank, and gives the page as
-// it has read it (--dump-dom), which must hold one map mark and one picture per site, every
-// link leading to a place on the page or a picture beside it; a picture opened from its link
-// shows too. Chromium is found on PATH, or named by KELVA_CHROMIUM; without it the tests fail,
+// The survey page in a real browser: kelva-plot --survey draws a survey of three sites and one
+// of two hundred, and headless Chromium opens each index.html, takes a screenshot that must not
+// be blank, and gives the page as it has read it (--dump-dom), which must hold one map mark and
+// one picture per site, every link leading to a place on the page or a picture beside it; a
+// picture opened from its link shows too. Chromium is found on PATH, or named by KELVA_CHROMIUM; without it the tests fail,
 // as every picture must once be seen by a browser (Debian: apt-get install chromium).
 #include <unistd.h>
 
@@ -19,8 +19,6 @@
 
 #include "case_compare.hpp"
 #include "case_run.hpp"
-#include "plot/plot.hpp"
-#include "plot/survey_page.hpp"
 #include "png_pixels.hpp"
 
 namespace kelva::e2e {
@@ -131,7 +129,8 @@ void expect_not_blank(const fs::path& png, std::uint32_t colour) {
   EXPECT_GT(coloured, 20u) << png << " shows nothing in the colour of the drawing";
 }
 
-// What a survey of `sites` (EDI texts, each with its file name) gives in the browser.
+// What `kelva-plot --survey` makes of `sites` (EDI texts, each with its file name), as the
+// browser shows it.
 void check_survey_in_browser(const std::vector<std::pair<std::string, std::string>>& sites,
                              std::size_t positioned) {
   const RunFolder run = make_run_folder("kelva-survey-browser-", "");
@@ -139,16 +138,20 @@ void check_survey_in_browser(const std::vector<std::pair<std::string, std::strin
   ASSERT_TRUE(browser.found())
       << "no Chromium on PATH and no KELVA_CHROMIUM: the survey page must be seen by a real "
          "browser; install it (Debian: apt-get install chromium)";
-  std::vector<plot::SurveySite> page;
+  std::vector<std::string> args = {"--survey", "survey"};
+  std::vector<std::string> expected_pictures;
   for (const auto& [edi_name, text] : sites) {
-    plot::SurveySite s;
-    s.picture = fs::path(plot::svg_path_for(edi_name)).filename().string();
-    s.edi_file = edi_name;
-    s.site = plot::plot_edi_text(text, edi_name, (run.work / s.picture).string());
-    page.push_back(s);
+    std::ofstream(run.work / edi_name, std::ios::binary) << text;
+    args.push_back(edi_name);
+    expected_pictures.push_back(fs::path(edi_name).replace_extension(".svg").string());
   }
-  plot::write_survey_page(run.work.string(), page);
-  const fs::path index = run.work / plot::kSurveyPageName;
+  const fs::path plots_log = run.root / "kelva-plot";
+  fs::create_directory(plots_log);
+  const Outcome plotted = run_in_folder(KELVA_PLOT_EXE, args, run.work, "/dev/null", plots_log);
+  ASSERT_EQ(plotted.status, 0) << plotted.err;
+  EXPECT_EQ(plotted.err, "");
+  const fs::path survey = run.work / "survey";
+  const fs::path index = survey / "index.html";
 
   // The page as the browser has read it.
   const Outcome dom = browser.run({"--dump-dom"}, url_of(index));
@@ -166,8 +169,8 @@ void check_survey_in_browser(const std::vector<std::pair<std::string, std::strin
   const std::vector<std::string> links = all(dom.out, "<a href=\"([^\"#]+)\"><img");
   EXPECT_EQ(links, pictures);
   for (std::size_t i = 0; i < pictures.size(); ++i) {
-    EXPECT_EQ(file_of(pictures[i]), page[i].picture);
-    EXPECT_TRUE(fs::is_regular_file(run.work / file_of(pictures[i]))) << pictures[i];
+    EXPECT_EQ(file_of(pictures[i]), expected_pictures[i]);
+    EXPECT_TRUE(fs::is_regular_file(survey / file_of(pictures[i]))) << pictures[i];
   }
   EXPECT_EQ(dom.out.find("<script"), std::string::npos);
 
@@ -180,7 +183,7 @@ void check_survey_in_browser(const std::vector<std::pair<std::string, std::strin
   const fs::path picture_shot = run.root / "picture.png";
   const Outcome picture = browser.run(
       {"--window-size=800,1200", "--screenshot=" + picture_shot.string()},
-      url_of(run.work / file_of(links.front())));
+      url_of(survey / file_of(links.front())));
   ASSERT_EQ(picture.status, 0) << picture.err;
   expect_not_blank(picture_shot, 0x1F5FA8);  // the yx squares
 

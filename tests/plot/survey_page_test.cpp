@@ -125,12 +125,46 @@ TEST(SurveyPage, TheMapKeepsASurveyInOnePieceAndItsMarksInTheFrame) {
   EXPECT_NE(survey_page(across).find(">180.00°</text>"), std::string::npos);
 }
 
+TEST(SurveyPage, FilesNotPlottedAreListedApartWithTheirReasons) {
+  SurveySite broken;
+  broken.edi_file = "bad.edi";
+  broken.failure = "bad.edi: line 3: no MT section (>=MTSECT)";
+  SurveySite missing;
+  missing.edi_file = "gone.edi";
+  missing.failure = "cannot open gone.edi: No such file or directory";
+  const std::string page = survey_page({broken, site_at("S1", Position{1, 2}), missing,
+                                        site_at("S2", std::nullopt)});
+  EXPECT_NE(page.find("<title>Survey of 2 sites</title>"), std::string::npos);
+  EXPECT_NE(page.find("<section class=\"failed\">\n<h2>Not plotted: 2 files</h2>\n<ul>\n"
+                      "<li>bad.edi: line 3: no MT section (&gt;=MTSECT)</li>\n"
+                      "<li>cannot open gone.edi: No such file or directory</li>\n</ul>\n</section>\n"
+                      "<section class=\"site\" id=\"site-1\">"),
+            std::string::npos);
+  // The sites plotted are numbered among themselves: no mark, link or picture for the others.
+  EXPECT_EQ(all(page, "<a class=\"site-mark\" href=\"#([^\"]*)\">"),
+            std::vector<std::string>{"site-1"});
+  EXPECT_NE(page.find("Without a position: <a href=\"#site-2\">S2</a>"), std::string::npos);
+  EXPECT_EQ(all(page, "<section class=\"site\" id=\"([^\"]*)\">"),
+            (std::vector<std::string>{"site-1", "site-2"}));
+  EXPECT_EQ(all(page, "<img src=\"([^\"]*)\""), (std::vector<std::string>{"S1.svg", "S2.svg"}));
+
+  const std::string none_plotted = survey_page({broken});
+  EXPECT_NE(none_plotted.find("<h1>Survey of 0 sites</h1>"), std::string::npos);
+  EXPECT_NE(none_plotted.find("<h2>Not plotted: 1 file</h2>"), std::string::npos);
+  EXPECT_EQ(none_plotted.find("<svg"), std::string::npos);
+  EXPECT_EQ(none_plotted.find("<img"), std::string::npos);
+  EXPECT_EQ(survey_page({site_at("S1", std::nullopt)}).find("failed\">"), std::string::npos);
+}
+
 TEST(SurveyPage, IsWrittenAsIndexHtmlInItsFolder) {
   TempFolder folder;
   folder.write("index.html", "old");
   write_survey_page(folder.path(), {site_at("S1", Position{1, 2})});
   EXPECT_EQ(TempFolder::read(folder.file("index.html")), survey_page({site_at("S1", Position{1, 2})}));
   EXPECT_EQ(folder.names(), std::vector<std::string>{"index.html"});
+  EXPECT_EQ(survey_page_path(folder.path()), folder.file("index.html"));
+  EXPECT_EQ(survey_page_path("web/"), "web/index.html");
+  EXPECT_EQ(survey_page_path(""), "index.html");
 }
 
 }  // namespace
