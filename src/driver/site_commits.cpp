@@ -81,15 +81,15 @@ void SiteCommits::put_out(Entry& entry) {
   plot::write_file_replacing(svg_name, picture.svg);
   show_line((messages::FreeLine() << "Wrote " << textio::fixed(svg_name, 80)).str());
   if (!survey_folder_.empty()) {
-    surveyed_.push_back({svg_name.substr(svg_name.rfind('/') + 1), entry.edi_name, picture.site});
+    surveyed_.push_back(
+        {svg_name.substr(svg_name.rfind('/') + 1), entry.edi_name, picture.site, ""});
   }
 }
 
 void SiteCommits::write_survey_page() {
   if (survey_folder_.empty()) return;
   plot::write_survey_page(survey_folder_, surveyed_);
-  const std::string page = (survey_folder_.back() == '/' ? survey_folder_ : survey_folder_ + "/") +
-                           plot::kSurveyPageName;
+  const std::string page = plot::survey_page_path(survey_folder_);
   show_line((messages::FreeLine() << "Wrote " << textio::fixed(page, 80)).str());
 }
 

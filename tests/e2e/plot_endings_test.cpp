@@ -1,6 +1,7 @@
 // Runs of kelva-plot (and of kelva, for their shared command line) that need more set-up than a
 // case folder gives: standard output on a full device, standard error closed, a file-size
-// limit, and an interrupt while the pictures are written.
+// limit, an interrupt while the pictures are written; and the survey of a conversion against the
+// one kelva-plot draws of its EDI files.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -178,6 +179,26 @@ TEST_F(PlotEnding, AnInterruptLeavesNoTemporaryFile) {
     }
   }
   EXPECT_GT(pictures, 0);
+}
+
+// The conversion draws its survey from the EDI texts it writes, kelva-plot from the files: the
+// pictures and the page of both are the same bytes.
+TEST_F(PlotEnding, TheSurveyOfAConversionIsTheOneKelvaPlotDrawsOfItsFiles) {
+  fs::copy(fs::path(KELVA_SOURCE_DIR) / "examples", run_.work);
+  ChildSetup setup;
+  setup.err = err_path();
+  ASSERT_EQ(run(KELVA_EXE, {"-q", "--tf-name=%t.dat", "--survey=by-kelva", "site01.dat",
+                            "site02.dat", "site03.dat"}, setup), 0) << err();
+  ASSERT_EQ(run(KELVA_PLOT_EXE, {"--survey=by-plot", "site01.edi", "site02.edi", "site03.edi"},
+                setup), 0) << err();
+  const auto by_kelva = snapshot(run_.work / "by-kelva");
+  const auto by_plot = snapshot(run_.work / "by-plot");
+  ASSERT_EQ(by_kelva.size(), 4u);
+  ASSERT_EQ(by_plot.size(), by_kelva.size());
+  for (const auto& [name, entry] : by_kelva) {
+    ASSERT_EQ(by_plot.count(name), 1u) << name;
+    EXPECT_TRUE(entry.bytes == by_plot.at(name).bytes) << name << " differs";
+  }
 }
 
 }  // namespace
