@@ -48,8 +48,9 @@ std::string not_read_line(std::string_view asked, const readers::ReadResult& rea
       if (averaged) line += " (" + code + " is formed from " + std::string(components) + ")";
       break;
     case readers::ReadOutcome::malformed:
-      line += averaged ? "block " + in_hand + " of " + std::string(file) +
-                             " cannot be used to form it"
+      // The block in hand may be unusable itself, or its periods may not match the others.
+      line += averaged ? "it cannot be formed from the blocks of " + std::string(file) +
+                             " (stopped at " + in_hand + ")"
                        : "its block in " + std::string(file) + " cannot be used";
       break;
     case readers::ReadOutcome::too_many_periods:

@@ -33,7 +33,7 @@ TEST(NotReadLine, SaysWhyTheTypeWasNotRead) {
       {"RYX", {ReadOutcome::malformed, 0, "SITE01", "RYX"}, true,
        "RYX not read: its block in site01.dat cannot be used"},
       {"RDE", {ReadOutcome::malformed, 0, "SITE01", "RYY"}, true,
-       "RDE not read: block RYY of site01.dat cannot be used to form it"},
+       "RDE not read: it cannot be formed from the blocks of site01.dat (stopped at RYY)"},
       {"ZXX", {ReadOutcome::too_many_periods, 250, "SITE01", "ZXX"}, true,
        "ZXX not read: its block in site01.dat holds 250 periods, more than 200"},
       {"RAV", {ReadOutcome::too_many_periods, 101, "SITE01", "RYX"}, true,
