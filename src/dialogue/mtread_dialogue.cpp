@@ -50,6 +50,7 @@ DialogueResult mtread_dialogue(Console& con, console::Unit& unit, std::string fi
                                std::string stat, std::string type, readers::RhoPhaseBlock& b) {
   readers::mtread_entry(con, fin, stat, type);
   DialogueResult result;
+  result.type = type;
   const auto end = [&](DialogueEnd how) { return ended(result, how, fin, stat); };
 
   if (fin.size() < kNameLength) fin = textio::fixed(fin, kNameLength);
@@ -91,7 +92,9 @@ DialogueResult mtread_dialogue(Console& con, console::Unit& unit, std::string fi
     return end(DialogueEnd::block);
   }
   for (;;) {
-    switch (ask_type(con, stat, type)) {
+    const TypeAnswer asked = ask_type(con, stat, type);
+    result.type = type;
+    switch (asked) {
       case TypeAnswer::stop:
         return end(DialogueEnd::stopped);
       case TypeAnswer::transfer_function:

@@ -27,6 +27,9 @@ struct DialogueResult {
   readers::ReadResult read;  // for block: how the read ended, the station and the type
   std::string fin;           // the file name as the dialogue left it
   std::string station;       // the station as the dialogue left it, 6 characters
+  std::string type;          // the type asked for last, 3 characters, upper-cased (the default
+                             // type before the type question is answered); for an averaged
+                             // type its own code, while read.type names the block in hand
 };
 
 /// `result` with how the dialogue ended and the file name and station it leaves.

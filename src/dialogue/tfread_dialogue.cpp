@@ -20,6 +20,7 @@ DialogueResult tfread_dialogue(Console& con, console::Unit& unit, std::string fi
                                std::string stat, std::string type, readers::ComplexBlock& b) {
   readers::tfread_entry(con, fin, stat, type);
   DialogueResult result;
+  result.type = type;
   const auto end = [&](DialogueEnd how) { return ended(result, how, fin, stat); };
 
   for (;;) {
@@ -45,6 +46,7 @@ DialogueResult tfread_dialogue(Console& con, console::Unit& unit, std::string fi
     }
     console::tin(con, stat + " located; give type (\"XXX\" to stop) >", type);
     console::shiftup(con, type);
+    result.type = type;
     if (type == "XXX") return end(DialogueEnd::stopped);
     switch (search.find_type(type)) {
       case readers::TypeSearch::found:

@@ -102,7 +102,9 @@ TEST_F(MtReadDialogue, StopAnswersAtTheStationAndTheType) {
 
 TEST_F(MtReadDialogue, TypeAnswersByFirstLetter) {
   DialogueConsole transfer("data/sit001\n\ntzx\n");
-  EXPECT_EQ(run(transfer, ".dat", "", "RXY").end, DialogueEnd::transfer_function);
+  const DialogueResult to_tf = run(transfer, ".dat", "", "RXY");
+  EXPECT_EQ(to_tf.end, DialogueEnd::transfer_function);
+  EXPECT_EQ(to_tf.type, "TZX");  // the TF reader's dialogue takes it as its default
   EXPECT_NE(transfer.out.str().find(
                 kTypeQuestion + "RXY ] >  You are trying to read a transfer function in --- "
                                 "going to TFREAD\n"),
@@ -149,6 +151,7 @@ TEST_F(MtReadDialogue, AsksAgainAfterATooLargeFirstBlockOfAnAverage) {
   EXPECT_EQ(r.read.outcome, ReadOutcome::read);
   EXPECT_EQ(r.read.count, 2);
   EXPECT_EQ(r.read.type, "RDE");
+  EXPECT_EQ(r.type, "RDE");
   EXPECT_NEAR(b.rho[0], 100.0f, 1e-3f);
   EXPECT_NEAR(b.pha[0], 45.0f, 1e-3f);
   EXPECT_EQ(c.out.str(),
@@ -166,6 +169,20 @@ TEST_F(MtReadDialogue, AsksAgainAfterATooLargeFirstBlockOfAnAverage) {
 
   DialogueConsole stopped("rejected.dat\n\nrav\nXXX\n");  // the rejected count is no block read
   EXPECT_EQ(run(stopped, "", "SIT001", "RXY").end, DialogueEnd::stopped);
+}
+
+// The type asked for stays the averaged code when a component block is missing, while the read
+// names the block in hand.
+TEST_F(MtReadDialogue, TheTypeAskedForAndTheBlockInHand) {
+  DialogueConsole c("data/sit001\n\nrde\n");
+  const DialogueResult r = run(c, ".dat", "", "RXY");
+  EXPECT_EQ(r.end, DialogueEnd::block);
+  EXPECT_EQ(r.read.outcome, ReadOutcome::not_found);
+  EXPECT_EQ(r.read.type, "RXX");
+  EXPECT_EQ(r.type, "RDE");
+
+  DialogueConsole at_station("data/sit001\nxxxxxx\n");  // no type question: the default
+  EXPECT_EQ(run(at_station, ".dat", "", "ryx").type, "RYX");
 }
 
 }  // namespace

@@ -109,6 +109,7 @@ TEST_F(TfReadDialogue, AsksForTheTypeAgainAfterTheRewind) {
   const DialogueResult again = run(missed, "SIT001", "TZX");
   EXPECT_EQ(again.end, DialogueEnd::block);
   EXPECT_EQ(again.read.outcome, ReadOutcome::not_found);
+  EXPECT_EQ(again.type, "TZQ");  // the answer asked again after the rewind, kept by the default
 }
 
 }  // namespace
