@@ -1,25 +1,39 @@
 #include "driver/edi_file_write.hpp"
 
 #include <cerrno>
-#include <cstring>
+#include <system_error>
 
 #include "textio/outcome.hpp"
-#include "textio/whole_file.hpp"
 
 namespace kelva::driver {
 
-void write_edi_file(const std::string& name, std::string_view text, bool replace) {
-  const textio::WholeFileOutcome written = textio::write_whole_file(
-      name, text, replace ? textio::ReplaceMode::replace : textio::ReplaceMode::never);
-  if (written.ok()) return;
-  const std::string reason = std::strerror(written.error);
-  if (written.failed == textio::WholeFileOutcome::Step::place) {
-    if (written.error == EEXIST) {
+namespace {
+
+// The system's text of an error code, which unlike strerror may be asked for on any thread.
+std::string reason(int error) { return std::generic_category().message(error); }
+
+}  // namespace
+
+std::string stage_edi_file(const std::string& name, std::string_view text,
+                           textio::StagedFile& staged) {
+  textio::WholeFileOutcome outcome;
+  staged = textio::StagedFile::stage(name, text, outcome);
+  if (outcome.ok()) return "";
+  return "cannot write EDI file " + name + ": " + reason(outcome.error);
+}
+
+void place_edi_file(textio::StagedFile& staged, std::string_view text, bool replace) {
+  const textio::WholeFileOutcome placed =
+      staged.place(replace ? textio::ReplaceMode::replace : textio::ReplaceMode::never, text);
+  if (placed.ok()) return;
+  const std::string& name = staged.path();
+  if (placed.failed == textio::WholeFileOutcome::Step::place) {
+    if (placed.error == EEXIST) {
       throw IoFailure("EDI file " + name + " exists already; it is left as it is");
     }
-    throw IoFailure("cannot put EDI file " + name + " in place: " + reason);
+    throw IoFailure("cannot put EDI file " + name + " in place: " + reason(placed.error));
   }
-  throw IoFailure("cannot write EDI file " + name + ": " + reason);
+  throw IoFailure("cannot write EDI file " + name + ": " + reason(placed.error));
 }
 
 }  // namespace kelva::driver

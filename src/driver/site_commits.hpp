@@ -1,8 +1,8 @@
-// The sites of pass 3 put out in list order: each site's EDI file written, its "Wrote" line,
-// and with --plot its picture and its line, exactly as if each site were finished before the
-// next began. With --plot the pictures are drawn on worker threads while the conversion goes on;
-// the lines of the sites converted meanwhile are held back on the console until the sites
-// before them are out, and every question waits for them.
+// The sites of pass 3 put out in list order: each site's EDI file put in place, its "Wrote"
+// line, and with --plot its picture and its line, exactly as if each site were finished before
+// the next began. The files are written (and the pictures drawn) on worker threads while the
+// conversion goes on; the lines of the sites converted meanwhile are held back on the console
+// until the sites before them are out, and every question waits for them.
 #pragma once
 
 #include <deque>
@@ -14,7 +14,7 @@
 
 #include "console/console.hpp"
 #include "driver/edi_ledger.hpp"
-#include "driver/picture_workers.hpp"
+#include "driver/site_file_workers.hpp"
 #include "plot/survey_page.hpp"
 
 namespace kelva::driver {
@@ -52,7 +52,8 @@ class SiteCommits {
     std::shared_ptr<const std::string> text;
     console::Console::Held lines;  // of its conversion, held back
     std::string no_data;
-    std::optional<std::future<DrawnPicture>> picture;
+    bool plotted;  // whether a picture is drawn
+    std::future<StagedSite> files;
   };
 
   void put_out(Entry& entry);
@@ -61,9 +62,10 @@ class SiteCommits {
 
   console::Console& con_;
   EdiLedger& ledger_;
-  std::unique_ptr<PictureWorkers> workers_;
+  std::unique_ptr<SiteFileWorkers> workers_;
+  bool plot_ = false;
   std::deque<Entry> pending_;
-  std::size_t window_ = 1;  // most sites pending at once
+  std::size_t window_ = 2;  // most sites pending at once
   bool failed_ = false;
   bool replace_ = false;
   std::string survey_folder_;

@@ -7,14 +7,30 @@
 
 namespace kelva::plot {
 
+namespace {
+
+// The message of the error code, which unlike strerror may be asked for on any thread.
+[[noreturn]] void fail(const char* what, const std::string& path, int error) {
+  throw IoFailure(what + path + ": " + std::generic_category().message(error));
+}
+
+}  // namespace
+
+textio::StagedFile stage_picture(const std::string& path, std::string_view bytes) {
+  textio::WholeFileOutcome outcome;
+  textio::StagedFile staged = textio::StagedFile::stage(path, bytes, outcome);
+  if (!outcome.ok()) fail("cannot write ", path, outcome.error);
+  return staged;
+}
+
+void place_picture(textio::StagedFile& picture) {
+  const textio::WholeFileOutcome outcome = picture.place_replacing();
+  if (!outcome.ok()) fail("cannot replace ", picture.path(), outcome.error);
+}
+
 void write_file_replacing(const std::string& path, std::string_view bytes) {
-  using Step = textio::WholeFileOutcome::Step;
-  const textio::WholeFileOutcome outcome =
-      textio::write_whole_file(path, bytes, textio::ReplaceMode::replace);
-  if (outcome.ok()) return;
-  // The message of the error code, which unlike strerror may be asked for on any thread.
-  const char* what = outcome.failed == Step::place ? "cannot replace " : "cannot write ";
-  throw IoFailure(what + path + ": " + std::generic_category().message(outcome.error));
+  textio::StagedFile staged = stage_picture(path, bytes);
+  place_picture(staged);
 }
 
 }  // namespace kelva::plot

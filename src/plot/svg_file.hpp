@@ -5,7 +5,17 @@
 #include <string>
 #include <string_view>
 
+#include "textio/whole_file.hpp"
+
 namespace kelva::plot {
+
+/// Writes `bytes` for the picture `path` under a temporary name beside it, to be put in place
+/// by place_picture, on any thread. Throws IoFailure "cannot write PATH: REASON".
+textio::StagedFile stage_picture(const std::string& path, std::string_view bytes);
+
+/// Puts a staged picture under its name, replacing a file of that name. Throws IoFailure
+/// "cannot replace PATH: REASON" (a folder of that name in the way).
+void place_picture(textio::StagedFile& picture);
 
 /// Writes `bytes` as the file `path`, replacing a file of that name. Until the rename nothing
 /// at `path` changes, and on any failure, or an interrupt, the temporary file is removed.

@@ -62,6 +62,33 @@ int write_and_close(int fd, std::string_view bytes) {
   return error;
 }
 
+// Where the file system has neither hard links nor a rename without replacing: `path` is
+// created exclusively and written at once; watched from its creation, and removed again when
+// the write fails.
+WholeFileOutcome write_in_place(const std::string& path, std::string_view bytes) {
+  using Step = WholeFileOutcome::Step;
+  RemovedOnInterrupt watch;
+  int fd = -1;
+  {
+    // `path` is watched only once it is this program's: an interrupt before the create must
+    // not remove a file that stood there.
+    const FileCreation creation;
+    if (!creation.allowed()) return {Step::place, EINTR};
+    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return {Step::place, errno};
+    watch.watch(path);
+  }
+  if (const int error = write_and_close(fd, bytes); error != 0) {
+    ::unlink(path.c_str());
+    return {Step::write, error};
+  }
+  return {};
+}
+
+}  // namespace
+
+namespace detail {
+
 // A new file under a fresh hidden name in a folder, watched for an interrupt from before it
 // exists; removed when this object ends, unless it was renamed away.
 class TemporaryFile {
@@ -121,59 +148,68 @@ class TemporaryFile {
   int fd_ = -1;
 };
 
-// Where the file system has neither hard links nor a rename without replacing: `path` is
-// created exclusively and written at once; watched from its creation, and removed again when
-// the write fails.
-WholeFileOutcome write_in_place(const std::string& path, std::string_view bytes) {
-  using Step = WholeFileOutcome::Step;
-  RemovedOnInterrupt watch;
-  int fd = -1;
-  {
-    // `path` is watched only once it is this program's: an interrupt before the create must
-    // not remove a file that stood there.
-    const FileCreation creation;
-    if (!creation.allowed()) return {Step::place, EINTR};
-    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return {Step::place, errno};
-    watch.watch(path);
-  }
-  if (const int error = write_and_close(fd, bytes); error != 0) {
-    ::unlink(path.c_str());
-    return {Step::write, error};
-  }
-  return {};
-}
-
-}  // namespace
+}  // namespace detail
 
 detail::PlacingCalls& detail::placing_calls() { return calls; }
 
-WholeFileOutcome write_whole_file(const std::string& path, std::string_view bytes,
-                                  ReplaceMode mode) {
-  using Step = WholeFileOutcome::Step;
-  TemporaryFile temporary;
-  if (const int error = temporary.create(folder_of(path)); error != 0) return {Step::write, error};
-  if (const int error = temporary.write_and_close(bytes); error != 0) return {Step::write, error};
+StagedFile::StagedFile() = default;
+StagedFile::StagedFile(StagedFile&&) noexcept = default;
+StagedFile& StagedFile::operator=(StagedFile&&) noexcept = default;
+StagedFile::~StagedFile() = default;
 
+StagedFile StagedFile::stage(const std::string& path, std::string_view bytes,
+                             WholeFileOutcome& outcome) {
+  using Step = WholeFileOutcome::Step;
+  outcome = {};
+  StagedFile staged;
+  staged.temporary_ = std::make_unique<detail::TemporaryFile>();
+  int error = staged.temporary_->create(folder_of(path));
+  if (error == 0) error = staged.temporary_->write_and_close(bytes);
+  if (error != 0) {
+    outcome = {Step::write, error};
+    return StagedFile();
+  }
+  staged.path_ = path;
+  return staged;
+}
+
+WholeFileOutcome StagedFile::place(ReplaceMode mode, std::string_view bytes) {
+  using Step = WholeFileOutcome::Step;
+  if (!temporary_) return {Step::place, EINVAL};
+  detail::TemporaryFile& temporary = *temporary_;
   if (mode == ReplaceMode::replace) {
-    if (::rename(temporary.path(), path.c_str()) != 0) return {Step::place, errno};
+    if (::rename(temporary.path(), path_.c_str()) != 0) return {Step::place, errno};
     temporary.renamed();
+    temporary_.reset();
     return {};
   }
   // The complete file renamed to its name unless a file stands there (one call), else given a
   // second name, its temporary name then going with the object.
-  if (calls.rename_without_replacing(temporary.path(), path.c_str()) == 0) {
+  if (calls.rename_without_replacing(temporary.path(), path_.c_str()) == 0) {
     temporary.renamed();
+    temporary_.reset();
     return {};
   }
   if (const int error = errno; !no_rename_without_replacing(error)) return {Step::place, error};
-  if (calls.link(temporary.path(), path.c_str()) == 0) return {};
+  if (calls.link(temporary.path(), path_.c_str()) == 0) {
+    temporary_.reset();
+    return {};
+  }
   if (const int error = errno; !no_hard_links(error)) return {Step::place, error};
-  return write_in_place(path, bytes);
+  temporary_.reset();
+  return write_in_place(path_, bytes);
+}
+
+WholeFileOutcome write_whole_file(const std::string& path, std::string_view bytes,
+                                  ReplaceMode mode) {
+  WholeFileOutcome outcome;
+  StagedFile staged = StagedFile::stage(path, bytes, outcome);
+  if (!outcome.ok()) return outcome;
+  return staged.place(mode, bytes);
 }
 
 int probe_folder(const std::string& folder) {
-  TemporaryFile probe;
+  detail::TemporaryFile probe;
   const bool bare = folder.empty() || folder.back() == '/';
   return probe.create(bare ? folder : folder + "/");
 }

@@ -4,6 +4,7 @@
 // exception, an interrupt of the program).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,40 @@ struct WholeFileOutcome {
 /// throwing.
 WholeFileOutcome write_whole_file(const std::string& path, std::string_view bytes,
                                   ReplaceMode mode);
+
+namespace detail {
+class TemporaryFile;
+}
+
+/// A whole file written under its temporary name in the folder of its final name and not yet in
+/// place, so that the writing and the placing can happen at different times or on different
+/// threads. Until it is placed nothing at the final name changes; the temporary file is removed
+/// when the object ends unplaced, and on an interrupt.
+class StagedFile {
+ public:
+  StagedFile();
+  StagedFile(StagedFile&&) noexcept;
+  StagedFile& operator=(StagedFile&&) noexcept;
+  ~StagedFile();
+
+  /// Writes `bytes` for the file `path`; the outcome's failure, if any, is of Step::write, and
+  /// the staged file is then empty.
+  static StagedFile stage(const std::string& path, std::string_view bytes,
+                          WholeFileOutcome& outcome);
+
+  /// Puts the staged file under its name as write_whole_file does in `mode`; a failure is of
+  /// Step::place, or of Step::write where the file system can only take `bytes` (the bytes
+  /// staged) written in place. An empty staged file fails with EINVAL.
+  WholeFileOutcome place(ReplaceMode mode, std::string_view bytes);
+  /// The same in ReplaceMode::replace, which needs no bytes.
+  WholeFileOutcome place_replacing() { return place(ReplaceMode::replace, {}); }
+
+  const std::string& path() const { return path_; }
+
+ private:
+  std::unique_ptr<detail::TemporaryFile> temporary_;
+  std::string path_;
+};
 
 /// Whether a file can be created in `folder` ("" is the working folder): a temporary file is
 /// created there and removed again. Returns 0, or the errno of the failure.

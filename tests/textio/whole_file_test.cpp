@@ -239,6 +239,44 @@ TEST(WholeFile, AnInterruptRemovesTheTemporaryFile) {
   EXPECT_EQ(folder.names(), Names{});
 }
 
+// A file staged on one thread and placed on another, as the run writes each site's files: until
+// it is placed only its hidden temporary file stands; one never placed leaves nothing.
+TEST(StagedFile, StandsUnderItsNameOnlyOnceItIsPlaced) {
+  TempFolder folder;
+  WholeFileOutcome outcome;
+  StagedFile staged;
+  std::thread([&] { staged = StagedFile::stage(folder.file("site01.edi"), "EDI\n", outcome); })
+      .join();
+  ASSERT_TRUE(outcome.ok()) << outcome.error;
+  const Names before = folder.names();
+  ASSERT_EQ(before.size(), 1u);
+  EXPECT_EQ(before[0].rfind(".kelva-", 0), 0u) << before[0];
+  EXPECT_TRUE(staged.place(ReplaceMode::never, "EDI\n").ok());
+  EXPECT_EQ(folder.names(), Names{"site01.edi"});
+  EXPECT_EQ(TempFolder::read(folder.file("site01.edi")), "EDI\n");
+  {
+    const StagedFile dropped = StagedFile::stage(folder.file("site02.edi"), "EDI\n", outcome);
+    ASSERT_TRUE(outcome.ok());
+  }
+  EXPECT_EQ(folder.names(), Names{"site01.edi"});
+}
+
+TEST(StagedFile, PlacingKeepsAFileInTheWayUnlessItReplaces) {
+  TempFolder folder;
+  folder.write("site01.edi", "old\n");
+  WholeFileOutcome outcome;
+  StagedFile staged = StagedFile::stage(folder.file("site01.edi"), "new\n", outcome);
+  ASSERT_TRUE(outcome.ok());
+  const WholeFileOutcome refused = staged.place(ReplaceMode::never, "new\n");
+  EXPECT_EQ(refused.failed, Step::place);
+  EXPECT_EQ(refused.error, EEXIST);
+  EXPECT_EQ(TempFolder::read(folder.file("site01.edi")), "old\n");
+  EXPECT_TRUE(staged.place_replacing().ok());
+  EXPECT_EQ(TempFolder::read(folder.file("site01.edi")), "new\n");
+  EXPECT_EQ(folder.names(), Names{"site01.edi"});
+  EXPECT_EQ(staged.place_replacing().error, EINVAL);  // placed once only
+}
+
 TEST(FolderProbe, CreatesAndRemovesOneFile) {
   TempFolder folder;
   folder.write("plain", "a file\n");

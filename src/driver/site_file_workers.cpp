@@ -1,4 +1,5 @@
-#include "driver/picture_workers.hpp"
+#include "driver/site_file_workers.hpp"
+#include "driver/edi_file_write.hpp"
 
 #include <exception>
 #include <new>
@@ -7,8 +8,10 @@
 #include "ediread/ediread.hpp"
 #include "plot/picture_text.hpp"
 #include "plot/plot.hpp"
+#include "plot/svg_file.hpp"
 #include "plot/site_picture.hpp"
 #include "plot/title_text.hpp"
+#include "textio/outcome.hpp"
 
 namespace kelva::driver {
 
@@ -22,41 +25,53 @@ std::string site_name_of(const std::string& edi_name) {
   return name;
 }
 
-DrawnPicture drawn(const std::string& edi_text, const std::string& edi_name) {
-  DrawnPicture picture;
+// Draws the picture of a site's EDI text and writes it for `svg_name` into `staged`.
+void draw_picture(const std::string& edi_text, const std::string& edi_name,
+                  const std::string& svg_name, StagedSite& staged) {
   try {
     const ediread::EdiSite site = ediread::read_edi_text(edi_text, edi_name);
     plot::PictureText text;
     const std::string file_name = site_name_of(edi_name);
     const plot::PictureSize size = plot::append_site_picture(text, site, file_name);
-    picture.svg = std::string(text.view());
-    picture.site = {plot::site_name(site, file_name), plot::site_position(site), size.width,
-                    size.height};
+    staged.site = {plot::site_name(site, file_name), plot::site_position(site), size.width,
+                   size.height};
+    staged.picture = plot::stage_picture(svg_name, text.view());
+  } catch (const IoFailure& e) {
+    staged.picture_failure = e.what();
   } catch (const plot::PlotError& e) {
-    picture.failure = std::string("cannot draw ") + e.what();
+    staged.picture_failure = std::string("cannot draw ") + e.what();
   } catch (const std::bad_alloc&) {
-    picture.failure = "not enough memory to draw " + edi_name;
+    staged.picture_failure = "not enough memory to draw " + edi_name;
   } catch (const std::exception& e) {
-    picture.failure = "cannot draw " + edi_name + ": " + e.what();
+    staged.picture_failure = "cannot draw " + edi_name + ": " + e.what();
   }
-  return picture;
+}
+
+StagedSite staged_site(const std::string& edi_text, const std::string& edi_name,
+                       const std::string& svg_name) {
+  StagedSite staged;
+  staged.edi_failure = stage_edi_file(edi_name, edi_text, staged.edi);
+  if (staged.edi_failure.empty() && !svg_name.empty()) {
+    draw_picture(edi_text, edi_name, svg_name, staged);
+  }
+  return staged;
 }
 
 }  // namespace
 
-PictureWorkers::PictureWorkers(int workers) {
+SiteFileWorkers::SiteFileWorkers(int workers) {
   if (workers < 1) workers = 1;
   threads_.reserve(static_cast<std::size_t>(workers));  // no growth, so no thread is ever lost
   for (int i = 0; i < workers; ++i) {
     try {
       threads_.emplace_back([this] { work(); });
     } catch (const std::system_error&) {
-      break;  // no thread to be had: the pictures are drawn with fewer, or on the caller's
+      break;  // no thread to be had: the files are written by fewer, or on the caller's
     }
   }
 }
 
-PictureWorkers::~PictureWorkers() {
+SiteFileWorkers::~SiteFileWorkers() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     closing_ = true;
@@ -65,11 +80,13 @@ PictureWorkers::~PictureWorkers() {
   for (std::thread& t : threads_) t.join();
 }
 
-std::future<DrawnPicture> PictureWorkers::draw(std::shared_ptr<const std::string> edi_text,
-                                               std::string edi_name) {
-  std::packaged_task<DrawnPicture()> job(
-      [text = std::move(edi_text), name = std::move(edi_name)] { return drawn(*text, name); });
-  std::future<DrawnPicture> result = job.get_future();
+std::future<StagedSite> SiteFileWorkers::stage(std::shared_ptr<const std::string> edi_text,
+                                               std::string edi_name, std::string svg_name) {
+  std::packaged_task<StagedSite()> job(
+      [text = std::move(edi_text), name = std::move(edi_name), svg = std::move(svg_name)] {
+        return staged_site(*text, name, svg);
+      });
+  std::future<StagedSite> result = job.get_future();
   if (threads_.empty()) {
     job();
     return result;
@@ -82,9 +99,9 @@ std::future<DrawnPicture> PictureWorkers::draw(std::shared_ptr<const std::string
   return result;
 }
 
-void PictureWorkers::work() {
+void SiteFileWorkers::work() {
   for (;;) {
-    std::packaged_task<DrawnPicture()> job;
+    std::packaged_task<StagedSite()> job;
     {
       std::unique_lock<std::mutex> lock(mutex_);
       ready_.wait(lock, [this] { return closing_ || !jobs_.empty(); });
