@@ -20,7 +20,7 @@ SiteCommits::SiteCommits(console::Console& con, EdiLedger& ledger, bool plot, bo
       survey_folder_(std::move(survey_folder)) {
   // Without pictures one worker writes the EDI files while the next site is converted.
   workers_ = std::make_unique<SiteFileWorkers>(plot ? default_picture_workers() : 1);
-  window_ = 2 * static_cast<std::size_t>(workers_->workers());
+  window_ = 4 * static_cast<std::size_t>(workers_->workers());
   con_.on_question_while_holding([this] { settle(); });
 }
 
