@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/command_line.hpp"
+#include "cli/parse_or_answer.hpp"
 #include "cli/show_text.hpp"
 #include "plot/batch.hpp"
 #include "plot/input_guard.hpp"
@@ -200,24 +201,13 @@ int main(int argc, char** argv) {
   kelva::textio::ignore_write_signals();
 
   Settings settings;
-  const auto parsed = kelva::cli::parse(
-      kPlotProgram, kelva::cli::arguments(argc, argv),
+  const auto parsed = kelva::cli::parse_or_answer(
+      streams, kPlotProgram, argc, argv,
       [&](const kelva::cli::Option& option, const std::string& typed, const std::string& value) {
         return take(option, typed, value, settings);
       });
-  if (const auto* error = std::get_if<kelva::cli::UsageError>(&parsed)) {
-    streams.err() << kelva::cli::usage_error_text(kPlotProgram, *error);
-    return kUsageOrWriteFailure;
-  }
+  if (const int* answered = std::get_if<int>(&parsed)) return *answered;
   const kelva::cli::Request& request = std::get<kelva::cli::Request>(parsed);
-  switch (request.action) {
-    case kelva::cli::Request::Action::show_help:
-      return kelva::cli::show_text(streams, kPlotProgram, kelva::cli::help_text(kPlotProgram));
-    case kelva::cli::Request::Action::show_version:
-      return kelva::cli::show_text(streams, kPlotProgram, kelva::cli::version_text(kPlotProgram));
-    case kelva::cli::Request::Action::run:
-      break;
-  }
   const std::vector<std::string>& edi_files = request.operands;
   if (edi_files.empty()) {
     streams.err() << kelva::cli::usage_error_text(kPlotProgram, {"no EDI file given"});

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/command_line.hpp"
+#include "cli/parse_or_answer.hpp"
 #include "cli/show_text.hpp"
 #include "readview/readview.hpp"
 #include "readview/stream_sink.hpp"
@@ -174,24 +175,13 @@ int main(int argc, char** argv) {
   kelva::textio::ignore_write_signals();
 
   Settings settings;
-  const auto parsed = kelva::cli::parse(
-      kReadProgram, kelva::cli::arguments(argc, argv),
+  const auto parsed = kelva::cli::parse_or_answer(
+      streams, kReadProgram, argc, argv,
       [&](const kelva::cli::Option& option, const std::string& typed, const std::string& value) {
         return take(option, typed, value, settings);
       });
-  if (const auto* error = std::get_if<kelva::cli::UsageError>(&parsed)) {
-    streams.err() << kelva::cli::usage_error_text(kReadProgram, *error);
-    return kUsageOrWriteFailure;
-  }
+  if (const int* answered = std::get_if<int>(&parsed)) return *answered;
   const kelva::cli::Request& request = std::get<kelva::cli::Request>(parsed);
-  switch (request.action) {
-    case kelva::cli::Request::Action::show_help:
-      return kelva::cli::show_text(streams, kReadProgram, kelva::cli::help_text(kReadProgram));
-    case kelva::cli::Request::Action::show_version:
-      return kelva::cli::show_text(streams, kReadProgram, kelva::cli::version_text(kReadProgram));
-    case kelva::cli::Request::Action::run:
-      break;
-  }
   try {
     return run(streams, request.operands, settings);
   } catch (const std::exception& e) {
