@@ -3,7 +3,7 @@
 
     docs_commands.py BUILD_DIR SOURCE_DIR
 
-- A `console` block is a session: each `$ COMMAND` line is run, in order, by one shell in a
+- A `console` block is a transcript: each `$ COMMAND` line is run, in order, by one shell in a
   fresh folder that holds a copy of examples/ and the tools/ of the project, with the programs
   on the PATH; the lines after it are its output (standard output and standard error), compared
   line by line without trailing blanks. A line "..." stands for any number of lines.
@@ -61,7 +61,7 @@ def options_of_help(text):
 
 
 def scratch_root(build, source, scratch):
-    """A folder like the project's root for a session: examples/ copied, tools/ linked, and a
+    """A folder like the project's root for a transcript: examples/ copied, tools/ linked, and a
     build/ whose programs are those of BUILD_DIR."""
     root = os.path.join(scratch, "root")
     os.makedirs(os.path.join(root, "build"))
@@ -72,8 +72,8 @@ def scratch_root(build, source, scratch):
     return root
 
 
-def run_session(commands, root, build):
-    """The output of each command of a session run by one shell in `root`."""
+def run_transcript(commands, root, build):
+    """The output of each command of a transcript run by one shell in `root`."""
     marker = "@@kelva-docs-command@@"
     script = "".join("echo %s\n{ %s\n} 2>&1\n" % (marker, command) for command in commands)
     env = dict(os.environ, PATH=build + os.pathsep + os.environ.get("PATH", ""))
@@ -95,7 +95,7 @@ def matches(expected, actual):
     return bool(actual) and expected[0] == actual[0] and matches(expected[1:], actual[1:])
 
 
-def check_session(lines, where, build, source, faults):
+def check_transcript(lines, where, build, source, faults):
     commands, outputs = [], []
     for line in lines:
         if line.startswith("$ "):
@@ -108,7 +108,7 @@ def check_session(lines, where, build, source, faults):
             return
     with tempfile.TemporaryDirectory() as scratch:
         root = scratch_root(build, source, scratch)
-        got = run_session(commands, root, build)
+        got = run_transcript(commands, root, build)
     for command, expected, actual in zip(commands, outputs, got + [[]] * len(commands)):
         if not matches(expected, actual):
             faults.append("%s: $ %s\nexpected:\n%s\ngot:\n%s" % (
@@ -130,7 +130,7 @@ def check_quick_start(path, build, source, faults):
         faults.append("the quick start does not build in build/: %s" % build_part)
     with tempfile.TemporaryDirectory() as scratch:
         root = scratch_root(build, source, scratch)
-        got = run_session(["rm -rf build/example" + rest], root, build)
+        got = run_transcript(["rm -rf build/example" + rest], root, build)
     if not got or not matches(output[1], got[0]):
         faults.append("the quick start printed:\n%s" % "\n".join(got[0] if got else []))
 
@@ -166,15 +166,15 @@ def check_commands(lines, where, helps, source, faults):
 def main(build, source):
     helps = {p: help_of(build, p) for p in PROGRAMS}
     options = {p: options_of_help(text) for p, text in helps.items()}
-    faults, sessions, checked = [], 0, 0
+    faults, transcripts, checked = [], 0, 0
     for document in DOCUMENTS:
         path = os.path.join(source, document)
         for info, lines, start in blocks_of(read(path)):
             where = "%s, block at line %d" % (document, start)
             usage = re.match(r"^Usage: (\S+) ", lines[0]) if lines else None
             if info == "console":
-                check_session(lines, where, build, source, faults)
-                sessions += 1
+                check_transcript(lines, where, build, source, faults)
+                transcripts += 1
             elif usage and usage.group(1) in PROGRAMS:
                 if "\n".join(lines) + "\n" != helps[usage.group(1)]:
                     faults.append("%s: not the --help of %s" % (where, usage.group(1)))
@@ -184,7 +184,7 @@ def main(build, source):
     check_quick_start(os.path.join(source, "README.md"), build, source, faults)
     if faults:
         raise SystemExit("\n\n".join(faults))
-    print("%d blocks checked, %d sessions run, and the quick start" % (checked, sessions))
+    print("%d blocks checked, %d transcripts run, and the quick start" % (checked, transcripts))
 
 
 if __name__ == "__main__":
