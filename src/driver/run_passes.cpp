@@ -114,6 +114,16 @@ void convert_sites(console::Console& con, RunState& run, SiteCommits& commits) {
   }
 }
 
+// Puts out every site pending; when one cannot be put out, the lines still held go with it.
+void settle(console::Console& con, SiteCommits& commits) {
+  try {
+    commits.settle();
+  } catch (...) {
+    con.drop_held();
+    throw;
+  }
+}
+
 }  // namespace
 
 void pass_sections(console::Console& con, RunState& run, EdiLedger& ledger) {
@@ -128,22 +138,12 @@ void pass_sections(console::Console& con, RunState& run, EdiLedger& ledger) {
     // A stop, or a failure of a site's conversion: the sites before it are put out first, as
     // they were finished before it began, and its own lines after them.
     const console::Console::Held own = con.take_held();
-    try {
-      commits.settle();
-    } catch (...) {
-      con.drop_held();
-      throw;
-    }
+    settle(con, commits);
     con.drop_held();
     con.show(own);
     throw;
   }
-  try {
-    commits.settle();
-  } catch (...) {
-    con.drop_held();
-    throw;
-  }
+  settle(con, commits);
   con.release();
   commits.write_survey_page();
 }

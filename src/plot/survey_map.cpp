@@ -105,11 +105,9 @@ void append_survey_map(std::string& out, const std::vector<MapSite>& sites) {
   auto y_of = [&](double l) { return kTop + (lat.high - l) * scale; };
 
   out += "<svg xmlns=\"http://www.w3.org/2000/svg\"";
-  out += " width=\"";
-  append_coordinate(out, kWidth);
-  out += "\" height=\"";
-  append_coordinate(out, total_height);
-  out += "\" viewBox=\"0 0 ";
+  append_attribute(out, "width", kWidth);
+  append_attribute(out, "height", total_height);
+  out += " viewBox=\"0 0 ";
   append_pair(out, kWidth, total_height);
   out += "\" font-family=\"sans-serif\" font-size=\"11\" role=\"img\">\n";
   out += "<title>Map of the sites</title>\n";
@@ -128,11 +126,10 @@ void append_survey_map(std::string& out, const std::vector<MapSite>& sites) {
     append_pair(grid, x, kTop);
     grid += 'V';
     append_coordinate(grid, kTop + height);
-    labels += "<text text-anchor=\"middle\" x=\"";
-    append_coordinate(labels, x);
-    labels += "\" y=\"";
-    append_coordinate(labels, kTop + height + 16);
-    labels += "\">" + degrees(named_longitude(l), lon_decimals, "E", "W") + "</text>\n";
+    labels += "<text text-anchor=\"middle\"";
+    append_attribute(labels, "x", x);
+    append_attribute(labels, "y", kTop + height + 16);
+    labels += ">" + degrees(named_longitude(l), lon_decimals, "E", "W") + "</text>\n";
   }
   for (long i = static_cast<long>(std::ceil(lat.low / lat_step));
        static_cast<double>(i) * lat_step <= lat.high; ++i) {
@@ -143,33 +140,28 @@ void append_survey_map(std::string& out, const std::vector<MapSite>& sites) {
     append_pair(grid, kLeft, y);
     grid += 'H';
     append_coordinate(grid, kLeft + kFrameWidth);
-    labels += "<text text-anchor=\"end\" x=\"";
-    append_coordinate(labels, kLeft - 6);
-    labels += "\" y=\"";
-    append_coordinate(labels, y + 4);
-    labels += "\">" + degrees(l, lat_decimals, "N", "S") + "</text>\n";
+    labels += "<text text-anchor=\"end\"";
+    append_attribute(labels, "x", kLeft - 6);
+    append_attribute(labels, "y", y + 4);
+    labels += ">" + degrees(l, lat_decimals, "N", "S") + "</text>\n";
   }
   out += "<path fill=\"none\" stroke=\"#d9d9d9\" stroke-width=\"0.8\" d=\"" + grid + "\"/>\n";
-  out += "<rect fill=\"none\" stroke=\"#000\" x=\"";
-  append_coordinate(out, kLeft);
-  out += "\" y=\"";
-  append_coordinate(out, kTop);
-  out += "\" width=\"";
-  append_coordinate(out, kFrameWidth);
-  out += "\" height=\"";
-  append_coordinate(out, height);
-  out += "\"/>\n";
+  out += "<rect fill=\"none\" stroke=\"#000\"";
+  append_attribute(out, "x", kLeft);
+  append_attribute(out, "y", kTop);
+  append_attribute(out, "width", kFrameWidth);
+  append_attribute(out, "height", height);
+  out += "/>\n";
   out += labels;
-  out += "<text text-anchor=\"middle\" font-size=\"13\" x=\"";
-  append_coordinate(out, kLeft + kFrameWidth / 2);
-  out += "\" y=\"";
-  append_coordinate(out, total_height - 8);
-  out += "\">Longitude</text>\n";
+  out += "<text text-anchor=\"middle\" font-size=\"13\"";
+  append_attribute(out, "x", kLeft + kFrameWidth / 2);
+  append_attribute(out, "y", total_height - 8);
+  out += ">Longitude</text>\n";
   out += "<text text-anchor=\"middle\" font-size=\"13\" transform=\"rotate(-90 ";
   append_pair(out, 20, kTop + height / 2);
-  out += ")\" x=\"20\" y=\"";
-  append_coordinate(out, kTop + height / 2);
-  out += "\">Latitude</text>\n";
+  out += ")\" x=\"20\"";
+  append_attribute(out, "y", kTop + height / 2);
+  out += ">Latitude</text>\n";
 
   // The marks, smaller and with smaller labels for many sites.
   const double radius = sites.size() <= 50 ? 4 : sites.size() <= 300 ? 3 : 2;
@@ -184,19 +176,15 @@ void append_survey_map(std::string& out, const std::vector<MapSite>& sites) {
     out += name;
     std::string where;
     append_xml_text(where, position_text(s.position));
-    out += ": " + where + "</title><circle cx=\"";
-    append_coordinate(out, x);
-    out += "\" cy=\"";
-    append_coordinate(out, y);
-    out += "\" r=\"";
-    append_coordinate(out, radius);
-    out += "\"/><text fill=\"#222\" stroke=\"none\" font-size=\"";
-    append_coordinate(out, font);
-    out += "\" x=\"";
-    append_coordinate(out, x + radius + 2);
-    out += "\" y=\"";
-    append_coordinate(out, y + font / 3);
-    out += "\">" + name + "</text></a>\n";
+    out += ": " + where + "</title><circle";
+    append_attribute(out, "cx", x);
+    append_attribute(out, "cy", y);
+    append_attribute(out, "r", radius);
+    out += "/><text fill=\"#222\" stroke=\"none\"";
+    append_attribute(out, "font-size", font);
+    append_attribute(out, "x", x + radius + 2);
+    append_attribute(out, "y", y + font / 3);
+    out += ">" + name + "</text></a>\n";
   }
   out += "</g>\n</svg>\n";
 }

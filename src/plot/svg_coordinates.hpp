@@ -15,8 +15,9 @@ inline void append_coordinate(PictureText& out, double v) {
   out.advance(put_coordinate(out.room(kNumberRoom), v));
 }
 
-/// Appends ` name="v"`, `v` as a coordinate.
-inline void append_attribute(PictureText& out, const char* name, double v) {
+/// Appends ` name="v"`, `v` as a coordinate, to a std::string or a PictureText.
+template <typename Text>
+void append_attribute(Text& out, const char* name, double v) {
   out += ' ';
   out += name;
   out += "=\"";

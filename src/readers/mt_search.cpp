@@ -38,34 +38,26 @@ bool MtSearch::find_key(std::size_t n, const std::string& key) {
   return true;
 }
 
-bool MtSearch::find_station() {
-  if (!sink_.at(10)) return find_key(6, station_);
+bool MtSearch::find_record(std::size_t n, const std::string& key, bool trace,
+                           const char* trace_end) {
+  // Without any trace line to show, the lines are compared by their key alone.
+  if (!sink_.at(trace ? 10 : kTextTraceLevel)) return find_key(n, key);
   std::string head;
   for (;;) {
-    if (!file_.read_record(head, 6)) {
+    if (!file_.read_record(head, n)) {
       if (!rewind_after_end_of_file()) return false;
       continue;
     }
     messages::shiftup(sink_, head);
-    if (sink_.at(10)) sink_.free(FreeLine() << "MTREAD: line " << head << " found looking for stat");
-    if (head == station_) return true;
+    if (trace && sink_.at(10)) sink_.free(FreeLine() << "MTREAD: line " << head << trace_end);
+    if (head == key) return true;
   }
 }
 
+bool MtSearch::find_station() { return find_record(6, station_, true, " found looking for stat"); }
+
 bool MtSearch::find_type(bool trace) {
-  if (!sink_.at(trace ? 10 : kTextTraceLevel)) return find_key(3, type_);
-  std::string head;
-  for (;;) {
-    if (!file_.read_record(head, 3)) {
-      if (!rewind_after_end_of_file()) return false;
-      continue;
-    }
-    messages::shiftup(sink_, head);
-    if (trace && sink_.at(10)) {
-      sink_.free(FreeLine() << "MTREAD: line " << head << " read in loking for type");
-    }
-    if (head == type_) return true;
-  }
+  return find_record(3, type_, trace, " read in loking for type");
 }
 
 int MtSearch::read_count() {

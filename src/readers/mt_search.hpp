@@ -50,7 +50,10 @@ class MtSearch {
 
  private:
   bool rewind_after_end_of_file();
-  /// The search of both without trace lines, when the print level shows none.
+  /// The search of both: lines until one whose first `n` characters, upper-cased, are `key`;
+  /// with `trace`, at print level 10 the trace line "MTREAD: line HEAD" and `trace_end` for each.
+  bool find_record(std::size_t n, const std::string& key, bool trace, const char* trace_end);
+  /// The same without trace lines, when the print level shows none.
   bool find_key(std::size_t n, const std::string& key);
 
   messages::Sink& sink_;

@@ -13,26 +13,6 @@ if [[ $# -ne 1 ]]; then
   echo "usage: $0 CASE" >&2
   exit 1
 fi
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=refresh_steps.sh
-source "$here/refresh_steps.sh"
-case_dir="$here/read_cases/$1"
-read_program=${KELVA_READ:-$root/build/kelva-read}
-read_program=$(cd "$(dirname "$read_program")" && pwd)/$(basename "$read_program")
-
-[[ -d $case_dir ]] || { echo "no case folder $case_dir" >&2; exit 1; }
-[[ -f $case_dir/args ]] || { echo "$case_dir has no args file" >&2; exit 1; }
-[[ -x $read_program ]] || { echo "no program at $read_program (build it, or set KELVA_READ)" >&2; exit 1; }
-
-start_run "$case_dir"
-
-args=()
-while IFS= read -r line || [[ -n $line ]]; do args+=("$line"); done < "$case_dir/args"
-answers=/dev/null
-[[ -f $case_dir/answers ]] && answers=$case_dir/answers
-
-status=0
-(cd "$tmp/run" && "$read_program" "${args[@]}" < "$answers" > "$tmp/stdout" 2> "$tmp/stderr") ||
-  status=$?
-
-record_run "$case_dir" "$status"
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/refresh_steps.sh"
+refresh_case read_cases "$1" "${KELVA_READ:-$root/build/kelva-read}" KELVA_READ args

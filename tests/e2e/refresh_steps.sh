@@ -1,7 +1,7 @@
 # shellcheck shell=bash
-# The steps of refreshing a case folder that do not depend on the program, sourced by
-# refresh.sh (cases of kelva) and refresh_plot.sh (cases of kelva-plot). Sets `root`, the top
-# folder of the source tree.
+# The steps of refreshing a case folder, sourced by refresh.sh (cases of kelva),
+# refresh_plot.sh (kelva-plot) and refresh_read.sh (kelva-read). Sets `root`, the top folder of
+# the source tree.
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
@@ -39,4 +39,27 @@ record_run() {
     (cd "$case_dir/expected" && find . -type f | sort | sed 's|^\./|  expected/|')
   fi
   echo "review with: git -C \"$root\" diff -- ${case_dir#"$root"/}"
+}
+
+# refresh_case CASES CASE PROGRAM VARIABLE NEEDED: runs PROGRAM (a path; "" for build/ of the
+# source tree, VARIABLE naming the environment variable that sets it) on the case folder
+# CASES/CASE of tests/e2e, which must hold the file NEEDED, and records what it produced. The
+# case's args file, if it has one, gives the arguments, one per line; its answers file, if it
+# has one, standard input.
+refresh_case() {
+  local case_dir="$root/tests/e2e/$1/$2" program=$3 variable=$4 needed=$5
+  program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
+  [[ -d $case_dir ]] || { echo "no case folder $case_dir" >&2; exit 1; }
+  [[ -f $case_dir/$needed ]] || { echo "$case_dir has no $needed file" >&2; exit 1; }
+  [[ -x $program ]] || { echo "no program at $program (build it, or set $variable)" >&2; exit 1; }
+
+  start_run "$case_dir"
+  local args=() line answers=/dev/null status=0
+  if [[ -f $case_dir/args ]]; then
+    while IFS= read -r line || [[ -n $line ]]; do args+=("$line"); done < "$case_dir/args"
+  fi
+  [[ -f $case_dir/answers ]] && answers=$case_dir/answers
+  (cd "$tmp/run" && "$program" "${args[@]}" < "$answers" > "$tmp/stdout" 2> "$tmp/stderr") ||
+    status=$?
+  record_run "$case_dir" "$status"
 }
