@@ -1,41 +1,22 @@
 #include "driver/site_file_workers.hpp"
-#include "driver/edi_file_write.hpp"
 
 #include <exception>
 #include <new>
 #include <system_error>
 
-#include "ediread/ediread.hpp"
-#include "plot/picture_text.hpp"
+#include "driver/edi_file_write.hpp"
 #include "plot/plot.hpp"
-#include "plot/svg_file.hpp"
-#include "plot/site_picture.hpp"
-#include "plot/title_text.hpp"
 #include "textio/outcome.hpp"
 
 namespace kelva::driver {
 
 namespace {
 
-// The site's name in its picture when its head gives none: the file name without ".edi".
-std::string site_name_of(const std::string& edi_name) {
-  const std::size_t slash = edi_name.rfind('/');
-  std::string name = slash == std::string::npos ? edi_name : edi_name.substr(slash + 1);
-  if (name.size() > 4 && name.compare(name.size() - 4, 4, ".edi") == 0) name.resize(name.size() - 4);
-  return name;
-}
-
 // Draws the picture of a site's EDI text and writes it for `svg_name` into `staged`.
 void draw_picture(const std::string& edi_text, const std::string& edi_name,
                   const std::string& svg_name, StagedSite& staged) {
   try {
-    const ediread::EdiSite site = ediread::read_edi_text(edi_text, edi_name);
-    plot::PictureText text;
-    const std::string file_name = site_name_of(edi_name);
-    const plot::PictureSize size = plot::append_site_picture(text, site, file_name);
-    staged.site = {plot::site_name(site, file_name), plot::site_position(site), size.width,
-                   size.height};
-    staged.picture = plot::stage_picture(svg_name, text.view());
+    staged.site = plot::stage_edi_text(edi_text, edi_name, svg_name, staged.picture);
   } catch (const IoFailure& e) {
     staged.picture_failure = e.what();
   } catch (const plot::PlotError& e) {

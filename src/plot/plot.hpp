@@ -9,6 +9,7 @@
 #include "ediread/edi_error.hpp"
 #include "plot/picture_options.hpp"
 #include "plot/title_text.hpp"
+#include "textio/whole_file.hpp"
 
 namespace kelva::plot {
 
@@ -46,6 +47,12 @@ PlottedSite plot_edi_file(const std::string& edi_path, const std::string& svg_pa
 /// the same bytes as plot_edi_file would for a file of those bytes at `edi_name`.
 PlottedSite plot_edi_text(std::string_view edi_text, const std::string& edi_name,
                           const std::string& svg_path, const PictureOptions& options = {});
+
+/// The same, but the picture is written under a temporary name beside `svg_path` into `staged`,
+/// to be put in its place later, on any thread (place_picture in plot/svg_file.hpp).
+PlottedSite stage_edi_text(std::string_view edi_text, const std::string& edi_name,
+                           const std::string& svg_path, textio::StagedFile& staged,
+                           const PictureOptions& options = {});
 
 /// The picture's path for `edi_path`: its file name with ".edi" (in any case) replaced by
 /// ".svg" (or ".svg" added to a name without it), in `folder`, or beside the EDI file when

@@ -29,16 +29,24 @@ std::string site_file_name(const std::string& path) {
   return name;
 }
 
-// Draws `site` and writes the picture; what both ways of plotting share.
-PlottedSite plot_site(const ediread::EdiSite& site, const std::string& edi_name,
-                      const std::string& svg_path, const PictureOptions& options) {
-  // One buffer for the pictures of every file, grown to the largest.
+// Draws `site` into this thread's buffer; what every way of plotting shares. The buffer, one
+// for the pictures of every file, grows to the largest.
+PlottedSite draw_site(const ediread::EdiSite& site, const std::string& edi_name,
+                      const PictureOptions& options, std::string_view& picture_text) {
   thread_local PictureText picture;
   picture.clear();
   const std::string file_name = site_file_name(edi_name);
   const PictureSize size = append_site_picture(picture, site, file_name, options);
-  write_file_replacing(svg_path, picture.view());
+  picture_text = picture.view();
   return PlottedSite{site_name(site, file_name), site_position(site), size.width, size.height};
+}
+
+PlottedSite plot_site(const ediread::EdiSite& site, const std::string& edi_name,
+                      const std::string& svg_path, const PictureOptions& options) {
+  std::string_view picture;
+  const PlottedSite plotted = draw_site(site, edi_name, options, picture);
+  write_file_replacing(svg_path, picture);
+  return plotted;
 }
 
 }  // namespace
@@ -51,6 +59,16 @@ PlottedSite plot_edi_file(const std::string& edi_path, const std::string& svg_pa
 PlottedSite plot_edi_text(std::string_view edi_text, const std::string& edi_name,
                           const std::string& svg_path, const PictureOptions& options) {
   return plot_site(ediread::read_edi_text(edi_text, edi_name), edi_name, svg_path, options);
+}
+
+PlottedSite stage_edi_text(std::string_view edi_text, const std::string& edi_name,
+                           const std::string& svg_path, textio::StagedFile& staged,
+                           const PictureOptions& options) {
+  std::string_view picture;
+  const PlottedSite plotted =
+      draw_site(ediread::read_edi_text(edi_text, edi_name), edi_name, options, picture);
+  staged = stage_picture(svg_path, picture);
+  return plotted;
 }
 
 std::string svg_path_for(const std::string& edi_path, const std::string& folder) {
