@@ -15,6 +15,7 @@
 #include "cli/command_line.hpp"
 #include "cli/parse_or_answer.hpp"
 #include "cli/show_text.hpp"
+#include "messages/name_list.hpp"
 #include "plot/batch.hpp"
 #include "plot/input_guard.hpp"
 #include "plot/survey_page.hpp"
@@ -163,14 +164,6 @@ std::optional<std::string> take(const kelva::cli::Option& option, const std::str
   }
 }
 
-// Names in a one-line message: the first ten, and of more only the count of the rest.
-std::string names_text(const std::vector<std::string>& names) {
-  std::string text;
-  for (std::size_t i = 0; i < names.size() && i < 10; ++i) text += (i == 0 ? "" : " ") + names[i];
-  if (names.size() > 10) text += " and " + std::to_string(names.size() - 10) + " more";
-  return text;
-}
-
 // "no picture was written: 1 picture would replace an input (site.svg)", or nothing when no
 // file the run would write is one of its EDI files.
 std::string inputs_in_the_way(const std::vector<std::string>& edi_files, const Settings& settings) {
@@ -188,7 +181,9 @@ std::string inputs_in_the_way(const std::vector<std::string>& edi_files, const S
                      : pictures == 1 ? "1 picture"
                                      : std::to_string(pictures) + " pictures";
   if (pictures < over.size()) what += pictures == 0 ? "the survey page" : " and the survey page";
-  return "no picture was written: " + what + " would replace an input (" + names_text(over) + ")";
+  kelva::messages::NameList names;
+  for (const std::string& name : over) names.add(name);
+  return "no picture was written: " + what + " would replace an input (" + names.text() + ")";
 }
 
 }  // namespace

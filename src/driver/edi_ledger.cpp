@@ -1,6 +1,7 @@
 #include "driver/edi_ledger.hpp"
 
-#include "driver/name_list.hpp"
+#include "driver/edi_count.hpp"
+#include "messages/name_list.hpp"
 #include "textio/signals.hpp"
 
 namespace kelva::driver {
@@ -21,7 +22,7 @@ void EdiLedger::written(std::size_t index) {
 
 std::string EdiLedger::left_behind() const {
   std::size_t done = 0;
-  NameList missing;
+  messages::NameList missing;
   for (std::size_t i = 0; i < names_.size(); ++i) {
     if (written_[i]) {
       ++done;
@@ -40,15 +41,10 @@ std::string EdiLedger::left_behind() const {
 
 std::string EdiLedger::without_data() const {
   if (no_data_.empty()) return "";
-  constexpr std::size_t kShown = 10;
-  std::string text = edi_files(no_data_.size()) + (no_data_.size() == 1 ? " holds" : " hold") +
-                     " no data (";
-  for (std::size_t i = 0; i < no_data_.size() && i < kShown; ++i) {
-    if (i > 0) text += "; ";
-    text += no_data_[i];
-  }
-  if (no_data_.size() > kShown) text += "; and " + std::to_string(no_data_.size() - kShown) + " more";
-  return text + ")";
+  messages::NameList sites("; ");  // each names its site, station and data file
+  for (const std::string& why : no_data_) sites.add(why);
+  return edi_files(no_data_.size()) + (no_data_.size() == 1 ? " holds" : " hold") + " no data (" +
+         sites.text() + ")";
 }
 
 void EdiLedger::note_change() const {

@@ -8,7 +8,8 @@
 #include <string>
 #include <tuple>
 
-#include "driver/name_list.hpp"
+#include "driver/edi_count.hpp"
+#include "messages/name_list.hpp"
 #include "plot/plot.hpp"
 #include "textio/file_identity.hpp"
 #include "textio/fixed_text.hpp"
@@ -57,7 +58,7 @@ void check_edi_names(RunState& run) {
     bool exists = false;
     int entries = 0;
   };
-  NameList existing, not_regular, repeated;
+  messages::NameList existing, not_regular, repeated;
   std::map<Place, Seen> seen;
   Places places;
   for (Site& site : run.sites) {
@@ -138,7 +139,7 @@ void check_picture_names(const RunState& run, const std::string& config) {
     if (textio::identity_of(name, found) == 0) inputs.push_back(found);
   }
   if (textio::identity_of(config, found) == 0) inputs.push_back(found);
-  NameList in_the_way, shared;
+  messages::NameList in_the_way, shared;
   std::map<Place, int> pictures;
   Places places;
   for (const Site& site : run.sites) {
