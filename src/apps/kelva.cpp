@@ -1,10 +1,10 @@
 // kelva: converts the MT data files of a survey into EDI files, one per site.
 //
 // Exit status: 0 when the run is complete, 1 when it stopped (the reason is in the messages on
-// standard output) or wrote an EDI file that holds no data, 2 for a failure of the input/output layer or a usage error, 3 for an
-// internal error; an interrupt ends the program by its signal. Every way out other than a
-// complete run writes on standard error what the run leaves behind. Only here are the ways a
-// run ends turned into exit statuses.
+// standard output) or wrote an EDI file that holds no data, 2 for a failure of the input/output
+// layer or a usage error, 3 for an internal error; an interrupt ends the program by its signal.
+// Every way out other than a complete run writes on standard error what the run leaves behind.
+// Only here are the ways a run ends turned into exit statuses.
 #include <exception>
 #include <string>
 #include <variant>
