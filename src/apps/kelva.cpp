@@ -41,7 +41,9 @@ void report(std::ostream& err, const RunOutcome& outcome) {
     case RunEnd::completed:
       return;
     case RunEnd::stopped:
-      err << "kelva: stopped: " << outcome.left_behind << '\n';
+      err << "kelva: stopped: " << outcome.left_behind;
+      if (!outcome.cause.empty()) err << ": " << outcome.cause;
+      err << '\n';
       return;
     case RunEnd::failed:
     case RunEnd::internal_error:
@@ -55,6 +57,9 @@ void report(std::ostream& err, const RunOutcome& outcome) {
 
 int main(int argc, char* argv[]) {
   using namespace kelva;
+  // First of all, so that every interrupt of the program says what the run leaves behind.
+  textio::set_interrupt_line("kelva: interrupted: no EDI file was written\n");
+  textio::handle_interrupts();
   textio::StandardStreams streams;
   textio::ignore_write_signals();
 
@@ -75,8 +80,6 @@ int main(int argc, char* argv[]) {
   }
 
   console::Console con(streams.in(), streams.out(), streams.err());
-  textio::set_interrupt_line("kelva: interrupted: no EDI file was written\n");
-  textio::handle_interrupts();
   RunOutcome outcome = driver::run(con, command_line);
   // Standard output is flushed through the same checked path on every way out: a write that
   // fails there makes the run a failure.

@@ -189,6 +189,8 @@ std::string inputs_in_the_way(const std::vector<std::string>& edi_files, const S
 }  // namespace
 
 int main(int argc, char** argv) {
+  // First of all: an interrupt removes the temporary files of the pictures under way.
+  kelva::textio::handle_interrupts();
   // Held first: a closed standard error must not let an error line land inside a picture file
   // that a worker opened on descriptor 2.
   kelva::textio::StandardStreams streams;
@@ -226,8 +228,6 @@ int main(int argc, char** argv) {
     }
   }
 
-  // From here on an interrupt removes the temporary files of the pictures under way.
-  kelva::textio::handle_interrupts();
   int status = 0;
   auto failed = [&](const std::string& message, bool internal) {
     streams.err() << kPlotProgram.name << ": " << message << '\n';

@@ -31,27 +31,28 @@ void write_new_config(const std::string& text) {
 namespace {
 
 std::optional<Settings> read_opened(console::Console& con, textio::InputFile& file,
-                                    const std::string& path) {
+                                    const std::string& path, std::string& old_version) {
   con.line("Opened KELVA configuration file >" + path);
-  std::optional<Settings> settings = read_config(con, file);
+  std::optional<Settings> settings = read_config(con, file, &old_version);
   if (settings) settings->multiedi = true;
   return settings;
 }
 
 }  // namespace
 
-std::optional<Settings> configure_from(console::Console& con, const std::string& path) {
+std::optional<Settings> configure_from(console::Console& con, const std::string& path,
+                                       std::string& old_version) {
   textio::InputFile file;
   if (const int rc = file.open(path); rc != 0) {
     throw IoFailure("cannot open the settings file " + path + ": " + textio::open_error_text(rc));
   }
-  return read_opened(con, file, path);
+  return read_opened(con, file, path, old_version);
 }
 
-std::optional<Settings> configure(console::Console& con) {
+std::optional<Settings> configure(console::Console& con, std::string& old_version) {
   textio::InputFile file;
   const int rc = file.open(kConfigName);
-  if (rc == 0) return read_opened(con, file, kConfigName);
+  if (rc == 0) return read_opened(con, file, kConfigName, old_version);
 
   con.free(console::FreeLine() << "KELVA configuration file not found, opening >"
                                << kConfigName + "< to write params into");

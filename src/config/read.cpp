@@ -32,13 +32,15 @@ bool logical_value(const std::string& record, int number) {
   }
 }
 
-void show_old_version(console::Console& con, const std::string& found) {
+std::string show_old_version(console::Console& con, const std::string& found) {
   using console::FreeLine;
+  const FreeLine which = FreeLine() << "kelva.cfg is an old version: ver = " << found;
   con.free(FreeLine());
-  con.free(FreeLine() << "kelva.cfg is an old version: ver = " << found);
+  con.free(which);
   con.free(FreeLine() << "....delete kelva.cfg and re-run to create new cfg file....");
   con.free(FreeLine() << "Do NOT just change the version number in the existing cfg file!!!");
   con.free(FreeLine());
+  return which.str().substr(1);
 }
 
 // Asks for a rejected date until it is accepted; the file keeps what it holds.
@@ -52,10 +54,12 @@ void correct_date(console::Console& con, const ConfigLine& line, SettingText& da
 
 }  // namespace
 
-std::optional<Settings> read_config(console::Console& con, textio::InputFile& file) {
+std::optional<Settings> read_config(console::Console& con, textio::InputFile& file,
+                                    std::string* old_version) {
   const std::string found = next_record(file, 1).substr(10, 4);
   if (found != textio::fixed(kConfigFormatVersion, 4)) {
-    show_old_version(con, found);
+    const std::string which = show_old_version(con, found);
+    if (old_version != nullptr) *old_version = which;
     return std::nullopt;
   }
 

@@ -12,6 +12,9 @@ namespace kelva::console {
 
 class Console;
 
+/// Failed opens after which the dialogue gives up.
+constexpr int kOpenAttempts = 4;
+
 /// A numbered unit on which a file can be open, for reading or for writing.
 struct Unit {
   explicit Unit(int n) : number(n) {}

@@ -32,10 +32,11 @@ void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger
   show_banner(con, state);
 
   state.config_file = command_line.config_file.value_or(config::kConfigName);
-  std::optional<config::Settings> settings = command_line.config_file
-                                                 ? config::configure_from(con, state.config_file)
-                                                 : config::configure(con);
-  if (!settings) throw StopRun{};
+  std::string old_version;
+  std::optional<config::Settings> settings =
+      command_line.config_file ? config::configure_from(con, state.config_file, old_version)
+                               : config::configure(con, old_version);
+  if (!settings) throw StopRun{old_version + " (" + state.config_file + ")"};
   state.settings = *settings;
   state.settings.multiedi = true;  // one EDI file per site
   state.types = response_types(state.settings);
@@ -70,8 +71,9 @@ RunOutcome run(console::Console& con, const CommandLine& command_line) {
   RunOutcome outcome;
   try {
     run_steps(con, command_line, ledger);
-  } catch (const StopRun&) {
+  } catch (const StopRun& stop) {
     outcome.end = RunEnd::stopped;
+    outcome.cause = stop.cause;
   } catch (const IoFailure& e) {
     outcome.end = RunEnd::failed;
     outcome.failure = e.what();

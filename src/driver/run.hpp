@@ -30,6 +30,8 @@ struct RunOutcome {
   /// written", "all 3 EDI files were written", "2 of 3 EDI files were not written (s2.edi
   /// s3.edi)".
   std::string left_behind;
+  /// stopped: why, to follow what it leaves behind; empty when nothing says more.
+  std::string cause;
   /// Whether the run came as far as the conversion of the sites.
   bool converting = false;
   /// The EDI files written that hold no data, to follow "kelva: "; empty when there are none.

@@ -93,7 +93,12 @@ void convert_sites(console::Console& con, RunState& run, SiteCommits& commits) {
     const Site& site = run.sites[i];
     const int index = static_cast<int>(i) + 1;
     std::string name = site.fin;
-    if (console::iofile(con, 2, " ", data, name) == 1) throw StopRun{};
+    if (console::iofile(con, 2, " ", data, name) == 1) {
+      textio::InputFile again;
+      const std::string file(textio::rstrip(site.fin));
+      throw StopRun{"cannot open data file " + file + " again: " +
+                    textio::open_error_text(again.open(file))};
+    }
     con.free(console::FreeLine() << ">>>>>>>> station ----------->" << site.station);
 
     std::string text = edi_text_before_section(run, site, index);
@@ -105,7 +110,7 @@ void convert_sites(console::Console& con, RunState& run, SiteCommits& commits) {
                             run.tf_name_pattern);
     const section::SiteResult result =
         section::convert_site(con, conversion, {index, site.station}, data.in, questions, text);
-    if (result.end == section::SiteEnd::stopped) throw StopRun{};
+    if (result.end == section::SiteEnd::stopped) throw StopRun{result.stop_cause};
     std::string no_data;
     if (!result.has_data) no_data = why_no_data(data.in, result.station, site);
     data.in.close();

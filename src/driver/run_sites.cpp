@@ -104,14 +104,24 @@ bool usable_position(const edi::Position& p) {
 }  // namespace
 
 void check_positions(console::Console& con, const RunState& run) {
-  bool missing = false;
+  const Site* first = nullptr;
+  int more = 0;
   for (const Site& site : run.sites) {
     if (!usable_position(site.position)) {
       con.free(console::FreeLine() << " Error in lat or long for site " << site.station);
-      missing = true;
+      if (first == nullptr) {
+        first = &site;
+      } else {
+        ++more;
+      }
     }
   }
-  if (missing) throw StopRun{};
+  if (first == nullptr) return;
+  std::string cause = "Error in lat or long for site " +
+                      std::string(textio::rstrip(first->station)) + " (" +
+                      std::string(textio::rstrip(first->fin));
+  if (more > 0) cause += " and " + std::to_string(more) + (more == 1 ? " more site" : " more sites");
+  throw StopRun{cause + ")"};
 }
 
 void warn_shared_station_names(console::Console& con, const RunState& run) {

@@ -34,25 +34,37 @@ section::TfDataFile SiteQuestions::tf_data_file() {
     int status = refusal_ ? refusal_(name) : 0;
     if (status == 0) status = tf_.in.open(name);
     if (status != 0) {
-      con_.error_line("kelva: cannot open TF data file " + name + ": " +
-                      textio::open_error_text(status));
-      return {};
+      return {nullptr, name,
+              "cannot open TF data file " + name + ": " + textio::open_error_text(status)};
     }
     tf_name_ = textio::fixed(name, 80);
-    return {&tf_.in, name};
+    return {&tf_.in, name, ""};
   }
   std::string& name = tf_name_;
   name = textio::fixed(name, 80);
   if (gbdata_) name = textio::fixed(name.substr(0, 6) + name.substr(7), 80);
   // An answer without a type is completed as the data-file question completes one, also when
   // the name offered has no type of its own (the first site's "stop").
-  const int rc =
-      console::iofile(con_, 2, "Give tf data filename (STOP to stop)", tf_, name, ".dat", refusal_);
+  int attempts = 0;  // names that were tried
+  const int rc = console::iofile(con_, 2, "Give tf data filename (STOP to stop)", tf_, name,
+                                 ".dat", [&](const std::string& path) {
+                                   ++attempts;
+                                   return refusal_ ? refusal_(path) : 0;
+                                 });
+  const std::string tried(textio::rstrip(name));
   name = textio::fixed(name, 80);
-  if (rc == 1) return {};
+  if (rc == 1) {
+    if (attempts == console::kOpenAttempts) {
+      return {nullptr, tried,
+              "no TF data file for " + mt_file_.name() + " could be opened (" +
+                  std::to_string(attempts) + " names tried, the last " + tried + ")"};
+    }
+    return {nullptr, tried,
+            "the TF data file question for " + mt_file_.name() + " was answered STOP"};
+  }
   // The name NULL opens nothing: the reads of the site go on in its MT data file.
   textio::InputFile* file = tf_.in.is_open() ? &tf_.in : &mt_file_;
-  return {file, std::string(textio::rstrip(name))};
+  return {file, std::string(textio::rstrip(name)), ""};
 }
 
 }  // namespace kelva::driver

@@ -28,6 +28,7 @@ struct SiteFacts {
 struct TfDataFile {
   textio::InputFile* file = nullptr;  // nullptr: the run is to stop (STOP, or no file opened)
   std::string name;                   // the name it was opened by, without trailing blanks
+  std::string why_none;               // without a file: why, in one line
 };
 
 /// The answers the conversion of a site may need while it goes, in the order it needs them.

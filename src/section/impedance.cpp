@@ -32,6 +32,9 @@ Found read_impedances(SiteState& st, std::string& type) {
   type = read.type;
   if (read.outcome == readers::ReadOutcome::too_many_periods) {
     st.sink.free(FreeLine() << "Number of data too large: MAXF =" << readers::MAXF);
+    st.stop_cause = "Number of data too large: MAXF = " + std::to_string(readers::MAXF) + " (" +
+                    type + " of " + std::to_string(read.count) + " periods in " +
+                    st.data->name() + ")";
     return Found::too_many;
   }
   int count = read.shown_count();

@@ -35,6 +35,7 @@ SiteResult convert_site(messages::Sink& sink, const Conversion& conversion, cons
   }
   result.has_data = st.head.written;
   result.station = st.station;
+  result.stop_cause = st.stop_cause;
   return result;
 }
 

@@ -27,6 +27,8 @@ struct SiteResult {
   bool has_data = false;
   /// The station, upper-cased by the readers.
   std::string station;
+  /// stopped: why, in one line: the first of the stop's lines and the file it concerns.
+  std::string stop_cause;
 };
 
 /// Converts the response types of `conversion` for one site, in list order, reading `data` (the

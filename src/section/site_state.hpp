@@ -69,6 +69,7 @@ struct SiteState {
   std::vector<std::string> missing_types;  // impedance types not found, R first
   SectionHead head;
   TipperState tipper;
+  std::string stop_cause;  // why a step stopped the site, in one line
 };
 
 }  // namespace kelva::section

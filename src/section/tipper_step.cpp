@@ -2,6 +2,7 @@
 
 #include "edi/blocks.hpp"
 #include "messages/text_traces.hpp"
+#include "readers/line_key.hpp"
 #include "readers/stathd.hpp"
 #include "readers/station_names.hpp"
 #include "readers/tfread.hpp"
@@ -23,15 +24,39 @@ using messages::FreeLine;
 using readers::ComplexBlock;
 
 // Reads `entry` from the data file in hand. A block of more than MAXF periods is not read
-// and counts as a failed read (-2).
-int read_tippers(SiteState& st, const std::string& entry, ComplexBlock& b) {
+// and counts as a failed read (-2); `outcome`, when given, receives how the read ended.
+int read_tippers(SiteState& st, const std::string& entry, ComplexBlock& b,
+                 readers::ReadOutcome* outcome = nullptr) {
   const readers::ReadResult read = readers::tfread(st.sink, *st.data, st.station, entry, b);
   st.station = read.station;
   if (read.outcome == readers::ReadOutcome::too_many_periods) {
     st.sink.free(FreeLine() << "Too many periods in " << entry << " transfer functions: n ="
                             << read.count << "  MAXF =" << readers::MAXF << "; not read");
   }
+  if (outcome != nullptr) *outcome = read.outcome;
   return read.shown_count();
+}
+
+// Why the TF data file in hand gave no period to align with the MT periods, in one line.
+std::string why_no_match(SiteState& st, const std::string& entry, readers::ReadOutcome read) {
+  const std::string& file = st.data->name();
+  const std::string station(textio::rstrip(st.station));
+  switch (read) {
+    case readers::ReadOutcome::not_found:
+      if (!readers::holds_station(*st.data, textio::fixed(st.station, 6))) {
+        return "station " + station + " is not in TF data file " + file;
+      }
+      return entry + " of station " + station + " is not in TF data file " + file;
+    case readers::ReadOutcome::malformed:
+      return "the " + entry + " block of station " + station + " in TF data file " + file +
+             " does not read";
+    case readers::ReadOutcome::too_many_periods:
+      return "the " + entry + " block of station " + station + " in TF data file " + file +
+             " holds more than " + std::to_string(readers::MAXF) + " periods";
+    case readers::ReadOutcome::read:
+      break;
+  }
+  return "Could not match first period of MTdata file with periods in TF file (" + file + ")";
 }
 
 void dump(SiteState& st, const char* label, const std::vector<float>& v, int n) {
@@ -123,20 +148,23 @@ void from_mt_file(SiteState& st, const std::string& entry) {
 // Takes the site's TF data file, checks its station and compares its azimuth.
 Step open_tf_file(SiteState& st) {
   const TfDataFile tf = st.questions.tf_data_file();
-  if (tf.file == nullptr) return Step::stop;
+  if (tf.file == nullptr) {
+    st.stop_cause = tf.why_none;
+    return Step::stop;
+  }
   st.data = tf.file;
   st.tipper.tf_file_open = true;
 
-  // A TF data file carries its station in its name as a data file does; the message shows the
-  // name's first six characters.
+  // A TF data file carries its station in its name as a data file does, and the message shows
+  // the station compared.
   const std::string station = textio::fixed(st.station, 6);
   std::string tf_station = readers::station_name(tf.name);
   messages::shiftup(st.sink, tf_station);
   if (tf_station != station) {
-    std::string shown = textio::fixed(tf.name, 6);
-    messages::shiftup(st.sink, shown);
     st.sink.free(FreeLine() << "Error in files: mt stat=" << st.station << "    tf stat="
-                            << shown);
+                            << tf_station);
+    st.stop_cause = "Error in files: mt stat=" + std::string(textio::rstrip(st.station)) +
+                    " tf stat=" + std::string(textio::rstrip(tf_station)) + " (" + tf.name + ")";
     return Step::stop;
   }
 
@@ -161,7 +189,8 @@ Step open_tf_file(SiteState& st) {
 Step from_tf_file(SiteState& st, const std::string& entry) {
   if (!st.tipper.tf_file_open && open_tf_file(st) == Step::stop) return Step::stop;
   ComplexBlock tf;
-  const int tf_count = read_tippers(st, entry, tf);
+  readers::ReadOutcome read = readers::ReadOutcome::read;
+  const int tf_count = read_tippers(st, entry, tf, &read);
   // A block with a period without a frequency is not read, and nothing is written for it.
   if (tf_count > 0 && !has_frequencies(st, entry, tf.period.data(), tf_count)) return Step::go_on;
   if (st.sink.at(1)) st.sink.line("Read " + entry + " transfer functions in....");
@@ -186,7 +215,10 @@ Step from_tf_file(SiteState& st, const std::string& entry) {
   int s = 1;
   if (tf_count != st.head.nfreq) {
     s = find_alignment_start(st, tf, tf_count);
-    if (s == 0) return Step::stop;
+    if (s == 0) {
+      st.stop_cause = why_no_match(st, entry, read);
+      return Step::stop;
+    }
   }
   align_to_periods(tf, tf_count, s, st.head.nfreq, st.head.periods.data(), aligned);
   finish_type(st, entry, aligned, st.head.nfreq);

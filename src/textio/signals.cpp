@@ -148,11 +148,23 @@ void RemovedOnInterrupt::forget() {
   slot_ = -1;
 }
 
-FileCreation::FileCreation() {
+namespace {
+
+void hold_interrupts(sigset_t& before) {
   sigset_t interrupts;
   sigemptyset(&interrupts);
   for (const int s : kInterrupts) sigaddset(&interrupts, s);
-  ::pthread_sigmask(SIG_BLOCK, &interrupts, &before_);
+  ::pthread_sigmask(SIG_BLOCK, &interrupts, &before);
+}
+
+}  // namespace
+
+HeldInterrupts::HeldInterrupts() { hold_interrupts(before_); }
+
+HeldInterrupts::~HeldInterrupts() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+
+FileCreation::FileCreation() {
+  hold_interrupts(before_);
   // The count first, the flag after; the handler sets the flag first and reads the count after,
   // so at least one of the two sees the other.
   creations.fetch_add(1);

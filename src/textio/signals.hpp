@@ -48,6 +48,20 @@ class RemovedOnInterrupt {
   int slot_ = -1;
 };
 
+/// While one lives, the interrupts are held back on the calling thread, and on every thread it
+/// starts meanwhile (a thread inherits the mask of its creator): workers are started under one,
+/// so that an interrupt is handled on the program's own thread.
+class HeldInterrupts {
+ public:
+  HeldInterrupts();
+  ~HeldInterrupts();
+  HeldInterrupts(const HeldInterrupts&) = delete;
+  HeldInterrupts& operator=(const HeldInterrupts&) = delete;
+
+ private:
+  sigset_t before_{};
+};
+
 /// While one lives on a thread, that thread creates a file that an interrupt must remove, and
 /// watches it: the interrupts are held back on the thread, and an interrupt handled on another
 /// thread waits until the creation is over, so that the file is either removed or never made.

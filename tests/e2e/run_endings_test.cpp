@@ -145,7 +145,9 @@ TEST_F(Ending, AnEdiFileLargerThanTheFileSizeLimitIsAFailureThatLeavesNothing) {
 
   const ChildResult stopped = run("0\nsite01\nSTOP\nSTOP\n", o);
   EXPECT_EQ(1, stopped.status);
-  EXPECT_EQ("kelva: stopped: 1 of 1 EDI file was not written (site01.edi)\n", stopped.err);
+  EXPECT_EQ("kelva: stopped: 1 of 1 EDI file was not written (site01.edi): the TF data file "
+            "question for site01.dat was answered STOP\n",
+            stopped.err);
   EXPECT_EQ(Names{}, new_files());
 }
 
@@ -412,7 +414,8 @@ TEST_F(Ending, ADataFileDeletedWhileTheRunWaitsIsAStop) {
   const ChildResult r = child.finish();
   EXPECT_EQ(1, r.status);
   EXPECT_EQ("No such file or directory\n"
-            "kelva: stopped: 2 of 3 EDI files were not written (site02.edi site03.edi)\n",
+            "kelva: stopped: 2 of 3 EDI files were not written (site02.edi site03.edi): cannot open "
+            "data file site02.dat again: No such file or directory\n",
             r.err);
   EXPECT_NE(std::string::npos,
             r.out.find(" IOFILE: error opening file; chan =  4; file = site02.dat ; iostat ="));

@@ -155,12 +155,20 @@ TEST(ConvertSite, StopsAreResultsAndTheTextIsIncomplete) {
   EXPECT_EQ(SiteEnd::stopped, stopped.result.end);
   EXPECT_EQ(std::string::npos, stopped.text.find(">END"));
 
-  Site other_station;  // a TF data file named after another station
-  other_station.questions.tf_files = {{"S2t.dat", tf}};
+  Site other_station;  // a TF data file named after another station: the station compared
+  other_station.questions.tf_files = {{"tf/S2t.dat", tf}};
   other_station.convert(data, from_tf_files);
   EXPECT_EQ(SiteEnd::stopped, other_station.result.end);
   EXPECT_NE(std::string::npos,
-            other_station.sink.text().find(" Error in files: mt stat=S1        tf stat=S2T.DA\n"));
+            other_station.sink.text().find(" Error in files: mt stat=S1        tf stat=S2T   \n"));
+  EXPECT_EQ("Error in files: mt stat=S1 tf stat=S2T (tf/S2t.dat)",
+            other_station.result.stop_cause);
+
+  Site without_station;  // a TF data file of the station's name that does not hold it
+  without_station.questions.tf_files = {{"S1.tf", ">AZIMUTH   =        10.0\nS9\n"}};
+  without_station.convert(data, from_tf_files);
+  EXPECT_EQ(SiteEnd::stopped, without_station.result.end);
+  EXPECT_EQ("station S1 is not in TF data file S1.tf", without_station.result.stop_cause);
 
   Site matched;  // a file under the station's name, in its azimuth: complete
   matched.questions.tf_files = {{"S1.tf", tf}};

@@ -35,7 +35,7 @@ class ScriptedQuestions final : public SiteQuestions {
     asked.push_back("tf file");
     if (tf_files.empty()) return {};
     tf_.open_text(tf_files.front().first, tf_files.front().second);
-    TfDataFile file{&tf_, tf_files.front().first};
+    TfDataFile file{&tf_, tf_files.front().first, ""};
     tf_files.pop_front();
     return file;
   }
