@@ -14,12 +14,17 @@ namespace {
 constexpr std::size_t kTypeLength = 10;
 constexpr std::size_t kTypedLength = 80;
 constexpr std::size_t kTypePromptLength = 132;
-constexpr int kAttempts = 4;
+
+// Whether a default or an answer is a type (".dat") rather than a name: it begins with a
+// period, and holds no "/" (so "./site01t.dat" is a name).
+bool is_type(std::string_view name) {
+  return !name.empty() && name[0] == '.' && name.find('/') == std::string_view::npos;
+}
 
 // The dialogue's question for the current default `name` (left-justified).
 std::string question_line(std::string_view question, const std::string& name) {
   std::string line;
-  if (!name.empty() && name[0] == '.') {
+  if (is_type(name)) {
     line = std::string(question) + " [default type: " + textio::fixed(name, kTypeLength) + "]";
     line = std::string(textio::rstrip(textio::fixed(line, kTypePromptLength)));
   } else if (textio::is_blank(name)) {
@@ -36,27 +41,38 @@ std::string_view through_first_blank(std::string_view text) {
   return blank == std::string_view::npos ? text : text.substr(0, blank + 1);
 }
 
+// Where the base name of `name` begins: after its last "/".
+std::size_t base_start(std::string_view name) {
+  const std::size_t slash = name.rfind('/');
+  return slash == std::string_view::npos ? 0 : slash + 1;
+}
+
+// Where the type of a full name begins: the first period of its base name (a period of a folder,
+// as in "./data/site01t.dat", is none); npos without one.
+std::size_t type_start(std::string_view name) { return name.find('.', base_start(name)); }
+
 // The type an answer without a period receives against the default `name` (left-justified) on
 // entry. A default type (".dat") gives its first 10 characters, blank-padded. A full name gives
-// its own type, its part from the first period on, and nothing when it has no period: against
-// "site01t.dat" the answer site02t opens site02t.dat, against "stop" KAP01t opens KAP01t.
+// its own type, its base name's part from its first period on, and nothing when it has no
+// period: against "data/site01t.dat" the answer site02t opens site02t.dat, against "stop" KAP01t
+// opens KAP01t.
 std::string default_type_of(const std::string& name) {
-  if (!name.empty() && name[0] == '.') return textio::fixed(name, kTypeLength);
+  if (is_type(name)) return textio::fixed(name, kTypeLength);
   const std::string_view text = textio::rstrip(name);
-  const std::size_t period = text.find('.');
+  const std::size_t period = type_start(text);
   return period == std::string_view::npos ? std::string() : std::string(text.substr(period));
 }
 
-// The name made of the left-justified answer `typed` against the default `name`: a leading
-// period is a new type for the default name; an answer without a period is taken up to its
+// The name made of the left-justified answer `typed` against the default `name`: a type
+// (".tf") is a new type for the default name; an answer without a period is taken up to its
 // first blank and gets `default_type`; a blank answer leaves the default name. No padding.
 std::string completed(std::string_view typed, std::string_view name,
                       std::string_view default_type) {
   typed = textio::rstrip(typed);
   std::string answer(typed);
-  if (!answer.empty() && answer[0] == '.') {
-    // The part of the default name before its first period; nothing without a period.
-    const std::size_t period = name.find('.');
+  if (is_type(answer)) {
+    // The default name without its type; nothing when it has no type.
+    const std::size_t period = type_start(name);
     const std::string_view stem = name.substr(0, period == std::string_view::npos ? 0 : period);
     answer = std::string(textio::rstrip(textio::fixed(std::string(stem) + answer, kTypedLength)));
   }
@@ -105,7 +121,7 @@ int dialogue(Console& con, int key, std::string_view question, int unit_number, 
   std::string typed(kTypedLength, ' ');
 
   for (int attempt = 1;; ++attempt) {
-    const bool default_is_type = !name.empty() && name[0] == '.';
+    const bool default_is_type = is_type(name);
     // A failed name that is a type becomes the default type of the retry.
     if (default_is_type) default_type = default_type_of(name);
     if (asks) {
@@ -146,7 +162,7 @@ int dialogue(Console& con, int key, std::string_view question, int unit_number, 
              "; file = " + std::string(through_first_blank(name)) +
              "; iostat = " + textio::format_i(status, 4));
     con.error_line(textio::open_error_text(status));
-    if (!asks || attempt == kAttempts) return 1;
+    if (!asks || attempt == kOpenAttempts) return 1;
   }
 }
 

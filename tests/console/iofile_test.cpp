@@ -126,6 +126,11 @@ TEST_F(IofileTest, ATypeForAnswersWhenTheDefaultHasNone) {
       {"KAP01t.tf", "KAP01t", "KAP01t.tf"},  // its own type: no such file, asked again
       {"stop", "KAP01t.", "KAP01t."},        // a period: taken as typed
       {"stop", ".dat", ".dat"},  // a new type for the name offered, which has no stem before a period
+      // The type of the base name: a period of a folder is no type.
+      {"./data/site01t.dat", "site02t", "site02t.dat"},
+      {"run.2/site01t.tf", "site02t", "site02t.tf"},
+      {"./data/site01t.dat", ".tf", "./data/site01t.tf"},
+      {"./data/site01t", "site02t", "site02t.dat"},
   };
   for (const auto& c : cases) {
     StringConsole s(std::string(c.answer) + "\n");
@@ -145,6 +150,16 @@ TEST_F(IofileTest, ATypeForAnswersWhenTheDefaultHasNone) {
   std::string name = name80("stop");
   EXPECT_EQ(iofile(s.con, 2, "Give tf data filename (STOP to stop)", unit, name), 0);
   EXPECT_EQ(unit.in.name(), "KAP01t");
+}
+
+// A name offered that begins with a period but holds a folder is a name, not a type.
+TEST_F(IofileTest, ANameWithAFolderIsOfferedAsAName) {
+  StringConsole s("\n");
+  Unit unit(4);
+  std::string name = name80("./site02t.dat");
+  EXPECT_EQ(iofile(s.con, 2, "Give tf data filename (STOP to stop)", unit, name, ".dat"), 0);
+  EXPECT_EQ(s.out.str(), " Give tf data filename (STOP to stop) [default: ./site02t.dat] >");
+  EXPECT_EQ(unit.in.name(), "./site02t.dat");
 }
 
 TEST_F(IofileTest, StopEndsTheDialogueOnlyWhenWrittenExactly) {
