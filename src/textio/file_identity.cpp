@@ -9,7 +9,8 @@ namespace kelva::textio {
 int identity_of(const std::string& path, FileIdentity& identity) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return errno;
-  identity = {info.st_dev, info.st_ino, info.st_size};
+  identity = {info.st_dev, info.st_ino, info.st_size, info.st_mode,
+              static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
   return 0;
 }
 

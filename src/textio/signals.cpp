@@ -1,5 +1,7 @@
 #include "textio/signals.hpp"
 
+#include <limits.h>
+#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <time.h>
@@ -58,15 +60,51 @@ static_assert(std::atomic<int>::is_always_lock_free, "the handler reads the slot
 
 RemovalSlot removals[kMostRemovedOnInterrupt];
 std::atomic<bool> interrupting{false};
+std::atomic<bool> handling{false};  // a handler has begun: a second one waits for the end
 std::atomic<int> creations{0};  // threads between the watch and the create of a file
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
               "the handler reads them");
 
+InterruptOutput output;
+static_assert(std::atomic<const char*>::is_always_lock_free &&
+                  std::atomic<std::size_t>::is_always_lock_free,
+              "the handler reads the output");
+
+thread_local int creations_here = 0;
+
 constexpr int kInterrupts[] = {SIGINT, SIGTERM, SIGHUP};
 
-// Only async-signal-safe calls: nanosleep, unlink, write and poll, sigaction, sigprocmask, raise.
+// Writes the final part of standard output as far as its descriptor takes it at once: a full
+// pipe whose reader has stopped never holds the end of the program. Pieces of at most PIPE_BUF
+// bytes, which a pipe takes whole or not at all.
+void write_final_output() {
+  const int fd = output.fd.load();
+  if (fd < 0 || output.writing.load()) return;
+  const char* data = output.data.load();
+  std::size_t size = output.final_size.load();
+  while (size > 0 && data != nullptr) {
+    pollfd ready{fd, POLLOUT, 0};
+    const int polled = ::poll(&ready, 1, 0);
+    if (polled < 0 && errno == EINTR) continue;
+    if (polled <= 0 || (ready.revents & POLLOUT) == 0) return;
+    const std::size_t piece = size < PIPE_BUF ? size : PIPE_BUF;
+    const ssize_t put = ::write(fd, data, piece);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return;
+    data += put;
+    size -= static_cast<std::size_t>(put);
+  }
+}
+
+// Only async-signal-safe calls: nanosleep, pause, unlink, write and poll, sigaction,
+// sigprocmask, raise.
 extern "C" void on_interrupt(int signal_number) {
   const int saved_errno = errno;
+  // Interrupts that come together, on several threads: the first one ends the program, and
+  // the others wait for it, so that the line is written once.
+  if (handling.exchange(true)) {
+    for (;;) ::pause();
+  }
   // First, before a write to standard error that might wait. No new watch or creation begins
   // from here on, and one under way on another thread (whose interrupts are held back) is
   // waited for: then every file being made is in the table, or was never made.
@@ -79,6 +117,7 @@ extern "C" void on_interrupt(int signal_number) {
     int ready = kReady;
     if (slot.state.compare_exchange_strong(ready, kRemoving)) ::unlink(slot.path);
   }
+  write_final_output();
   if (errors_on_terminal) write_all(STDERR_FILENO, "\n", 1);
   write_all(STDERR_FILENO, interrupt_line.text(), interrupt_line.length());
   // Again with the default action, which ends the program, now that the signal is unblocked.
@@ -125,6 +164,8 @@ void handle_interrupts() {
 
 void set_interrupt_line(std::string_view line) { interrupt_line.set(line); }
 
+InterruptOutput& interrupt_output() { return output; }
+
 bool RemovedOnInterrupt::watch(std::string_view path) {
   forget();
   if (path.empty() || path.size() >= PATH_MAX || interrupting.load()) return false;
@@ -168,12 +209,16 @@ FileCreation::FileCreation() {
   // The count first, the flag after; the handler sets the flag first and reads the count after,
   // so at least one of the two sees the other.
   creations.fetch_add(1);
+  ++creations_here;
   allowed_ = !interrupting.load();
 }
 
 FileCreation::~FileCreation() {
+  --creations_here;
   creations.fetch_sub(1);
   ::pthread_sigmask(SIG_SETMASK, &before_, nullptr);
 }
+
+bool FileCreation::under_way_here() { return creations_here > 0; }
 
 }  // namespace kelva::textio

@@ -1,13 +1,16 @@
 // The signals of a run. A broken pipe and a file-size limit make the write fail instead of
 // ending the program, so they are reported like any failed write. An interrupt (SIGINT,
-// SIGTERM, SIGHUP) writes a line prepared beforehand on standard error, removes every file
-// under construction at that moment (the files being written by any thread), and ends the
-// program by the signal, so that its status is the signal's usual one (128 + its number in a
-// shell).
+// SIGTERM, SIGHUP) removes every file under construction at that moment (the files being
+// written by any thread), writes out what standard output holds of its final lines, writes a
+// line prepared beforehand on standard error, and ends the program by the signal, so that its
+// status is the signal's usual one (128 + its number in a shell). Interrupts that come together
+// give that line once.
 #pragma once
 
 #include <signal.h>
 
+#include <atomic>
+#include <cstddef>
 #include <string_view>
 
 namespace kelva::textio {
@@ -22,6 +25,20 @@ void handle_interrupts();
 /// The line (with its line end) that an interrupt writes on standard error; a longer one is cut
 /// at 4 KB. It is copied into static storage, so that the handler needs no memory of its own.
 void set_interrupt_line(std::string_view line);
+
+/// What an interrupt writes out of standard output before the program ends: the first
+/// `final_size` bytes at `data`, written to `fd` as far as it takes them without waiting, unless
+/// the program is writing to `fd` itself at that moment (`writing`). The owner of the output
+/// changes these only on the thread that handles interrupts, or while they are held.
+struct InterruptOutput {
+  std::atomic<int> fd{-1};
+  std::atomic<const char*> data{nullptr};
+  std::atomic<std::size_t> final_size{0};
+  std::atomic<bool> writing{false};
+};
+
+/// The one output an interrupt writes out (standard output, once it is set up).
+InterruptOutput& interrupt_output();
 
 /// At most this many files are removed on an interrupt at a time, across all threads.
 inline constexpr int kMostRemovedOnInterrupt = 128;
@@ -75,6 +92,9 @@ class FileCreation {
 
   /// False when an interrupt is being handled already: the file is then not to be created.
   bool allowed() const { return allowed_; }
+
+  /// Whether one lives on the calling thread: an interrupt then waits for it to end.
+  static bool under_way_here();
 
  private:
   sigset_t before_{};

@@ -1,14 +1,18 @@
 #include "textio/standard_streams.hpp"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <optional>
 
 #include "textio/descriptor_write.hpp"
 #include "textio/outcome.hpp"
+#include "textio/signals.hpp"
 
 namespace kelva::textio {
 
@@ -38,23 +42,124 @@ int hold_closed_standard_descriptors() {
 
 DescriptorBuffer::DescriptorBuffer(int fd, std::string what, int error)
     : fd_(fd), what_(std::move(what)), error_(error) {
-  setp(buffer_, buffer_ + kSize);
+  struct stat status {};
+  if (::fstat(fd, &status) == 0) {
+    kind_ = S_ISREG(status.st_mode) ? Kind::file : S_ISFIFO(status.st_mode) ? Kind::pipe : Kind::other;
+  }
+  terminal_ = ::isatty(fd) == 1;
+  setp(data(), data() + capacity_);
+}
+
+DescriptorBuffer::~DescriptorBuffer() {
+  if (interrupt_output_) interrupt_output().fd.store(-1);
+}
+
+void DescriptorBuffer::write_out_on_interrupt() {
+  const HeldInterrupts held;
+  InterruptOutput& output = interrupt_output();
+  output.fd.store(-1);
+  interrupt_output_ = true;
+  publish();
+  output.fd.store(fd_);
+}
+
+// What an interrupt would write: kept in step whenever the held text or its place changes.
+void DescriptorBuffer::publish() {
+  if (!interrupt_output_) return;
+  InterruptOutput& output = interrupt_output();
+  output.writing.store(true);
+  output.data.store(pbase());
+  output.final_size.store(final_);
+  output.writing.store(false);
 }
 
 void DescriptorBuffer::fail() {
-  setp(buffer_, buffer_ + kSize);  // what was not written is dropped
+  setp(data(), data() + capacity_);  // what was not written is dropped
+  final_ = 0;
+  publish();
   throw IoFailure("cannot write to " + what_ + ": " + std::strerror(error_));
 }
 
-void DescriptorBuffer::write_out() {
+namespace {
+
+// Writes `size` bytes to a pipe in pieces that end at a line end where they can: a piece of at
+// most PIPE_BUF bytes goes into a pipe whole, so that no reader ever sees a line cut by an end of
+// the program between two writes.
+int write_lines_to_pipe(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    std::size_t piece = size < PIPE_BUF ? size : PIPE_BUF;
+    if (piece < size) {
+      for (std::size_t end = piece; end > 0; --end) {
+        if (data[end - 1] == '\n') {
+          piece = end;
+          break;
+        }
+      }
+    }
+    if (const int error = write_all(fd, data, piece); error != 0) return error;
+    data += piece;
+    size -= piece;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void DescriptorBuffer::write_out(std::size_t n) {
   if (error_ != 0) fail();
-  error_ = write_all(fd_, pbase(), static_cast<std::size_t>(pptr() - pbase()));
+  const std::size_t held = pending();
+  {
+    InterruptOutput& output = interrupt_output();
+    if (interrupt_output_) output.writing.store(true);
+    // A file takes the write at once: an interrupt waits for it and then finds the text out.
+    std::optional<HeldInterrupts> during_write;
+    if (kind_ == Kind::file) during_write.emplace();
+    error_ = kind_ == Kind::pipe ? write_lines_to_pipe(fd_, pbase(), n) : write_all(fd_, pbase(), n);
+    if (error_ == 0) {
+      std::memmove(data(), data() + n, held - n);
+      setp(data(), data() + capacity_);
+      pbump(static_cast<int>(held - n));
+      final_ = final_ > n ? final_ - n : 0;
+      publish();
+    }
+    if (interrupt_output_) output.writing.store(false);
+  }
   if (error_ != 0) fail();
-  setp(buffer_, buffer_ + kSize);
+}
+
+void DescriptorBuffer::make_room() {
+  const std::size_t held = pending();
+  // While a file is being placed the interrupts wait, so no write that might wait is made:
+  // the buffer grows instead, with the lines of that file.
+  if (FileCreation::under_way_here()) {
+    const std::size_t capacity = capacity_ * 2;
+    std::unique_ptr<char[]> grown(new char[capacity]);
+    std::memcpy(grown.get(), pbase(), held);
+    grown_ = std::move(grown);
+    capacity_ = capacity;
+    setp(data(), data() + capacity_);
+    pbump(static_cast<int>(held));
+    publish();
+    return;
+  }
+  // The final text first, while what follows it is little; else every complete line.
+  std::size_t n = held;
+  if (final_ > 0 && held - final_ <= capacity_ / 2) {
+    n = final_;
+  } else {
+    for (std::size_t end = held; end > 0; --end) {
+      if (pbase()[end - 1] == '\n') {
+        n = end;
+        break;
+      }
+    }
+  }
+  write_out(n);
 }
 
 DescriptorBuffer::int_type DescriptorBuffer::overflow(int_type c) {
-  write_out();
+  if (error_ != 0) fail();
+  if (pptr() == epptr()) make_room();
   if (!traits_type::eq_int_type(c, traits_type::eof())) {
     *pptr() = traits_type::to_char_type(c);
     pbump(1);
@@ -63,13 +168,21 @@ DescriptorBuffer::int_type DescriptorBuffer::overflow(int_type c) {
 }
 
 int DescriptorBuffer::sync() {
-  write_out();
+  write_out(pending());
   return 0;
+}
+
+void DescriptorBuffer::mark_final() {
+  final_ = pending();
+  publish();
+  // While a file is being placed no write is made that might wait: the next mark shows it.
+  if (terminal_ && !FileCreation::under_way_here()) write_out(pending());
 }
 
 StandardStreams::StandardStreams()
     : out_buffer_(STDOUT_FILENO, "standard output", hold_closed_standard_descriptors()),
       out_(&out_buffer_) {
+  out_buffer_.write_out_on_interrupt();
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);  // the console flushes its questions itself
   out_.exceptions(std::ios::badbit);

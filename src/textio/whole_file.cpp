@@ -1,13 +1,16 @@
 #include "textio/whole_file.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <ctime>
 #include <initializer_list>
 
 #include "textio/descriptor_write.hpp"
@@ -47,6 +50,18 @@ pid_t process_id() {
   return id;
 }
 constexpr int kCreateAttempts = 100;
+constexpr const char* kTemporaryPrefix = ".kelva-";
+
+// Takes a lock of the whole file for an open file description: F_WRLCK for the program that
+// writes it (on a descriptor open for writing), F_RDLCK to find that nobody holds that one; 0 or
+// the errno (EAGAIN or EACCES when another description holds a lock in the way).
+int lock_whole_file(int fd, short type) {
+  struct flock lock {};
+  lock.l_type = type;
+  lock.l_whence = SEEK_SET;
+  if (::fcntl(fd, F_OFD_SETLK, &lock) != 0) return errno;
+  return 0;
+}
 
 // The folder part of `path` with its slash ("a/b/" of "a/b/c"), "" for a bare name.
 std::string folder_of(const std::string& path) {
@@ -99,12 +114,13 @@ class TemporaryFile {
   ~TemporaryFile() {
     if (fd_ >= 0) ::close(fd_);
     if (!path_.empty()) ::unlink(path_.c_str());  // before the watch ends
+    if (lock_fd_ >= 0) ::close(lock_fd_);
   }
 
   /// Creates the file in `folder` ("" or ending in '/'); 0 or the errno.
   int create(const std::string& folder) {
     const std::string stem =
-        folder + ".kelva-" + std::to_string(static_cast<long>(process_id())) + "-";
+        folder + kTemporaryPrefix + std::to_string(static_cast<long>(process_id())) + "-";
     for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
       std::string name = stem + std::to_string(temporary_count++);
       if (name.size() >= PATH_MAX) return ENAMETOOLONG;
@@ -115,6 +131,11 @@ class TemporaryFile {
         if (!creation.allowed()) return EINTR;
         if (!watch_.watch(name)) return EAGAIN;
         fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // Locked at once, and held by a second descriptor until the file is gone from its
+        // temporary name: the lock outlives the close of the written file.
+        if (fd >= 0 && lock_whole_file(fd, F_WRLCK) == 0) {
+          lock_fd_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        }
       }
       if (fd >= 0) {
         fd_ = fd;
@@ -140,12 +161,15 @@ class TemporaryFile {
   void renamed() {
     path_.clear();
     watch_.forget();
+    if (lock_fd_ >= 0) ::close(lock_fd_);
+    lock_fd_ = -1;
   }
 
  private:
   RemovedOnInterrupt watch_;
   std::string path_;
   int fd_ = -1;
+  int lock_fd_ = -1;  // holds the lock of the file's description
 };
 
 }  // namespace detail
@@ -200,6 +224,20 @@ WholeFileOutcome StagedFile::place(ReplaceMode mode, std::string_view bytes) {
   return write_in_place(path_, bytes);
 }
 
+WholeFileOutcome StagedFile::place_over(const FileIdentity& standing, std::string_view bytes) {
+  using Step = WholeFileOutcome::Step;
+  if (!temporary_) return {Step::place, EINVAL};
+  FileIdentity now;
+  if (const int error = identity_of(path_, now); error == ENOENT) {
+    return place(ReplaceMode::never, bytes);
+  } else if (error != 0) {
+    return {Step::place, error};
+  }
+  if (!now.same_version(standing)) return {Step::place, EEXIST};
+  if (::chmod(temporary_->path(), standing.mode & 07777) != 0) return {Step::place, errno};
+  return place(ReplaceMode::replace, bytes);
+}
+
 WholeFileOutcome write_whole_file(const std::string& path, std::string_view bytes,
                                   ReplaceMode mode) {
   WholeFileOutcome outcome;
@@ -212,6 +250,59 @@ int probe_folder(const std::string& folder) {
   detail::TemporaryFile probe;
   const bool bare = folder.empty() || folder.back() == '/';
   return probe.create(bare ? folder : folder + "/");
+}
+
+namespace {
+
+// Whether `name` is one this program gives its temporary files: ".kelva-PID-N".
+bool is_temporary_name(const char* name) {
+  const std::string_view text(name);
+  const std::string_view prefix(kTemporaryPrefix);
+  if (text.substr(0, prefix.size()) != prefix) return false;
+  const std::string_view rest = text.substr(prefix.size());
+  const std::size_t dash = rest.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size()) return false;
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    if (i != dash && (rest[i] < '0' || rest[i] > '9')) return false;
+  }
+  return true;
+}
+
+// A file younger than this may be between its creation and its lock.
+constexpr std::time_t kLeftOverAge = 2;
+
+// Removes the temporary file `path` when it is left over; true when it was removed.
+bool remove_if_left_over(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) return false;
+  bool removed = false;
+  struct stat opened {};
+  struct stat named {};
+  if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+      opened.st_mtime + kLeftOverAge < std::time(nullptr) && lock_whole_file(fd, F_RDLCK) == 0 &&
+      ::lstat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
+      named.st_ino == opened.st_ino) {
+    removed = ::unlink(path.c_str()) == 0;
+  }
+  ::close(fd);
+  return removed;
+}
+
+}  // namespace
+
+std::vector<std::string> remove_left_over_temporary_files(const std::string& folder) {
+  std::vector<std::string> removed;
+  const std::string prefix =
+      folder.empty() ? std::string() : folder.back() == '/' ? folder : folder + "/";
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr) return removed;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!is_temporary_name(entry->d_name)) continue;
+    const std::string path = prefix + entry->d_name;
+    if (remove_if_left_over(path)) removed.push_back(path);
+  }
+  ::closedir(dir);
+  return removed;
 }
 
 }  // namespace kelva::textio

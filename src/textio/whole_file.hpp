@@ -1,12 +1,18 @@
 // A file written whole or not at all: its bytes go into a temporary file in the folder of the
 // final name, which is then put in its place. Nothing stands under the final name before it is
 // complete, and the temporary file is removed on every way out (a failed write or close, an
-// exception, an interrupt of the program).
+// exception, an interrupt of the program). A program that is killed cannot remove it: every
+// temporary file is locked for as long as its program may need it (an open file description
+// lock, which the system releases with the program), so that a later run can tell it is left
+// over and remove it.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "textio/file_identity.hpp"
 
 namespace kelva::textio {
 
@@ -66,6 +72,11 @@ class StagedFile {
   WholeFileOutcome place(ReplaceMode mode, std::string_view bytes);
   /// The same in ReplaceMode::replace, which needs no bytes.
   WholeFileOutcome place_replacing() { return place(ReplaceMode::replace, {}); }
+  /// Replaces the file `standing` that stood under the name, and gives the new file its
+  /// permission bits. Fails with EEXIST when another file stands there now (or that file was
+  /// written to meanwhile: it is not the one that stood); where nothing stands
+  /// there any more, places as ReplaceMode::never does with `bytes`.
+  WholeFileOutcome place_over(const FileIdentity& standing, std::string_view bytes);
 
   const std::string& path() const { return path_; }
 
@@ -77,6 +88,12 @@ class StagedFile {
 /// Whether a file can be created in `folder` ("" is the working folder): a temporary file is
 /// created there and removed again. Returns 0, or the errno of the failure.
 int probe_folder(const std::string& folder);
+
+/// Removes from `folder` ("" is the working folder) the temporary files of this program that a
+/// run which was killed left there: those whose lock can be taken, so that no running program
+/// holds them, and that are a few seconds old. Gives their names; a file that cannot be looked
+/// at is left alone.
+std::vector<std::string> remove_left_over_temporary_files(const std::string& folder);
 
 namespace detail {
 

@@ -1,14 +1,19 @@
 #include "textio/standard_streams.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <ostream>
 #include <string>
+#include <thread>
 
+#include "temp_folder.hpp"
 #include "textio/outcome.hpp"
 #include "textio/signals.hpp"
 
@@ -58,6 +63,114 @@ TEST(DescriptorBuffer, WritesThroughToItsDescriptor) {
   for (ssize_t n; (n = ::read(ends[0], chunk, sizeof chunk)) > 0;) got.append(chunk, n);
   ::close(ends[0]);
   EXPECT_EQ(got, "first\n" + sent);
+}
+
+std::string numbered_lines(int from, int to) {
+  std::string text;
+  for (int i = from; i < to; ++i) text += "line " + std::to_string(i) + " of a long log\n";
+  return text;
+}
+
+// A full buffer writes its complete lines and keeps the line begun: a log read at any moment
+// ends with a whole line. Of a file written by a program that was killed, that is what stays.
+TEST(DescriptorBuffer, AFullBufferWritesWholeLinesOnly) {
+  test_support::TempFolder folder;
+  const std::string path = folder.file("log");
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0);
+  {
+    CheckedStream s(fd);
+    for (int i = 0; i < 3000; ++i) {
+      s.out << "line " << i << " of a long log";  // a line in pieces
+      const std::string so_far = test_support::TempFolder::read(path);
+      ASSERT_TRUE(so_far.empty() || so_far.back() == '\n') << i;
+      s.out << '\n';
+    }
+    EXPECT_GT(test_support::TempFolder::read(path).size(), 16384u);
+    s.out.flush();
+  }
+  ::close(fd);
+  EXPECT_EQ(test_support::TempFolder::read(path), numbered_lines(0, 3000));
+}
+
+// The text up to a mark goes out before what follows it, which stays back while it is little,
+// so that what a file holds ends with the final text.
+TEST(DescriptorBuffer, AFullBufferWritesTheFinalTextFirst) {
+  test_support::TempFolder folder;
+  const std::string path = folder.file("log");
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0);
+  CheckedStream s(fd);
+  const std::string final_text = numbered_lines(0, 600);
+  ASSERT_GT(final_text.size(), 16384u / 2);
+  ASSERT_LT(final_text.size(), 16384u);
+  s.out << final_text;
+  s.buffer.mark_final();
+  s.out << numbered_lines(600, 900);  // more than the buffer holds
+  EXPECT_EQ(test_support::TempFolder::read(path), final_text);
+  s.out.flush();
+  EXPECT_EQ(test_support::TempFolder::read(path), numbered_lines(0, 900));
+  ::close(fd);
+}
+
+// Runs `body` in a child whose standard output is `out_fd`, set up as the programs set it up
+// (the buffer that an interrupt writes out), and gives its wait status.
+template <typename Body>
+int in_child_with_output(int out_fd, Body body) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    handle_interrupts();
+    CheckedStream s(out_fd);
+    s.buffer.write_out_on_interrupt();
+    body(s);
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return status;
+}
+
+// An interrupt writes out the final text that the buffer holds, and nothing after it.
+TEST(DescriptorBuffer, AnInterruptWritesOutTheFinalText) {
+  test_support::TempFolder folder;
+  const std::string path = folder.file("log");
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0);
+  const int status = in_child_with_output(fd, [](CheckedStream& s) {
+    s.out << "Wrote site01.edi\n";
+    s.buffer.mark_final();
+    s.out << ">>>>>>>> station ----------->site02\n";
+    ::raise(SIGTERM);
+  });
+  ::close(fd);
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  EXPECT_EQ(test_support::TempFolder::read(path), "Wrote site01.edi\n");
+}
+
+// A pipe whose reader has stopped reading never holds the end of an interrupted program: what
+// it takes is written, in whole lines, and the program ends at once.
+TEST(DescriptorBuffer, AnInterruptNeverWaitsForAFullPipe) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const auto started = std::chrono::steady_clock::now();
+  const int status = in_child_with_output(ends[1], [&](CheckedStream& s) {
+    ::close(ends[0]);
+    const int fd = ends[1];
+    ::fcntl(fd, F_SETFL, O_NONBLOCK);  // fill the pipe to the brim first
+    const std::string block(4096, 'x');
+    while (::write(fd, block.data(), block.size()) > 0) {
+    }
+    ::fcntl(fd, F_SETFL, 0);
+    s.out << numbered_lines(0, 100);
+    s.buffer.mark_final();
+    ::raise(SIGTERM);
+  });
+  ::close(ends[1]);
+  ::close(ends[0]);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
 }
 
 TEST(DescriptorBuffer, AFullDeviceIsAFailureOfTheWrite) {

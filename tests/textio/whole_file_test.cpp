@@ -1,13 +1,18 @@
 #include "textio/whole_file.hpp"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -275,6 +280,75 @@ TEST(StagedFile, PlacingKeepsAFileInTheWayUnlessItReplaces) {
   EXPECT_EQ(TempFolder::read(folder.file("site01.edi")), "new\n");
   EXPECT_EQ(folder.names(), Names{"site01.edi"});
   EXPECT_EQ(staged.place_replacing().error, EINVAL);  // placed once only
+}
+
+// With --replace only the file that stood at the start is replaced, and its permission bits
+// stay; a file put there meanwhile is left as it is.
+TEST(StagedFile, PlacingOverTheFileThatStoodKeepsItsPermissions) {
+  TempFolder folder;
+  const std::string path = folder.write("site01.edi", "old\n");
+  ASSERT_EQ(::chmod(path.c_str(), 0400), 0);
+  FileIdentity standing;
+  ASSERT_EQ(identity_of(path, standing), 0);
+  WholeFileOutcome outcome;
+  StagedFile staged = StagedFile::stage(path, "new\n", outcome);
+  ASSERT_TRUE(outcome.ok());
+  EXPECT_TRUE(staged.place_over(standing, "new\n").ok());
+  EXPECT_EQ(TempFolder::read(path), "new\n");
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0400u);
+  EXPECT_EQ(folder.names(), Names{"site01.edi"});
+
+  StagedFile again = StagedFile::stage(path, "newer\n", outcome);  // another file stands now
+  ASSERT_TRUE(outcome.ok());
+  const WholeFileOutcome refused = again.place_over(standing, "newer\n");
+  EXPECT_EQ(refused.failed, Step::place);
+  EXPECT_EQ(refused.error, EEXIST);
+  EXPECT_EQ(TempFolder::read(path), "new\n");
+
+  ASSERT_EQ(::unlink(path.c_str()), 0);  // nothing stands there any more
+  StagedFile alone = StagedFile::stage(path, "alone\n", outcome);
+  ASSERT_TRUE(outcome.ok());
+  EXPECT_TRUE(alone.place_over(standing, "alone\n").ok());
+  EXPECT_EQ(TempFolder::read(path), "alone\n");
+}
+
+// The temporary files that a killed program left are removed by a later run: those old enough
+// and locked by nobody; a file a program holds, a new one, and other names stay.
+TEST(LeftOverFiles, OnlyTheFilesNobodyHoldsAreRemoved) {
+  TempFolder folder;
+  const auto aged = [&](const std::string& name) {
+    const std::string path = folder.write(name, "part of a file\n");
+    const timeval old[2] = {{::time(nullptr) - 60, 0}, {::time(nullptr) - 60, 0}};
+    ::utimes(path.c_str(), old);
+    return path;
+  };
+  aged(".kelva-4242-0");
+  aged(".kelva-4242-17");
+  const std::string held = aged(".kelva-4243-0");
+  aged(".kelva-x-1");
+  aged("site01.edi");
+  folder.write(".kelva-4244-0", "just made\n");
+  const int holder = ::open(held.c_str(), O_WRONLY);
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  ASSERT_EQ(::fcntl(holder, F_OFD_SETLK, &lock), 0);
+  WholeFileOutcome outcome;
+  StagedFile staged = StagedFile::stage(folder.file("site02.edi"), "EDI\n", outcome);
+  ASSERT_TRUE(outcome.ok());
+  for (const std::string& name : folder.names()) {  // this program's own, aged too
+    if (name.rfind(".kelva-" + std::to_string(::getpid()), 0) == 0) aged(name);
+  }
+
+  std::vector<std::string> removed = remove_left_over_temporary_files(folder.path());
+  std::sort(removed.begin(), removed.end());
+  EXPECT_EQ(removed, (Names{folder.file(".kelva-4242-0"), folder.file(".kelva-4242-17")}));
+  ::close(holder);
+  EXPECT_TRUE(staged.place(ReplaceMode::never, "EDI\n").ok());
+  EXPECT_EQ(folder.names(),
+            (Names{".kelva-4243-0", ".kelva-4244-0", ".kelva-x-1", "site01.edi", "site02.edi"}));
 }
 
 TEST(FolderProbe, CreatesAndRemovesOneFile) {
