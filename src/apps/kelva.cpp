@@ -5,6 +5,8 @@
 // layer or a usage error, 3 for an internal error; an interrupt ends the program by its signal.
 // Every way out other than a complete run writes on standard error what the run leaves behind.
 // Only here are the ways a run ends turned into exit statuses.
+#include <unistd.h>
+
 #include <exception>
 #include <string>
 #include <variant>
@@ -22,11 +24,11 @@ namespace {
 using kelva::driver::RunEnd;
 using kelva::driver::RunOutcome;
 
-// The exit status of each way a run ends; a complete run that wrote an EDI file without data
-// is no success either.
-int exit_status(RunEnd end, bool without_data = false) {
+// The exit status of each way a run ends; a complete run that wrote an EDI file short of its
+// data is no success either.
+int exit_status(RunEnd end, bool short_of_data = false) {
   switch (end) {
-    case RunEnd::completed: return without_data ? 1 : 0;
+    case RunEnd::completed: return short_of_data ? 1 : 0;
     case RunEnd::stopped: return 1;
     case RunEnd::failed: return 2;
     case RunEnd::internal_error: return 3;
@@ -36,7 +38,7 @@ int exit_status(RunEnd end, bool without_data = false) {
 
 // What an end other than a complete run with data in every file says on standard error.
 void report(std::ostream& err, const RunOutcome& outcome) {
-  if (!outcome.without_data.empty()) err << "kelva: " << outcome.without_data << '\n';
+  for (const std::string& line : outcome.short_of_data) err << "kelva: " << line << '\n';
   switch (outcome.end) {
     case RunEnd::completed:
       return;
@@ -80,6 +82,7 @@ int main(int argc, char* argv[]) {
   }
 
   console::Console con(streams.in(), streams.out(), streams.err());
+  con.answers_from_terminal(::isatty(STDIN_FILENO) == 1);
   RunOutcome outcome = driver::run(con, command_line);
   // Standard output is flushed through the same checked path on every way out: a write that
   // fails there makes the run a failure.
@@ -92,5 +95,5 @@ int main(int argc, char* argv[]) {
     }
   }
   report(streams.err(), outcome);
-  return exit_status(outcome.end, !outcome.without_data.empty());
+  return exit_status(outcome.end, !outcome.short_of_data.empty());
 }

@@ -6,6 +6,7 @@
 #include "textio/byte_order_mark.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/outcome.hpp"
+#include "textio/standard_streams.hpp"
 
 namespace kelva::console {
 
@@ -30,7 +31,14 @@ void Console::before_question() {
 void Console::prompt(std::string_view text, std::string_view question) {
   before_question();
   question_ = std::string(textio::rstrip(question));
-  if (print_level < 0) return;
+  if (print_level < 0) {
+    if (input_is_terminal_) {
+      out_.flush();
+      err_ << text;
+      err_.flush();
+    }
+    return;
+  }
   out_ << text;
   out_.flush();
 }
@@ -49,6 +57,10 @@ std::string Console::read_answer() {
   if (first_answer_) answer.erase(0, textio::byte_order_mark_length(answer));
   first_answer_ = false;
   return answer;
+}
+
+void Console::mark_final() {
+  if (auto* buffer = dynamic_cast<textio::DescriptorBuffer*>(out_.rdbuf())) buffer->mark_final();
 }
 
 void Console::error_line(std::string_view text) {

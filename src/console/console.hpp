@@ -32,8 +32,12 @@ class Console final : public messages::Sink {
   /// Writes a fixed line: exactly `text` and a line end.
   void line(std::string_view text) override;
   /// Shows the line `text` of `question` without ending it, only when the print level is 0 or
-  /// more; the question is what the end of input names should it come before the answer.
+  /// more; the question is what the end of input names should it come before the answer. Below
+  /// 0, a person at a terminal still sees it, on the error stream (see answers_from_terminal).
   void prompt(std::string_view text, std::string_view question);
+  /// The answers come from a person at a terminal: a question that the print level hides from
+  /// the output stream is shown on the error stream, so that no run waits without a word.
+  void answers_from_terminal(bool terminal) { input_is_terminal_ = terminal; }
   /// Reads one answer line (without its line end; a CR before it is dropped, and a UTF-8
   /// byte-order mark before the first answer). Throws IoFailure "end of input while waiting
   /// for an answer to "QUESTION"" when the input has ended.
@@ -68,6 +72,11 @@ class Console final : public messages::Sink {
   /// console to show everything before the question, by calling release().
   void on_question_while_holding(std::function<void()> settle) { settle_ = std::move(settle); }
 
+  /// The lines shown so far are final: from now on an interrupt writes them out before the
+  /// program ends, and a terminal shows them at once (when the output stream is the program's
+  /// standard output; other streams are left alone).
+  void mark_final();
+
   std::ostream& out() { return out_; }
 
  private:
@@ -77,6 +86,7 @@ class Console final : public messages::Sink {
   std::ostream& out_;
   std::ostream& err_;
   bool first_answer_ = true;
+  bool input_is_terminal_ = false;
   std::string question_;  // the question asked last
   bool holding_ = false;
   Held held_;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,7 +50,16 @@ void make_pipe(int ends[2]) {
 Child::Child(const ChildOptions& options) {
   ::signal(SIGPIPE, SIG_IGN);  // a child that ended early must not end the test with it
   int in[2], out[2], err[2];
-  make_pipe(in);
+  if (options.stdin_terminal) {
+    // The child reads the terminal's side; the test types on the other.
+    if (::openpty(&in[1], &in[0], nullptr, nullptr, nullptr) != 0) {
+      throw std::runtime_error("openpty failed");
+    }
+    ::fcntl(in[0], F_SETFD, FD_CLOEXEC);
+    ::fcntl(in[1], F_SETFD, FD_CLOEXEC);
+  } else {
+    make_pipe(in);
+  }
   make_pipe(out);
   make_pipe(err);
   if (options.stdout_unread) {  // before the start, so that even its first write meets no reader
@@ -125,6 +135,18 @@ bool Child::wait_for_output(std::string_view text) {
       return true;
     }
     if (out_ < 0 || !read_some(deadline)) return false;
+  }
+}
+
+bool Child::wait_for_error(std::string_view text) {
+  const auto deadline = std::chrono::steady_clock::now() + kTimeLimit;
+  for (;;) {
+    const std::size_t at = err_text_.find(text, error_matched_);
+    if (at != std::string::npos) {
+      error_matched_ = at + text.size();
+      return true;
+    }
+    if (err_ < 0 || !read_some(deadline)) return false;
   }
 }
 

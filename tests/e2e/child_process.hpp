@@ -19,6 +19,7 @@ struct ChildOptions {
   std::filesystem::path work;             // the working folder
   std::string stdout_file;                // not empty: standard output goes to this file
   bool stdout_unread = false;             // standard output: a pipe whose reader is gone
+  bool stdin_terminal = false;            // standard input: a pseudo-terminal the test types to
   rlim_t file_size_limit = RLIM_INFINITY;  // bytes
   rlim_t memory_limit = RLIM_INFINITY;     // bytes of address space
   std::vector<std::string> arguments;      // after the program name
@@ -45,6 +46,8 @@ class Child {
   /// Reads its standard output until `text` appears after the place of the last match; false
   /// when it ends first or the time limit passes.
   bool wait_for_output(std::string_view text);
+  /// The same for its standard error.
+  bool wait_for_error(std::string_view text);
   /// Stops reading its standard output: its writes there now meet a broken pipe.
   void close_output();
   void signal(int signal_number);
@@ -59,7 +62,7 @@ class Child {
   pid_t pid_ = -1;
   int in_ = -1, out_ = -1, err_ = -1;
   std::string out_text_, err_text_;
-  std::size_t matched_ = 0;
+  std::size_t matched_ = 0, error_matched_ = 0;
   bool finished_ = false;
 };
 
