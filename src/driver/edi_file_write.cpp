@@ -22,12 +22,18 @@ std::string stage_edi_file(const std::string& name, std::string_view text,
   return "cannot write EDI file " + name + ": " + reason(outcome.error);
 }
 
-void place_edi_file(textio::StagedFile& staged, std::string_view text, bool replace) {
-  const textio::WholeFileOutcome placed =
-      staged.place(replace ? textio::ReplaceMode::replace : textio::ReplaceMode::never, text);
+void place_edi_file(textio::StagedFile& staged, std::string_view text,
+                    const std::optional<textio::FileIdentity>& standing) {
+  const textio::WholeFileOutcome placed = standing ? staged.place_over(*standing, text)
+                                                   : staged.place(textio::ReplaceMode::never, text);
   if (placed.ok()) return;
   const std::string& name = staged.path();
   if (placed.failed == textio::WholeFileOutcome::Step::place) {
+    if (placed.error == EEXIST && standing) {
+      throw IoFailure("EDI file " + name +
+                      " is another file than the one that stood there when the run began; it "
+                      "is left as it is");
+    }
     if (placed.error == EEXIST) {
       throw IoFailure("EDI file " + name + " exists already; it is left as it is");
     }

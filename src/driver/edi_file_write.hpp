@@ -3,9 +3,11 @@
 // run replaces EDI files.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "textio/file_identity.hpp"
 #include "textio/whole_file.hpp"
 
 namespace kelva::driver {
@@ -15,10 +17,11 @@ namespace kelva::driver {
 std::string stage_edi_file(const std::string& name, std::string_view text,
                            textio::StagedFile& staged);
 
-/// Puts the staged EDI file holding `text` under its name, replacing a file of that name only
-/// with `replace`. Throws IoFailure when a file stands under the name already and is not to be
-/// replaced (it is left as it is) or the file cannot be put in place; the temporary file is
-/// removed on every way out.
-void place_edi_file(textio::StagedFile& staged, std::string_view text, bool replace);
+/// Puts the staged EDI file holding `text` under its name, replacing only `standing`, the file
+/// that stood there when the run began (with --replace), and giving the new file its permission
+/// bits. Throws IoFailure when another file stands under the name (it is left as it is) or the
+/// file cannot be put in place; the temporary file is removed on every way out.
+void place_edi_file(textio::StagedFile& staged, std::string_view text,
+                    const std::optional<textio::FileIdentity>& standing);
 
 }  // namespace kelva::driver

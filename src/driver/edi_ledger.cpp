@@ -39,12 +39,23 @@ std::string EdiLedger::left_behind() const {
          ")";
 }
 
-std::string EdiLedger::without_data() const {
-  if (no_data_.empty()) return "";
+namespace {
+
+// "1 EDI file holds no data (site07.edi: ...)" for the sites of `whys`.
+std::string short_of(const std::vector<std::string>& whys, const char* what) {
   messages::NameList sites("; ");  // each names its site, station and data file
-  for (const std::string& why : no_data_) sites.add(why);
-  return edi_files(no_data_.size()) + (no_data_.size() == 1 ? " holds" : " hold") + " no data (" +
+  for (const std::string& why : whys) sites.add(why);
+  return edi_files(whys.size()) + (whys.size() == 1 ? " holds no " : " hold no ") + what + " (" +
          sites.text() + ")";
+}
+
+}  // namespace
+
+std::vector<std::string> EdiLedger::short_of_data() const {
+  std::vector<std::string> lines;
+  if (!no_data_.empty()) lines.push_back(short_of(no_data_, "data"));
+  if (!no_impedances_.empty()) lines.push_back(short_of(no_impedances_, "impedances"));
+  return lines;
 }
 
 void EdiLedger::note_change() const {

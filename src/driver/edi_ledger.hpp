@@ -18,15 +18,20 @@ class EdiLedger {
 
   /// The EDI files the run is to write, in list order; from now on the run is converting.
   void expect(const std::vector<std::string>& names);
-  /// The EDI file of site `index` (0 for the first) stands complete under its name.
+  /// The EDI file of site `index` (0 for the first) stands complete under its name (written, or
+  /// kept as it stood).
   void written(std::size_t index);
-  /// The EDI file of a site written holds no MT section; `why` tells, after its name
+  /// The EDI file of a site holds no MT section; `why` tells, after its name
   /// ("site07.edi: station SITE07 is not in site07.dat").
   void holds_no_data(std::string why) { no_data_.push_back(std::move(why)); }
+  /// The EDI file of a site holds no impedances, as its station is not in its data file (its
+  /// tippers came from its TF data file); `why` as for holds_no_data.
+  void holds_no_impedances(std::string why) { no_impedances_.push_back(std::move(why)); }
 
-  /// "1 EDI file holds no data (site07.edi: station SITE07 is not in site07.dat)"; empty when
-  /// every EDI file written holds data.
-  std::string without_data() const;
+  /// One line for each kind of EDI file that holds less than its site should:
+  /// "1 EDI file holds no data (site07.edi: station SITE07 is not in site07.dat)", "2 EDI files
+  /// hold no impedances (...)"; none when every EDI file holds its data.
+  std::vector<std::string> short_of_data() const;
 
   bool converting() const { return converting_; }
 
@@ -41,6 +46,7 @@ class EdiLedger {
   std::vector<std::string> names_;
   std::vector<bool> written_;
   std::vector<std::string> no_data_;
+  std::vector<std::string> no_impedances_;
   bool converting_ = false;
 };
 

@@ -69,10 +69,13 @@ void check_edi_names(RunState& run) {
       place.name = name;
       place.exists = textio::name_in_use(name);  // a dangling link is in the way too
       if (!place.exists) continue;
+      textio::FileIdentity standing;
       if (!run.replace) {
         existing.add(name);
-      } else if (!textio::is_regular_file(name)) {  // a folder, a link to a device or to nothing
-        not_regular.add(name);
+      } else if (!textio::is_regular_file(name) || textio::identity_of(name, standing) != 0) {
+        not_regular.add(name);  // a folder, a link to a device or to nothing
+      } else {
+        site.standing = standing;
       }
     } else if (place.entries == 2 && (run.replace || !place.exists)) {
       repeated.add(place.name);
@@ -117,6 +120,22 @@ void check_edi_folders(const RunState& run) {
       throw IoFailure("cannot create EDI file " + name + ": " + std::strerror(rc));
     }
   }
+}
+
+std::string remove_left_over_files(const RunState& run) {
+  std::set<std::string> folders;
+  for (const Site& site : run.sites) folders.insert(folder_of(std::string(textio::rstrip(site.fedi))));
+  if (run.plot && !run.picture_folder.empty()) folders.insert(run.picture_folder);
+  messages::NameList removed;
+  for (const std::string& folder : folders) {
+    for (const std::string& name : textio::remove_left_over_temporary_files(folder)) {
+      removed.add(name.rfind("./", 0) == 0 ? name.substr(2) : name);
+    }
+  }
+  if (removed.empty()) return "";
+  return "kelva: warning: removed " + std::to_string(removed.size()) +
+         (removed.size() == 1 ? " temporary file" : " temporary files") +
+         " that a run which was killed left behind (" + removed.text() + ")";
 }
 
 std::string picture_of(const RunState& run, const Site& site) {

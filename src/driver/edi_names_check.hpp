@@ -10,7 +10,8 @@
 
 namespace kelva::driver {
 
-/// Gives every site its EDI file name (`fedi`). Throws IoFailure, before any EDI file exists,
+/// Gives every site its EDI file name (`fedi`), and with --replace the file that stands under it
+/// (`standing`), which alone is to be replaced. Throws IoFailure, before any EDI file exists,
 /// when any of them exists already or two sites give the same EDI file (the same data file
 /// listed twice, s1 and s1.dat, s1.dat and s1.txt, s1.dat and ./s1.dat); the message names
 /// them, the first ten of each kind and how many more.
@@ -25,6 +26,11 @@ std::string edi_name(std::string_view fin);
 /// and removing one file in each folder. Throws IoFailure naming the first site's EDI file in a
 /// folder where that fails, with the system's reason.
 void check_edi_folders(const RunState& run);
+
+/// Removes the temporary files that a killed run left in the folders this run writes into (those
+/// of the EDI files, and with --plot the pictures' folder) and no running program holds, and
+/// gives the one warning line that names them; "" when there were none.
+std::string remove_left_over_files(const RunState& run);
 
 /// The picture of a site with --plot: NAME.svg beside its EDI file, or in the survey's folder.
 std::string picture_of(const RunState& run, const Site& site);

@@ -50,6 +50,9 @@ void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger
   check_edi_names(state);
   check_edi_folders(state);
   if (state.plot) check_picture_names(state, state.config_file);
+  if (const std::string removed = remove_left_over_files(state); !removed.empty()) {
+    con.error_line(removed);
+  }
   if (state.tf_name_pattern && !(state.settings.tfdata && !state.settings.tfinmt)) {
     con.error_line("kelva: warning: --tf-name is not used: the settings take no TF data files "
                    "(TFDATA F, or TFINMT T)");
@@ -88,7 +91,7 @@ RunOutcome run(console::Console& con, const CommandLine& command_line) {
   }
   outcome.left_behind = ledger.left_behind();
   outcome.converting = ledger.converting();
-  outcome.without_data = ledger.without_data();
+  outcome.short_of_data = ledger.short_of_data();
   return outcome;
 }
 

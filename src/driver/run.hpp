@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "driver/command_line.hpp"
 
@@ -34,8 +35,9 @@ struct RunOutcome {
   std::string cause;
   /// Whether the run came as far as the conversion of the sites.
   bool converting = false;
-  /// The EDI files written that hold no data, to follow "kelva: "; empty when there are none.
-  std::string without_data;
+  /// The EDI files that hold less than their sites should (no data, no impedances), a line
+  /// each to follow "kelva: "; none when every file holds its data.
+  std::vector<std::string> short_of_data;
 };
 
 /// Runs the whole conversion in the working directory, with the print level and the data files

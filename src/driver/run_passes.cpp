@@ -111,11 +111,22 @@ void convert_sites(console::Console& con, RunState& run, SiteCommits& commits) {
     const section::SiteResult result =
         section::convert_site(con, conversion, {index, site.station}, data.in, questions, text);
     if (result.end == section::SiteEnd::stopped) throw StopRun{result.stop_cause};
-    std::string no_data;
-    if (!result.has_data) no_data = why_no_data(data.in, result.station, site);
+    SiteOutput out;
+    out.index = i;
+    out.edi_name = std::string(textio::rstrip(site.fedi));
+    out.text = std::move(text);
+    if (!result.has_data) {
+      out.no_data = why_no_data(data.in, result.station, site);
+    } else if (!result.has_impedances &&
+               !readers::holds_station(data.in, textio::fixed(result.station, 6))) {
+      // Tippers from its TF data file alone: the site's own data file does not hold it.
+      out.no_impedances = "station " + std::string(textio::rstrip(result.station)) +
+                          " is not in " + std::string(textio::rstrip(site.fin));
+    }
+    out.standing = site.standing;
     data.in.close();
     tf.in.close();
-    commits.add(i, std::string(textio::rstrip(site.fedi)), std::move(text), std::move(no_data));
+    commits.add(std::move(out));
   }
 }
 
@@ -132,7 +143,8 @@ void settle(console::Console& con, SiteCommits& commits) {
 }  // namespace
 
 void pass_sections(console::Console& con, RunState& run, EdiLedger& ledger) {
-  SiteCommits commits(con, ledger, run.plot, run.replace, run.picture_folder);
+  SiteCommits commits(con, ledger, run.plot, run.picture_folder);
+  con.mark_final();  // the lines of the list and of the first passes
   try {
     convert_sites(con, run, commits);
   } catch (...) {

@@ -10,6 +10,7 @@
 #include "config/settings.hpp"
 #include "edi/definemeas.hpp"
 #include "readers/blocks.hpp"
+#include "textio/file_identity.hpp"
 #include "version/program_version.hpp"
 
 namespace kelva::driver {
@@ -32,6 +33,8 @@ struct Site {
   std::vector<std::string> info_records;  // its information lines, 80 characters each
   bool info_ended_by_line = true;         // false: the file ended inside them
   std::vector<std::string> info_lines;    // the same as the information block carries them
+  std::optional<textio::FileIdentity> standing;  // with --replace: the EDI file that stood at the
+                                                 // start, which alone may be replaced
 };
 
 struct RunState {

@@ -10,30 +10,50 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string>
 #include <vector>
 
 #include "console/console.hpp"
 #include "driver/edi_ledger.hpp"
 #include "driver/site_file_workers.hpp"
 #include "plot/survey_page.hpp"
+#include "textio/file_identity.hpp"
 
 namespace kelva::driver {
+
+namespace detail {
+/// When set, called between putting a site's EDI file in place and recording it: the moment at
+/// which tests interrupt the run.
+extern void (*after_placing)(const std::string& edi_name);
+}  // namespace detail
+
+/// A site converted, to be put out.
+struct SiteOutput {
+  std::size_t index = 0;  // its place in the list, from 0
+  std::string edi_name;
+  std::string text;  // its EDI file
+  /// Why its EDI file holds no MT section ("station SITE07 is not in site07.dat"); empty when
+  /// it holds one. Such a file gets no picture.
+  std::string no_data;
+  /// Why its EDI file holds no impedances, though it has tippers; empty when it has them.
+  std::string no_impedances;
+  /// With --replace: the file that stood under its name when the run began, the only one it may
+  /// replace. A site short of its data never replaces one: that file is kept as it stands.
+  std::optional<textio::FileIdentity> standing;
+};
 
 class SiteCommits {
  public:
   /// With `plot`, each EDI file written is drawn as NAME.svg beside it, or in `survey_folder`
   /// when that is not empty; with `replace` an EDI file of that name is replaced.
-  SiteCommits(console::Console& con, EdiLedger& ledger, bool plot, bool replace,
-              std::string survey_folder);
+  SiteCommits(console::Console& con, EdiLedger& ledger, bool plot, std::string survey_folder);
   ~SiteCommits();
   SiteCommits(const SiteCommits&) = delete;
   SiteCommits& operator=(const SiteCommits&) = delete;
 
-  /// Site `index` (from 0) is converted: its EDI file `edi_name` is to hold `text`. The lines of
-  /// its conversion that the console holds go with it. `no_data`, when not empty, tells why its
-  /// EDI file holds no MT section; such a file gets no picture. Puts out what can be put out;
-  /// throws IoFailure when a file cannot be written.
-  void add(std::size_t index, std::string edi_name, std::string text, std::string no_data);
+  /// A site is converted. The lines of its conversion that the console holds go with it. Puts
+  /// out what can be put out; throws IoFailure when a file cannot be written.
+  void add(SiteOutput site);
 
   /// Puts out every site added, waiting for their pictures; throws IoFailure when a file cannot
   /// be written (the sites after it are then never put out).
@@ -51,12 +71,15 @@ class SiteCommits {
     std::string edi_name;
     std::shared_ptr<const std::string> text;
     console::Console::Held lines;  // of its conversion, held back
-    std::string no_data;
+    std::string no_data, no_impedances;
+    std::optional<textio::FileIdentity> standing;
     bool plotted;  // whether a picture is drawn
     std::future<StagedSite> files;
   };
 
   void put_out(Entry& entry);
+  // Keeps the EDI file that stands for a site short of its data.
+  void keep_standing(const Entry& entry, const std::string& why);
   void put_out_first();
   void show_line(const std::string& line);
 
@@ -67,7 +90,6 @@ class SiteCommits {
   std::deque<Entry> pending_;
   std::size_t window_ = 2;  // most sites pending at once
   bool failed_ = false;
-  bool replace_ = false;
   std::string survey_folder_;
   std::vector<plot::SurveySite> surveyed_;
 };

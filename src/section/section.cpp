@@ -34,6 +34,7 @@ SiteResult convert_site(messages::Sink& sink, const Conversion& conversion, cons
     edi::append_end(out);
   }
   result.has_data = st.head.written;
+  result.has_impedances = st.head.written && st.head.from_impedance;
   result.station = st.station;
   result.stop_cause = st.stop_cause;
   return result;

@@ -25,6 +25,8 @@ struct SiteResult {
   SiteEnd end = SiteEnd::complete;
   /// Whether any response type was found: the section has its head (>=MTSECT).
   bool has_data = false;
+  /// Whether an impedance type was found: the section head came from one.
+  bool has_impedances = false;
   /// The station, upper-cased by the readers.
   std::string station;
   /// stopped: why, in one line: the first of the stop's lines and the file it concerns.

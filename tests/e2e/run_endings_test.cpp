@@ -2,13 +2,16 @@
 // or a broken pipe, a file-size limit, files that are not regular files, a memory limit,
 // interrupts, and files that appear while the run waits for an answer. Each runs the real program
 // on the example survey (three sites with TF data files) in a fresh folder.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -403,6 +406,100 @@ INSTANTIATE_TEST_SUITE_P(
                  "kelva: EDI file site02.edi exists already; it is left as it is\n"
                  "kelva: failed: 2 of 3 EDI files were not written (site02.edi site03.edi)\n"}),
     [](const testing::TestParamInfo<Meddling>& param) { return std::string(param.param.what); });
+
+// With --replace the files replaced are those that stood when the run began: a file that
+// appears under an EDI file's name meanwhile, or that takes the place of the one that stood, is
+// a failure that names it, and it is left as it is.
+TEST_F(Ending, AReplaceRunReplacesOnlyTheFilesThatStoodAtItsStart) {
+  const std::string answers = "0\nsite01t.dat\nsite02t.dat\nsite03t.dat\n";
+  for (const bool stood : {false, true}) {
+    for (const char* edi : {"site01.edi", "site02.edi", "site03.edi"}) fs::remove(work_ / edi);
+    if (stood) std::ofstream(work_ / "site02.edi") << "the EDI file of an earlier run\n";
+    ChildOptions o = options();
+    o.arguments = {"--replace", "site01", "site02", "site03"};
+    Child child(o);
+    child.send(answers.substr(0, answers.find("site02t")));
+    ASSERT_TRUE(child.wait_for_output(kTfQuestion));
+    ASSERT_TRUE(child.wait_for_output(kTfQuestion));  // site02's: site01 is in place
+    fs::remove(work_ / "site02.edi");
+    std::ofstream(work_ / "site02.edi") << "a file of someone else\n";
+    child.send(answers.substr(answers.find("site02t")));
+    const ChildResult r = child.finish();
+    EXPECT_EQ(2, r.status) << stood;
+    EXPECT_EQ(stood ? "kelva: EDI file site02.edi is another file than the one that stood there "
+                      "when the run began; it is left as it is\n"
+                      "kelva: failed: 2 of 3 EDI files were not written (site02.edi site03.edi)\n"
+                    : "kelva: EDI file site02.edi exists already; it is left as it is\n"
+                      "kelva: failed: 2 of 3 EDI files were not written (site02.edi site03.edi)\n",
+              r.err);
+    EXPECT_EQ("a file of someone else\n", file("site02.edi"));
+    EXPECT_TRUE(complete("site01.edi"));
+  }
+}
+
+// A file replaced keeps its permission bits: one made read-only stays read-only.
+TEST_F(Ending, AReplacedEdiFileKeepsItsPermissions) {
+  ASSERT_EQ(0, run(kAnswers).status);
+  struct stat before {};
+  ASSERT_EQ(0, ::stat((work_ / "site01.edi").c_str(), &before));
+  fs::permissions(work_ / "site01.edi", fs::perms::owner_read, fs::perm_options::replace);
+  fs::permissions(work_ / "site02.edi", fs::perms::owner_read | fs::perms::owner_write |
+                                            fs::perms::group_read | fs::perms::others_read,
+                  fs::perm_options::replace);
+  ChildOptions o = options();
+  o.arguments = {"--replace"};
+  const ChildResult r = run(kAnswers, o);
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_EQ(fs::perms::owner_read, fs::status(work_ / "site01.edi").permissions());
+  EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                fs::perms::others_read,
+            fs::status(work_ / "site02.edi").permissions());
+  EXPECT_TRUE(complete("site01.edi"));
+  struct stat after {};
+  ASSERT_EQ(0, ::stat((work_ / "site01.edi").c_str(), &after));
+  EXPECT_NE(before.st_ino, after.st_ino);  // a new file in its place
+}
+
+// A question that the print level hides is still shown to a person at a terminal, on standard
+// error, so that no run waits without a word; standard output has no question.
+TEST_F(Ending, AQuestionHiddenByThePrintLevelIsShownOnStandardErrorAtATerminal) {
+  ChildOptions o = options();
+  o.stdin_terminal = true;
+  o.arguments = {"-q", "site01"};
+  Child child(o);
+  ASSERT_TRUE(child.wait_for_error(" Give tf data filename (STOP to stop) [default: stop] >"));
+  child.send("site01t.dat\n");
+  ASSERT_TRUE(child.wait_for_output(" Wrote site01.edi"));
+  const ChildResult r = child.finish();
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_EQ(" Give tf data filename (STOP to stop) [default: stop] >", r.err);
+  EXPECT_EQ(std::string::npos, r.out.find("Give tf data filename"));
+}
+
+// The temporary files that a killed run left are removed by the next run in that folder, with
+// one warning; one that another program holds, and a file of another name, stay.
+TEST_F(Ending, TheTemporaryFilesOfAKilledRunAreRemovedByTheNextRun) {
+  const timeval old[2] = {{::time(nullptr) - 60, 0}, {::time(nullptr) - 60, 0}};
+  for (const char* name : {".kelva-4242-0", ".kelva-4242-1", ".kelva-4243-0", ".kelva-notes"}) {
+    std::ofstream(work_ / name) << "part of an EDI file\n";
+    ::utimes((work_ / name).c_str(), old);
+  }
+  const int holder = ::open((work_ / ".kelva-4243-0").c_str(), O_WRONLY);
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  ASSERT_EQ(0, ::fcntl(holder, F_OFD_SETLK, &lock));
+  const ChildResult r = run(kAnswers);
+  ::close(holder);
+  EXPECT_EQ(0, r.status);
+  EXPECT_TRUE(r.err == "kelva: warning: removed 2 temporary files that a run which was killed "
+                       "left behind (.kelva-4242-0 .kelva-4242-1)\n" ||
+              r.err == "kelva: warning: removed 2 temporary files that a run which was killed "
+                       "left behind (.kelva-4242-1 .kelva-4242-0)\n")
+      << r.err;
+  EXPECT_EQ((Names{".kelva-4243-0", ".kelva-notes", "site01.edi", "site02.edi", "site03.edi"}),
+            new_files());
+}
 
 // A data file that is gone when pass 3 reopens it: the dialogue's lines and a stop.
 TEST_F(Ending, ADataFileDeletedWhileTheRunWaitsIsAStop) {
