@@ -25,10 +25,10 @@ using kelva::driver::RunEnd;
 using kelva::driver::RunOutcome;
 
 // The exit status of each way a run ends; a complete run that wrote an EDI file short of its
-// data is no success either.
-int exit_status(RunEnd end, bool short_of_data = false) {
+// data, or left data files of its list out, is no success either.
+int exit_status(RunEnd end, bool short_of_something = false) {
   switch (end) {
-    case RunEnd::completed: return short_of_data ? 1 : 0;
+    case RunEnd::completed: return short_of_something ? 1 : 0;
     case RunEnd::stopped: return 1;
     case RunEnd::failed: return 2;
     case RunEnd::internal_error: return 3;
@@ -38,6 +38,7 @@ int exit_status(RunEnd end, bool short_of_data = false) {
 
 // What an end other than a complete run with data in every file says on standard error.
 void report(std::ostream& err, const RunOutcome& outcome) {
+  if (!outcome.left_out.empty()) err << "kelva: " << outcome.left_out << '\n';
   for (const std::string& line : outcome.short_of_data) err << "kelva: " << line << '\n';
   switch (outcome.end) {
     case RunEnd::completed:
@@ -95,5 +96,5 @@ int main(int argc, char* argv[]) {
     }
   }
   report(streams.err(), outcome);
-  return exit_status(outcome.end, !outcome.short_of_data.empty());
+  return exit_status(outcome.end, !outcome.short_of_data.empty() || !outcome.left_out.empty());
 }

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "driver/edi_count.hpp"
+#include "driver/inputs_kept.hpp"
 #include "messages/name_list.hpp"
 #include "plot/plot.hpp"
 #include "textio/file_identity.hpp"
@@ -58,11 +59,13 @@ void check_edi_names(RunState& run) {
     bool exists = false;
     int entries = 0;
   };
+  for (Site& site : run.sites) site.fedi = edi_name(site.fin);
+  // An input in the way is refused first, since --replace would not help.
+  check_outputs_are_not_inputs(run);
   messages::NameList existing, not_regular, repeated;
   std::map<Place, Seen> seen;
   Places places;
   for (Site& site : run.sites) {
-    site.fedi = edi_name(site.fin);
     const std::string name(textio::rstrip(site.fedi));
     Seen& place = seen[places.of(name)];
     if (++place.entries == 1) {
@@ -142,7 +145,7 @@ std::string picture_of(const RunState& run, const Site& site) {
   return plot::svg_path_for(std::string(textio::rstrip(site.fedi)), run.picture_folder);
 }
 
-void check_picture_names(const RunState& run, const std::string& config) {
+void check_picture_names(const RunState& run) {
   if (!run.picture_folder.empty()) {
     std::error_code error;
     std::filesystem::create_directories(run.picture_folder, error);
@@ -150,54 +153,24 @@ void check_picture_names(const RunState& run, const std::string& config) {
       throw IoFailure("cannot make the survey folder " + run.picture_folder + ": " +
                       (error ? error.message() : "a file of that name is in the way"));
     }
+    // Its pictures and page are written after EDI files: a folder that takes no file is found
+    // before the first.
+    if (const int rc = textio::probe_folder(run.picture_folder); rc != 0) {
+      throw IoFailure("cannot write into the survey folder " + run.picture_folder + ": " +
+                      std::strerror(rc));
+    }
   }
-  std::vector<textio::FileIdentity> inputs;
-  textio::FileIdentity found;
-  for (const Site& site : run.sites) {
-    const std::string name(textio::rstrip(site.fin));
-    if (textio::identity_of(name, found) == 0) inputs.push_back(found);
-  }
-  if (textio::identity_of(config, found) == 0) inputs.push_back(found);
-  messages::NameList in_the_way, shared;
+  messages::NameList shared;
   std::map<Place, int> pictures;
   Places places;
   for (const Site& site : run.sites) {
     const std::string picture = picture_of(run, site);
     if (++pictures[places.of(picture)] == 2) shared.add(picture);
-    if (textio::identity_of(picture, found) != 0) continue;
-    for (const textio::FileIdentity& input : inputs) {
-      if (input == found) {
-        in_the_way.add(picture);
-        break;
-      }
-    }
   }
-  if (in_the_way.empty() && shared.empty()) return;
-  std::string message = "no EDI file was written";
-  if (!in_the_way.empty()) {
-    message += ": " + std::to_string(in_the_way.size()) +
-               (in_the_way.size() == 1 ? " picture" : " pictures") +
-               " would replace an input of the run (" + in_the_way.text() + ")";
-  }
-  if (!shared.empty()) {
-    message += std::string(in_the_way.empty() ? ": " : "; ") + std::to_string(shared.size()) +
-               (shared.size() == 1 ? " picture" : " pictures") +
-               " would be drawn for more than one site (" + shared.text() + ")";
-  }
-  throw IoFailure(message);
-}
-
-bool is_picture_of_the_run(const RunState& run, const std::string& path) {
-  if (!run.plot) return false;
-  textio::FileIdentity wanted;
-  const bool exists = textio::identity_of(path, wanted) == 0;
-  for (const Site& site : run.sites) {
-    const std::string picture = picture_of(run, site);
-    if (picture == path) return true;
-    textio::FileIdentity found;
-    if (exists && textio::identity_of(picture, found) == 0 && found == wanted) return true;
-  }
-  return false;
+  if (shared.empty()) return;
+  throw IoFailure("no EDI file was written: " + std::to_string(shared.size()) +
+                  (shared.size() == 1 ? " picture" : " pictures") +
+                  " would be drawn for more than one site (" + shared.text() + ")");
 }
 
 }  // namespace kelva::driver

@@ -12,6 +12,7 @@ namespace kelva::driver {
 
 /// Gives every site its EDI file name (`fedi`), and with --replace the file that stands under it
 /// (`standing`), which alone is to be replaced. Throws IoFailure, before any EDI file exists,
+/// when a file the run writes is one of its inputs (check_outputs_are_not_inputs),
 /// when any of them exists already or two sites give the same EDI file (the same data file
 /// listed twice, s1 and s1.dat, s1.dat and s1.txt, s1.dat and ./s1.dat); the message names
 /// them, the first ten of each kind and how many more.
@@ -36,11 +37,8 @@ std::string remove_left_over_files(const RunState& run);
 std::string picture_of(const RunState& run, const Site& site);
 
 /// With --plot: makes the survey's folder when it is missing, and throws IoFailure, before any
-/// site is converted, when a picture would replace one of the run's inputs (a data file, or its
-/// configuration file `config`) or two sites would draw one picture, naming them.
-void check_picture_names(const RunState& run, const std::string& config);
-
-/// Whether `path` is one of the run's pictures (the same file, however spelled).
-bool is_picture_of_the_run(const RunState& run, const std::string& path);
+/// site is converted, when no file can be written into it or two sites would draw one picture,
+/// naming them.
+void check_picture_names(const RunState& run);
 
 }  // namespace kelva::driver

@@ -8,12 +8,14 @@
 #include "console/console.hpp"
 #include "driver/edi_ledger.hpp"
 #include "driver/edi_names_check.hpp"
+#include "driver/inputs_kept.hpp"
 #include "driver/run_passes.hpp"
 #include "driver/run_sites.hpp"
 #include "driver/run_start.hpp"
 #include "driver/run_state.hpp"
 #include "driver/run_types.hpp"
 #include "driver/stop.hpp"
+#include "messages/name_list.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/outcome.hpp"
 
@@ -21,7 +23,17 @@ namespace kelva::driver {
 
 namespace {
 
-void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger& ledger) {
+// "5 data files were not converted: a run takes at most 1000 (a.dat b.dat ...)".
+std::string left_out_line(const std::vector<std::string>& names) {
+  if (names.empty()) return "";
+  messages::NameList list;
+  for (const std::string& name : names) list.add(name);
+  return std::to_string(names.size()) + (names.size() == 1 ? " data file was" : " data files were") +
+         " not converted: a run takes at most " + std::to_string(MAXS) + " (" + list.text() + ")";
+}
+
+void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger& ledger,
+               std::string& left_out) {
   RunState state;
   state.plot = command_line.plot;
   state.replace = command_line.replace;
@@ -43,13 +55,15 @@ void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger
 
   if (command_line.data_files.empty()) {
     collect_data_files(con, state);
+    left_out = left_out_line(state.left_out);
   } else {
     take_data_files(con, state, command_line.data_files);
   }
+  check_tf_files_are_not_listed(state);
   check_positions(con, state);
   check_edi_names(state);
   check_edi_folders(state);
-  if (state.plot) check_picture_names(state, state.config_file);
+  if (state.plot) check_picture_names(state);
   if (const std::string removed = remove_left_over_files(state); !removed.empty()) {
     con.error_line(removed);
   }
@@ -73,7 +87,7 @@ RunOutcome run(console::Console& con, const CommandLine& command_line) {
   EdiLedger ledger;
   RunOutcome outcome;
   try {
-    run_steps(con, command_line, ledger);
+    run_steps(con, command_line, ledger, outcome.left_out);
   } catch (const StopRun& stop) {
     outcome.end = RunEnd::stopped;
     outcome.cause = stop.cause;

@@ -5,6 +5,7 @@
 #include "console/console.hpp"
 #include "console/iofile.hpp"
 #include "driver/edi_names_check.hpp"
+#include "driver/inputs_kept.hpp"
 #include "driver/site_commits.hpp"
 #include "driver/site_questions.hpp"
 #include "driver/stop.hpp"
@@ -104,7 +105,7 @@ void convert_sites(console::Console& con, RunState& run, SiteCommits& commits) {
     std::string text = edi_text_before_section(run, site, index);
     SiteQuestions questions(con, run.settings.gbdata, data.in, tf, tf_name,
                             [&run](const std::string& path) {
-                              return is_picture_of_the_run(run, path) ? textio::kWrittenByTheRun
+                              return is_output_of_the_run(run, path) ? textio::kWrittenByTheRun
                                                                       : 0;
                             },
                             run.tf_name_pattern);

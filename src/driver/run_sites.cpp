@@ -60,6 +60,7 @@ void collect_data_files(console::Console& con, RunState& run) {
     if (console::iofile(con, 2, "Give data filename (STOP to stop)", unit, name) == 1) break;
     if (run.sites.size() >= static_cast<std::size_t>(MAXS)) {
       show_not_added(con, name);
+      run.left_out.emplace_back(textio::rstrip(name));
       unit.in.close();
       continue;
     }

@@ -43,6 +43,7 @@ struct RunState {
   config::Settings settings;
   std::vector<std::string> types;  // the response-type list, 3 characters each
   std::vector<Site> sites;         // in entry order; at most MAXS
+  std::vector<std::string> left_out;  // data files answered beyond the MAXS-th, not converted
   std::string last_name;           // what the data-file dialogue left in its name (80 characters)
   bool plot = false;               // draw each EDI file written as an SVG picture beside it
   std::string picture_folder;      // the pictures' folder with a survey page; "": beside the EDI files

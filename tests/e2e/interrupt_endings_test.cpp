@@ -133,11 +133,13 @@ TEST_F(SurveyInterrupted, AtEveryMomentTheLineAndTheLogAgreeWithTheFilesInPlace)
     const ChildResult whole = child.finish();
     ASSERT_EQ(0, whole.status) << whole.err;
   }
-  const auto run_time = std::chrono::steady_clock::now() - started;
+  // The moments spread over the time a run takes, which a loaded machine stretches: a run that
+  // completes first shortens the spread.
+  auto run_time = std::chrono::steady_clock::now() - started;
   remove_edi_files();
 
   constexpr int kMoments = 24;
-  int interrupted = 0;
+  int interrupted = 0, with_files = 0;
   for (int moment = 0; moment < kMoments; ++moment) {
     Child child(options());
     std::this_thread::sleep_for(run_time * moment / kMoments);
@@ -153,9 +155,11 @@ TEST_F(SurveyInterrupted, AtEveryMomentTheLineAndTheLogAgreeWithTheFilesInPlace)
     if (r.status == 0) {
       EXPECT_EQ(kSites, done);
       remove_edi_files();
+      run_time = run_time * 3 / 4;
       continue;
     }
     ++interrupted;
+    if (done > 0 && done < kSites) ++with_files;
     ASSERT_EQ(128 + SIGINT, r.status) << moment << ": " << r.err;
     // Before the first site nothing is written; before main the system ends the program.
     if (done > 0 || r.err != "kelva: interrupted: no EDI file was written\n") {
@@ -174,7 +178,7 @@ TEST_F(SurveyInterrupted, AtEveryMomentTheLineAndTheLogAgreeWithTheFilesInPlace)
     EXPECT_EQ(done, wrote) << moment;
     remove_edi_files();
   }
-  EXPECT_GT(interrupted, kMoments / 2);
+  EXPECT_GE(with_files, kMoments / 4) << "too few moments in the middle of a run";
 }
 
 // SIGINT, SIGTERM and SIGHUP at once: one line, and the status of one of them.

@@ -501,6 +501,42 @@ TEST_F(Ending, TheTemporaryFilesOfAKilledRunAreRemovedByTheNextRun) {
             new_files());
 }
 
+// A survey folder that takes no file (no user may create one in /proc) is found before the
+// first site: nothing is written.
+TEST_F(Ending, ASurveyFolderThatTakesNoFileFailsBeforeTheFirstSite) {
+  if (!fs::is_directory("/proc")) GTEST_SKIP() << "no /proc here";
+  ChildOptions o = options();
+  o.arguments = {"-q", "--survey=/proc", "--tf-name=%t.dat", "site01", "site02", "site03"};
+  const ChildResult r = run("", o);
+  EXPECT_EQ(2, r.status);
+  EXPECT_EQ(0u, r.err.find("kelva: cannot write into the survey folder /proc: ")) << r.err;
+  EXPECT_EQ(Names{}, new_files());
+}
+
+// More data files through the dialogue than a run takes: the first 1000 are converted, and the
+// others are named on standard error with status 1.
+TEST_F(Ending, DataFilesBeyondTheThousandthAreNamedAndTheStatusIsOne) {
+  std::string cfg = file("kelva.cfg");
+  cfg.replace(cfg.find("TFDATA   =T"), 11, "TFDATA   =F");
+  std::ofstream(work_ / "kelva.cfg") << cfg;
+  const std::string site = file("site01.dat");
+  std::string answers = "-1\n";
+  for (int i = 1; i <= 1005; ++i) {
+    const std::string station = "s" + std::to_string(10000 + i);
+    std::string text = site;
+    text.replace(text.find("\nsite01\n"), 8, "\n" + station + "\n");
+    std::ofstream(work_ / (station + ".dat")) << text;
+    answers += station + "\n";
+  }
+  const ChildResult r = run(answers + "STOP\n");
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ("kelva: 5 data files were not converted: a run takes at most 1000 (s11001.dat "
+            "s11002.dat s11003.dat s11004.dat s11005.dat)\n",
+            r.err);
+  EXPECT_TRUE(complete("s11000.edi"));
+  EXPECT_FALSE(exists("s11001.edi"));
+}
+
 // A data file that is gone when pass 3 reopens it: the dialogue's lines and a stop.
 TEST_F(Ending, ADataFileDeletedWhileTheRunWaitsIsAStop) {
   Child child(options());

@@ -1,0 +1,107 @@
+#include "driver/inputs_kept.hpp"
+
+#include <vector>
+
+#include "driver/edi_names_check.hpp"
+#include "driver/site_questions.hpp"
+#include "messages/name_list.hpp"
+#include "plot/input_guard.hpp"
+#include "plot/survey_page.hpp"
+#include "textio/file_identity.hpp"
+#include "textio/fixed_text.hpp"
+#include "textio/outcome.hpp"
+
+namespace kelva::driver {
+
+namespace {
+
+std::string name_of(const std::string& fixed_name) { return std::string(textio::rstrip(fixed_name)); }
+
+bool takes_tf_files_by_pattern(const RunState& run) {
+  return run.tf_name_pattern && run.settings.tfdata && !run.settings.tfinmt;
+}
+
+std::string tf_file_of(const RunState& run, const Site& site) {
+  return tf_file_by_pattern(*run.tf_name_pattern, name_of(site.fin));
+}
+
+std::vector<std::string> inputs_of(const RunState& run) {
+  std::vector<std::string> inputs;
+  for (const Site& site : run.sites) {
+    inputs.push_back(name_of(site.fin));
+    if (takes_tf_files_by_pattern(run)) inputs.push_back(tf_file_of(run, site));
+  }
+  inputs.push_back(run.config_file);
+  return inputs;
+}
+
+// "1 EDI file would replace an input of the run (site01.edi)".
+std::string over_inputs(const std::vector<std::string>& over, const char* one, const char* many) {
+  messages::NameList names;
+  for (const std::string& name : over) names.add(name);
+  return (over.size() == 1 ? std::string("1 ") + one
+                           : std::to_string(over.size()) + " " + many) +
+         " would replace an input of the run (" + names.text() + ")";
+}
+
+}  // namespace
+
+void check_outputs_are_not_inputs(const RunState& run) {
+  const std::vector<std::string> inputs = inputs_of(run);
+  std::vector<std::string> edi_files, pictures;
+  for (const Site& site : run.sites) {
+    edi_files.push_back(name_of(site.fedi));
+    if (run.plot) pictures.push_back(picture_of(run, site));
+  }
+  std::vector<std::string> parts;
+  const std::vector<std::string> edi_over = plot::outputs_that_are_inputs(edi_files, inputs);
+  if (!edi_over.empty()) parts.push_back(over_inputs(edi_over, "EDI file", "EDI files"));
+  const std::vector<std::string> pictures_over = plot::outputs_that_are_inputs(pictures, inputs);
+  if (!pictures_over.empty()) parts.push_back(over_inputs(pictures_over, "picture", "pictures"));
+  if (run.plot && !run.picture_folder.empty()) {
+    const std::string page = plot::survey_page_path(run.picture_folder);
+    if (!plot::outputs_that_are_inputs({page}, inputs).empty()) {
+      parts.push_back("the survey page would replace an input of the run (" + page + ")");
+    }
+  }
+  if (parts.empty()) return;
+  std::string message = "no EDI file was written";
+  for (std::size_t i = 0; i < parts.size(); ++i) message += (i == 0 ? ": " : "; ") + parts[i];
+  throw IoFailure(message);
+}
+
+void check_tf_files_are_not_listed(const RunState& run) {
+  if (!takes_tf_files_by_pattern(run)) return;
+  std::vector<std::string> data_files;
+  for (const Site& site : run.sites) data_files.push_back(name_of(site.fin));
+  std::vector<std::string> listed;  // "site01t.dat is the TF data file of site01.dat"
+  for (const Site& site : run.sites) {
+    const std::string tf = tf_file_of(run, site);
+    for (const std::string& data_file : plot::outputs_that_are_inputs(data_files, {tf})) {
+      if (data_file == name_of(site.fin)) continue;  // its own data file: read twice, harmless
+      listed.push_back(data_file + " is the TF data file of " + name_of(site.fin));
+    }
+  }
+  if (listed.empty()) return;
+  messages::NameList names("; ");
+  for (const std::string& line : listed) names.add(line);
+  throw IoFailure("no EDI file was written: " + names.text() + " (--tf-name=" +
+                  *run.tf_name_pattern + "): give the MT data files alone");
+}
+
+bool is_output_of_the_run(const RunState& run, const std::string& path) {
+  std::vector<std::string> outputs;
+  for (const Site& site : run.sites) {
+    outputs.push_back(name_of(site.fedi));
+    if (run.plot) outputs.push_back(picture_of(run, site));
+  }
+  if (run.plot && !run.picture_folder.empty()) {
+    outputs.push_back(plot::survey_page_path(run.picture_folder));
+  }
+  for (const std::string& output : outputs) {
+    if (output == path) return true;
+  }
+  return !plot::outputs_that_are_inputs(outputs, {path}).empty();
+}
+
+}  // namespace kelva::driver

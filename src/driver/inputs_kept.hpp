@@ -1,0 +1,26 @@
+// No file a run writes is one of its inputs: before the first site, the EDI files, the pictures
+// and the survey page are checked against the data files, the TF data files that --tf-name
+// names and the settings file, and so is every data file of the list against the TF data files
+// of the others.
+#pragma once
+
+#include <string>
+
+#include "driver/run_state.hpp"
+
+namespace kelva::driver {
+
+/// Throws IoFailure, before anything is written, when an EDI file, a picture (with --plot) or
+/// the survey page of the run is the same file as one of its inputs, however the names spell
+/// it, with --replace too; the message names them.
+void check_outputs_are_not_inputs(const RunState& run);
+
+/// With TF data files named by --tf-name: throws IoFailure, before anything is written, when a
+/// data file of the list is the TF data file of another site of the list, naming both.
+void check_tf_files_are_not_listed(const RunState& run);
+
+/// Whether `path` is a file the run writes (an EDI file of the list, a picture, the survey
+/// page): a TF data file answered under such a name is asked for again.
+bool is_output_of_the_run(const RunState& run, const std::string& path);
+
+}  // namespace kelva::driver
