@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <new>
 #include <thread>
 
 #include "plot/plot.hpp"
@@ -40,6 +41,10 @@ FileOutcome plot_one(const Job& job, const PictureOptions& options) {
   } catch (const IoFailure& e) {
     outcome.result = FileOutcome::failed;
     outcome.message = e.what();
+  } catch (const std::bad_alloc&) {
+    // Memory is a resource of the system like room on a disk: the file could not be plotted.
+    outcome.result = FileOutcome::failed;
+    outcome.message = "not enough memory to draw " + job.edi;
   } catch (const std::exception& e) {
     outcome.result = FileOutcome::internal_error;
     outcome.message = job.edi + ": internal error: " + e.what();
