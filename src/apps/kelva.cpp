@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <exception>
+#include <new>
 #include <string>
 #include <variant>
 
@@ -16,6 +17,7 @@
 #include "driver/command_line.hpp"
 #include "driver/run.hpp"
 #include "textio/outcome.hpp"
+#include "textio/out_of_memory.hpp"
 #include "textio/signals.hpp"
 #include "textio/standard_streams.hpp"
 
@@ -56,9 +58,16 @@ void report(std::ostream& err, const RunOutcome& outcome) {
   }
 }
 
+// Before any static object is made, so that memory running out there ends the program with
+// this line too.
+[[gnu::constructor(101)]] void take_out_of_memory_line() {
+  kelva::textio::set_out_of_memory_line("kelva: not enough memory to go on\n");
+}
+
 }  // namespace
 
-int main(int argc, char* argv[]) {
+// Memory that runs out where the run cannot take it, from the first line on, is a failure too.
+int main(int argc, char* argv[]) try {
   using namespace kelva;
   // First of all, so that every interrupt of the program says what the run leaves behind.
   textio::set_interrupt_line("kelva: interrupted: no EDI file was written\n");
@@ -97,4 +106,6 @@ int main(int argc, char* argv[]) {
   }
   report(streams.err(), outcome);
   return exit_status(outcome.end, !outcome.short_of_data.empty() || !outcome.left_out.empty());
+} catch (const std::bad_alloc&) {
+  return kelva::textio::out_of_memory();
 }

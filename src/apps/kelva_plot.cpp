@@ -4,7 +4,9 @@
 // Exit status: 0 when every file was plotted, 2 for a usage error, a picture that would
 // replace an input, or a file that could not be plotted, 3 for an internal error; an interrupt
 // removes the pictures under way and ends the program by its signal.
+#include <exception>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -20,6 +22,7 @@
 #include "plot/input_guard.hpp"
 #include "plot/survey_page.hpp"
 #include "textio/outcome.hpp"
+#include "textio/out_of_memory.hpp"
 #include "textio/signals.hpp"
 #include "textio/standard_streams.hpp"
 #include "version/program_version.hpp"
@@ -186,9 +189,17 @@ std::string inputs_in_the_way(const std::vector<std::string>& edi_files, const S
   return "no picture was written: " + what + " would replace an input (" + names.text() + ")";
 }
 
+// Before any static object is made, so that memory running out there ends the program with
+// this line too.
+[[gnu::constructor(101)]] void take_out_of_memory_line() {
+  kelva::textio::set_out_of_memory_line("kelva-plot: not enough memory to go on\n");
+}
+
 }  // namespace
 
-int main(int argc, char** argv) {
+// Memory that runs out where a picture's outcome cannot take it, from the first line on, is a
+// failure too.
+int main(int argc, char** argv) try {
   // First of all: an interrupt removes the temporary files of the pictures under way.
   kelva::textio::handle_interrupts();
   // Held first: a closed standard error must not let an error line land inside a picture file
@@ -253,9 +264,13 @@ int main(int argc, char** argv) {
       kelva::plot::write_survey_page(folder, survey);
     } catch (const kelva::IoFailure& e) {
       failed(e.what(), false);
+    } catch (const std::bad_alloc&) {
+      failed("not enough memory to write " + kelva::plot::survey_page_path(folder), false);
     } catch (const std::exception& e) {
       failed(kelva::plot::survey_page_path(folder) + ": internal error: " + e.what(), true);
     }
   }
   return status;
+} catch (const std::bad_alloc&) {
+  return kelva::textio::out_of_memory();
 }

@@ -6,6 +6,7 @@
 // could not be used (or the dialogue was stopped), 2 for an input/output failure or a usage
 // error, 3 for an internal error.
 #include <exception>
+#include <new>
 #include <optional>
 #include <string>
 #include <variant>
@@ -19,6 +20,7 @@
 #include "textio/fixed_text.hpp"
 #include "textio/free_format.hpp"
 #include "textio/outcome.hpp"
+#include "textio/out_of_memory.hpp"
 #include "textio/signals.hpp"
 #include "textio/standard_streams.hpp"
 #include "version/program_version.hpp"
@@ -168,9 +170,16 @@ int run(kelva::textio::StandardStreams& streams, const std::vector<std::string>&
   return exit_status(outcome.end);
 }
 
+// Before any static object is made, so that memory running out there ends the program with
+// this line too.
+[[gnu::constructor(101)]] void take_out_of_memory_line() {
+  kelva::textio::set_out_of_memory_line("kelva-read: not enough memory to go on\n");
+}
+
 }  // namespace
 
-int main(int argc, char** argv) {
+// Memory that runs out where the view cannot take it, from the first line on, is a failure too.
+int main(int argc, char** argv) try {
   kelva::textio::StandardStreams streams;
   kelva::textio::ignore_write_signals();
 
@@ -184,8 +193,12 @@ int main(int argc, char** argv) {
   const kelva::cli::Request& request = std::get<kelva::cli::Request>(parsed);
   try {
     return run(streams, request.operands, settings);
+  } catch (const std::bad_alloc&) {
+    return kelva::textio::out_of_memory();
   } catch (const std::exception& e) {
     streams.err() << kReadProgram.name << ": internal error: " << e.what() << '\n';
     return 3;
   }
+} catch (const std::bad_alloc&) {
+  return kelva::textio::out_of_memory();
 }

@@ -2,11 +2,11 @@
 
 #include <exception>
 #include <new>
-#include <system_error>
 
 #include "driver/edi_file_write.hpp"
 #include "plot/plot.hpp"
 #include "textio/outcome.hpp"
+#include "textio/worker_threads.hpp"
 
 namespace kelva::driver {
 
@@ -40,16 +40,10 @@ StagedSite staged_site(const std::string& edi_text, const std::string& edi_name,
 
 }  // namespace
 
-SiteFileWorkers::SiteFileWorkers(int workers) {
-  if (workers < 1) workers = 1;
-  threads_.reserve(static_cast<std::size_t>(workers));  // no growth, so no thread is ever lost
-  for (int i = 0; i < workers; ++i) {
-    try {
-      threads_.emplace_back([this] { work(); });
-    } catch (const std::system_error&) {
-      break;  // no thread to be had: the files are written by fewer, or on the caller's
-    }
-  }
+SiteFileWorkers::SiteFileWorkers(int workers, textio::ThreadStart start) {
+  // With fewer threads than asked the files are written by fewer, with none on the caller's.
+  threads_ = textio::start_workers(static_cast<std::size_t>(workers < 1 ? 1 : workers),
+                                   [this] { work(); }, start);
 }
 
 SiteFileWorkers::~SiteFileWorkers() {

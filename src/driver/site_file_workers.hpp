@@ -16,6 +16,7 @@
 
 #include "plot/plot.hpp"
 #include "textio/whole_file.hpp"
+#include "textio/worker_threads.hpp"
 
 namespace kelva::driver {
 
@@ -31,9 +32,9 @@ struct StagedSite {
 
 class SiteFileWorkers {
  public:
-  /// `workers` threads (at least 1); as many as the system gives, and with none the files are
-  /// written by the caller of stage().
-  explicit SiteFileWorkers(int workers);
+  /// `workers` threads (at least 1), started through `start` with the interrupts held back; as
+  /// many as the system gives, and with none the files are written by the caller of stage().
+  explicit SiteFileWorkers(int workers, textio::ThreadStart start = textio::start_thread);
   ~SiteFileWorkers();
   SiteFileWorkers(const SiteFileWorkers&) = delete;
   SiteFileWorkers& operator=(const SiteFileWorkers&) = delete;

@@ -1,5 +1,6 @@
 // kelva-read with a data file: the types asked for, or the default ones, read one after the
 // other from the file, each shown as soon as it is read.
+#include <new>
 #include <ostream>
 
 #include "console/iofile.hpp"
@@ -55,8 +56,8 @@ std::vector<std::string> types_to_read(const StationRequest& request, textio::In
 ViewOutcome show_station(const StationRequest& request, std::ostream& out,
                          messages::Sink& lines) {
   ViewOutcome outcome;
+  const std::string name = console::completed_name(request.data_file, ".dat");
   try {
-    const std::string name = console::completed_name(request.data_file, ".dat");
     textio::InputFile file;
     if (const int status = file.open(name); status != 0) {
       return {ViewEnd::failed, "cannot open data file " + name + ": " +
@@ -92,6 +93,8 @@ ViewOutcome show_station(const StationRequest& request, std::ostream& out,
     }
   } catch (const IoFailure& e) {
     return {ViewEnd::failed, e.what()};
+  } catch (const std::bad_alloc&) {
+    return {ViewEnd::failed, "not enough memory to read " + name};
   }
   return outcome;
 }

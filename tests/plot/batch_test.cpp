@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "plot_fixture.hpp"
@@ -69,6 +73,43 @@ TEST(Batch, TheSamePictureIsFoundHoweverItsFolderIsSpelt) {
   }
   EXPECT_EQ(outcomes[4].result, FileOutcome::plotted);  // another folder, another picture
   EXPECT_EQ(folder.names(), (std::vector<std::string>{"a", "link"}));
+}
+
+// A system that gives no thread, or fewer than asked: every file is still plotted, on the
+// calling thread or by the workers there are, into pictures of the same bytes, with the same
+// outcomes in the same order.
+int threads_granted = 0;
+std::thread start_granted(const std::function<void()>& work) {
+  if (threads_granted == 0) throw std::system_error(EAGAIN, std::generic_category());
+  --threads_granted;
+  return std::thread(work);
+}
+
+TEST(Batch, WithoutThreadsEveryFileIsPlottedTheSame) {
+  TempFolder folder;
+  std::vector<std::string> files;
+  for (int i = 0; i < 6; ++i) {
+    const std::string name = "s" + std::to_string(i) + ".edi";
+    files.push_back(folder.write(name, i == 3 ? std::string(">HEAD\n") : small_edi(i % 2 == 0)));
+  }
+  std::vector<std::vector<std::string>> runs;
+  for (const int granted : {64, 0, 1}) {
+    threads_granted = granted;
+    const std::string plots = folder.path() + "/plots-" + std::to_string(granted);
+    std::filesystem::create_directory(plots);
+    std::vector<std::string> seen;
+    plot_files(
+        files, plots, 4,
+        [&](const FileOutcome& o) {
+          seen.push_back(o.edi + " " + std::to_string(o.result) + " " + o.message);
+          if (o.result == FileOutcome::plotted) seen.push_back(TempFolder::read(o.svg));
+        },
+        {}, start_granted);
+    runs.push_back(seen);
+  }
+  ASSERT_EQ(runs[0].size(), files.size() + 5);  // each plotted file followed by its picture
+  EXPECT_EQ(runs[1], runs[0]);
+  EXPECT_EQ(runs[2], runs[0]);
 }
 
 }  // namespace
