@@ -25,7 +25,7 @@ constexpr std::size_t kRecord = 80;
 constexpr std::size_t kFieldWidth = 12;
 
 struct Keyword {
-  const char* tag;
+  std::string_view tag;
   const char* found_text;
   int implied_decimals;  // of the fixed field; -1 for the free-format azimuth
   float StationHeader::*value;
@@ -34,12 +34,12 @@ struct Keyword {
 
 // In the order of precedence when one line holds several keywords.
 const std::array<Keyword, 4> kKeywords{{
-    {">AZIMUTH", " getstathd: azimuth found: ", -1, &StationHeader::azimuth, nullptr},
-    {">LATITUDE", " getstathd: latitude found: ", 4, &StationHeader::latitude,
+    {kAzimuthKeyword, " getstathd: azimuth found: ", -1, &StationHeader::azimuth, nullptr},
+    {kLatitudeKeyword, " getstathd: latitude found: ", 4, &StationHeader::latitude,
      &StationHeader::latitude_field},
-    {">LONGITUDE", " getstathd: longitude found: ", 4, &StationHeader::longitude,
+    {kLongitudeKeyword, " getstathd: longitude found: ", 4, &StationHeader::longitude,
      &StationHeader::longitude_field},
-    {">ELEVATION", " getstathd: elev found: ", 1, &StationHeader::elevation,
+    {kElevationKeyword, " getstathd: elev found: ", 1, &StationHeader::elevation,
      &StationHeader::elevation_field},
 }};
 

@@ -13,6 +13,12 @@
 
 namespace kelva::readers {
 
+/// The keywords of the station header, upper case as they must be written.
+inline constexpr std::string_view kAzimuthKeyword = ">AZIMUTH";
+inline constexpr std::string_view kLatitudeKeyword = ">LATITUDE";
+inline constexpr std::string_view kLongitudeKeyword = ">LONGITUDE";
+inline constexpr std::string_view kElevationKeyword = ">ELEVATION";
+
 /// A fixed-field line of the header (>LATITUDE, >LONGITUDE, >ELEVATION): where it stands, its
 /// field as written and how the field was read.
 struct HeaderField {

@@ -287,7 +287,7 @@ TEST_F(StationHeaderTest, WrittenLinesHaveTheCanonicalLayoutAndReadBack) {
     EXPECT_TRUE(v == back) << show(back);
     for (const HeaderField* f : {&back.latitude_field, &back.longitude_field,
                                  &back.elevation_field}) {
-      EXPECT_FALSE(f->reading.read_otherwise_than_written()) << f->keyword << " [" << f->text << "]";
+      EXPECT_FALSE(f->reading.read_otherwise_than_written()) << f->keyword << "[" << f->text << "]";
     }
   }
   std::ifstream written(dir_ / "written0.dat");
