@@ -66,7 +66,7 @@ HeaderField read_field(const Keyword& key, std::string_view rest, std::size_t li
   field.keyword = key.tag;
   field.line = line;
   field.text = textio::fixed(rest, kFieldWidth);
-  field.reading = textio::inspect_fixed_field(field.text, key.implied_decimals);
+  field.reading = textio::examine_fixed_field(field.text, key.implied_decimals);
   return field;
 }
 

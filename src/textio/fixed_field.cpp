@@ -104,7 +104,7 @@ std::optional<float> read_fixed_field(std::string_view field, int implied_decima
   return to_real<float>(number);
 }
 
-FixedFieldReading inspect_fixed_field(std::string_view field, int implied_decimals) {
+FixedFieldReading examine_fixed_field(std::string_view field, int implied_decimals) {
   FixedFieldReading reading;
   const WithoutBlanks compact(field);
   const std::string_view s = compact.text();

@@ -35,6 +35,6 @@ struct FixedFieldReading {
 };
 
 /// Reads `field` as read_fixed_field does and says how its value relates to its text.
-FixedFieldReading inspect_fixed_field(std::string_view field, int implied_decimals);
+FixedFieldReading examine_fixed_field(std::string_view field, int implied_decimals);
 
 }  // namespace kelva::textio

@@ -48,7 +48,7 @@ TEST(FixedField, AnyOtherCharacterMakesTheFieldUnreadable) {
 
 // What the station header's fields are read as, beside the number their text shows; the
 // value is always read_fixed_field's.
-TEST(FixedField, InspectionTellsAReadingOtherThanTheTextFromOneAsWritten) {
+TEST(FixedField, ExaminationTellsAReadingOtherThanTheTextFromOneAsWritten) {
   constexpr bool yes = true, no = false;
   const struct {
     const char* field;
@@ -85,7 +85,7 @@ TEST(FixedField, InspectionTellsAReadingOtherThanTheTextFromOneAsWritten) {
       {"- 81", 4, -0.0081f, -81.0f, yes, yes},
   };
   for (const auto& c : cases) {
-    const FixedFieldReading r = inspect_fixed_field(c.field, c.decimals);
+    const FixedFieldReading r = examine_fixed_field(c.field, c.decimals);
     EXPECT_EQ(r.value, c.value) << "[" << c.field << "]";
     EXPECT_EQ(r.value, read_fixed_field(c.field, c.decimals)) << "[" << c.field << "]";
     EXPECT_EQ(r.written_value, c.written) << "[" << c.field << "]";
@@ -96,7 +96,7 @@ TEST(FixedField, InspectionTellsAReadingOtherThanTheTextFromOneAsWritten) {
   }
 }
 
-TEST(FixedField, InspectionOfAnUnreadableFieldSaysWhyAndReadsNothingOtherwise) {
+TEST(FixedField, ExaminationOfAnUnreadableFieldSaysWhyAndReadsNothingOtherwise) {
   const struct {
     const char* field;
     int decimals;
@@ -109,7 +109,7 @@ TEST(FixedField, InspectionOfAnUnreadableFieldSaysWhyAndReadsNothingOtherwise) {
       {"1E40", 1, FieldFault::out_of_range},
   };
   for (const auto& c : cases) {
-    const FixedFieldReading r = inspect_fixed_field(c.field, c.decimals);
+    const FixedFieldReading r = examine_fixed_field(c.field, c.decimals);
     EXPECT_FALSE(r.value) << "[" << c.field << "]";
     EXPECT_EQ(r.fault, c.fault) << "[" << c.field << "]";
     EXPECT_FALSE(r.read_otherwise_than_written()) << "[" << c.field << "]";
