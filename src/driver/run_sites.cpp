@@ -5,6 +5,7 @@
 
 #include "console/console.hpp"
 #include "console/iofile.hpp"
+#include "driver/header_warnings.hpp"
 #include "driver/stop.hpp"
 #include "readers/blocks.hpp"
 #include "readers/information_records.hpp"
@@ -28,7 +29,8 @@ void show_not_added(console::Console& con, std::string_view name) {
 }
 
 // Adds the data file open on `unit` as `name`: its station name, the position of its station
-// header, and its information lines, which the EDI file will carry. Closes the file.
+// header, and its information lines, which the EDI file will carry. Closes the file. Warns of
+// the header's values read otherwise than written, at every print level.
 void add_site(console::Console& con, RunState& run, console::Unit& unit, std::string_view name) {
   Site site;
   site.fin = textio::fixed(name, kNameLength);
@@ -39,6 +41,9 @@ void add_site(console::Console& con, RunState& run, console::Unit& unit, std::st
   }
   const readers::StationHeader header = readers::getstathd(con, unit.in);
   site.position = {header.latitude, header.longitude, header.elevation};
+  const std::string_view file = textio::rstrip(site.fin);
+  for (const std::string& warning : station_header_warnings(file, header)) con.error_line(warning);
+  site.position_cause = unread_position_cause(file, header);
   readers::InformationRecords info = readers::read_information_records(unit.in);
   site.info_records = std::move(info.records);
   site.info_ended_by_line = info.ended_by_line;
@@ -99,7 +104,7 @@ namespace {
 // give degrees, minutes and seconds that do not fit their integers, and UTM values that overflow.
 bool usable_position(const edi::Position& p) {
   if (p.lat == readers::MISSING || p.lon == readers::MISSING) return false;
-  return std::fabs(p.lat) <= 90.0f && std::fabs(p.lon) <= 360.0f;
+  return std::fabs(p.lat) <= kLargestLatitude && std::fabs(p.lon) <= kLargestLongitude;
 }
 
 }  // namespace
@@ -118,6 +123,14 @@ void check_positions(console::Console& con, const RunState& run) {
     }
   }
   if (first == nullptr) return;
+  if (!first->position_cause.empty()) {
+    std::string cause = first->position_cause;
+    if (more > 0) {
+      cause += " (and " + std::to_string(more) + (more == 1 ? " more site" : " more sites") +
+               " with an error in lat or long)";
+    }
+    throw StopRun{cause};
+  }
   std::string cause = "Error in lat or long for site " +
                       std::string(textio::rstrip(first->station)) + " (" +
                       std::string(textio::rstrip(first->fin));

@@ -27,7 +27,8 @@ void take_data_files(console::Console& con, RunState& run, const std::vector<std
 
 /// Shows an error line for every station whose latitude or longitude is missing (-999.0) or
 /// beyond the earth (|latitude| > 90, |longitude| > 360 degrees), then stops the run (StopRun)
-/// when there was any.
+/// when there was any. The stop's cause names the first such site's data file, and the line,
+/// keyword and field when its latitude or longitude did not read.
 void check_positions(console::Console& con, const RunState& run);
 
 /// One warning on standard error for each station name that two or more sites of the list share

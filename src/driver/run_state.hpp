@@ -30,6 +30,7 @@ struct Site {
   std::string fedi;     // EDI file name, 80 characters, blank-padded
   std::string station;  // 6 characters, case as in the name
   edi::Position position{readers::MISSING, readers::MISSING, readers::MISSING};
+  std::string position_cause;             // why a latitude or longitude field did not read
   std::vector<std::string> info_records;  // its information lines, 80 characters each
   bool info_ended_by_line = true;         // false: the file ended inside them
   std::vector<std::string> info_lines;    // the same as the information block carries them

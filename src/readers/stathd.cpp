@@ -25,18 +25,22 @@ constexpr std::size_t kRecord = 80;
 constexpr std::size_t kFieldWidth = 12;
 
 struct Keyword {
-  const char* tag;
+  std::string_view tag;
   const char* found_text;
   int implied_decimals;  // of the fixed field; -1 for the free-format azimuth
   float StationHeader::*value;
+  HeaderField StationHeader::*field;  // nullptr for the azimuth
 };
 
 // In the order of precedence when one line holds several keywords.
 const std::array<Keyword, 4> kKeywords{{
-    {">AZIMUTH", " getstathd: azimuth found: ", -1, &StationHeader::azimuth},
-    {">LATITUDE", " getstathd: latitude found: ", 4, &StationHeader::latitude},
-    {">LONGITUDE", " getstathd: longitude found: ", 4, &StationHeader::longitude},
-    {">ELEVATION", " getstathd: elev found: ", 1, &StationHeader::elevation},
+    {kAzimuthKeyword, " getstathd: azimuth found: ", -1, &StationHeader::azimuth, nullptr},
+    {kLatitudeKeyword, " getstathd: latitude found: ", 4, &StationHeader::latitude,
+     &StationHeader::latitude_field},
+    {kLongitudeKeyword, " getstathd: longitude found: ", 4, &StationHeader::longitude,
+     &StationHeader::longitude_field},
+    {kElevationKeyword, " getstathd: elev found: ", 1, &StationHeader::elevation,
+     &StationHeader::elevation_field},
 }};
 
 // The first keyword of the line that stands before its first "#", or -1.
@@ -49,17 +53,21 @@ int keyword_of(std::string_view line) {
   return -1;
 }
 
-std::optional<float> read_value(const Keyword& key, const std::string& line, std::size_t equals,
-                                const textio::InputFile& file) {
-  const std::string_view rest = std::string_view(line).substr(equals + 1);
-  if (key.implied_decimals < 0) {
-    if (textio::is_blank(rest)) {
-      throw IoFailure("getstathd: no value after \"=\" in the >AZIMUTH line of file " +
-                      file.name());
-    }
-    return textio::read_real_item(rest);
+std::optional<float> read_azimuth(std::string_view rest, const textio::InputFile& file) {
+  if (textio::is_blank(rest)) {
+    throw IoFailure("getstathd: no value after \"=\" in the >AZIMUTH line of file " +
+                    file.name());
   }
-  return textio::read_fixed_field(textio::fixed(rest, kFieldWidth), key.implied_decimals);
+  return textio::read_real_item(rest);
+}
+
+HeaderField read_field(const Keyword& key, std::string_view rest, std::size_t line) {
+  HeaderField field;
+  field.keyword = key.tag;
+  field.line = line;
+  field.text = textio::fixed(rest, kFieldWidth);
+  field.reading = textio::examine_fixed_field(field.text, key.implied_decimals);
+  return field;
 }
 
 }  // namespace
@@ -96,7 +104,15 @@ StationHeader getstathd(messages::Sink& sink, textio::InputFile& file) {
       continue;
     }
     found[static_cast<std::size_t>(k)] = true;
-    const std::optional<float> value = read_value(key, line, equals, file);
+    const std::string_view rest = std::string_view(line).substr(equals + 1);
+    std::optional<float> value;
+    if (key.field == nullptr) {
+      value = read_azimuth(rest, file);
+    } else {
+      HeaderField field = read_field(key, rest, file.line_number());
+      value = field.reading.value;
+      (value ? header.*key.field : header.unread) = std::move(field);
+    }
     if (!value) {
       sink.free(FreeLine() << "getstathd: unable to convert string to float:"
                           << std::string_view(line).substr(equals));

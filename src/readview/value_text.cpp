@@ -1,23 +1,13 @@
 #include "readview/value_text.hpp"
 
-#include <charconv>
-#include <stdexcept>
-#include <system_error>
-
 #include "readers/blocks.hpp"
+#include "textio/shortest_text.hpp"
 
 namespace kelva::readview {
 
-std::string shortest_text(float x) {
-  char text[32];  // "-1.17549435e-38" is the longest
-  const std::to_chars_result r = std::to_chars(text, text + sizeof text, x);
-  if (r.ec != std::errc()) throw std::length_error("no room for the text of a float");
-  return std::string(text, r.ptr);
-}
-
 std::string value_text(float x, std::string_view missing) {
   if (x == readers::MISSING) return std::string(missing);
-  return shortest_text(x);
+  return textio::shortest_text(x);
 }
 
 }  // namespace kelva::readview

@@ -85,6 +85,8 @@ class InputFile {
   bool read_line_led(std::string_view& line, const Leads& leads);
   /// The path given to open.
   const std::string& name() const { return name_; }
+  /// The number, from 1, of the line read last (0 before the first and after a rewind).
+  std::size_t line_number() const { return line_; }
 
  private:
   struct Line {

@@ -13,6 +13,7 @@
 #include "console/console.hpp"
 #include "driver/run_sites.hpp"
 #include "driver/stop.hpp"
+#include "readers/blocks.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/outcome.hpp"
 
@@ -179,6 +180,184 @@ TEST_F(CommandLineDataFiles, NamesBeyondTheLimitAreNotOpened) {
                 " Too many data files (at most 1000), not added >" + dir_ + "/s1.dat\n" +
                 " All data files opened: nfile =  1000\n",
             shown);
+}
+
+// The station header of one data file, h.dat, whose four lines are the canonical ones but for
+// those a case gives: what the list takes, and what it says on standard error.
+class StationHeaderFields : public DataFileList {
+ protected:
+  std::string file() const { return dir_ + "/h.dat"; }
+
+  // Takes h.dat holding `header` and a station line; gives the warnings.
+  std::string take_header(const std::string& header) {
+    std::ofstream(file()) << header << "h\n";
+    run_ = RunState{};
+    std::istringstream in;
+    std::ostringstream out, err;
+    console::Console con(in, out, err);
+    con.print_level = -1;
+    take_data_files(con, run_, {file()});
+    return err.str();
+  }
+  std::string warning(int line, const std::string& text) const {
+    return "kelva: warning: " + file() + " line " + std::to_string(line) + ": " + text + "\n";
+  }
+  // The cause of the position check's stop, or "" when it does not stop.
+  std::string stop_cause() {
+    std::istringstream in;
+    std::ostringstream out, err;
+    console::Console con(in, out, err);
+    try {
+      check_positions(con, run_);
+    } catch (const StopRun& stop) {
+      return stop.cause;
+    }
+    return "";
+  }
+};
+
+std::string header_with(int line, const std::string& replacement) {
+  std::string lines[] = {">AZIMUTH   =         0.0", ">LATITUDE  =     48.5000",
+                         ">LONGITUDE =    -81.5000", ">ELEVATION =       295.5"};
+  lines[line - 1] = replacement;
+  std::string header;
+  for (const std::string& l : lines) header += l + "\n";
+  return header;
+}
+
+TEST_F(StationHeaderFields, AValueReadOtherwiseThanWrittenIsKeptAndToldWithAHint) {
+  const std::string implied = " (a field without a decimal point has implied decimals): ";
+  const std::string blanks = " (blanks inside a field are ignored): ";
+  const std::string both =
+      " (blanks inside a field are ignored, and a field without a decimal point has implied "
+      "decimals): ";
+  const struct {
+    int line;  // 2 latitude, 3 longitude, 4 elevation
+    const char* text;
+    float value;
+    std::string warning;  // after "FILE line N: "; "" for none
+  } cases[] = {
+      {4, ">ELEVATION = 296", 29.6f,
+       "the >ELEVATION value \"296\" is read as 29.6 m" + implied + "write 296.0 for 296 m"},
+      {2, ">LATITUDE  = 48", 0.0048f,
+       "the >LATITUDE value \"48\" is read as 0.0048 degrees" + implied +
+           "write 48.0 for 48 degrees"},
+      {3, ">LONGITUDE = -81", -0.0081f,
+       "the >LONGITUDE value \"-81\" is read as -0.0081 degrees" + implied +
+           "write -81.0 for -81 degrees"},
+      {4, ">ELEVATION = 15E1", 15.0f,
+       "the >ELEVATION value \"15E1\" is read as 15 m" + implied + "write 15.0E1 for 150 m"},
+      // as written no position: the implied decimals are probably meant
+      {2, ">LATITUDE  = 485000", 48.5f,
+       "the >LATITUDE value \"485000\" is read as 48.5 degrees" + implied +
+           "write 48.5000 for 48.5 degrees"},
+      {2, ">LATITUDE  = 48 31 12", 48.3112f,
+       "the >LATITUDE value \"48 31 12\" is read as 48.3112 degrees" + both +
+           "if it means 48 degrees 31 minutes 12 seconds, write 48.5200"},
+      {3, ">LONGITUDE = -81 30.6", -8130.6f,
+       "the >LONGITUDE value \"-81 30.6\" is read as -8130.6 degrees" + blanks +
+           "if it means -81 degrees 30.6 minutes, write -81.5100"},
+      {3, ">LONGITUDE = - 81.5", -81.5f,
+       "the >LONGITUDE value \"- 81.5\" is read as -81.5 degrees" + blanks +
+           "write -81.5, without a blank after the sign"},
+      {3, ">LONGITUDE = - 81", -0.0081f,
+       "the >LONGITUDE value \"- 81\" is read as -0.0081 degrees" + both +
+           "write -81.0 for -81 degrees"},
+      // groupings that are no degrees, minutes and seconds
+      {2, ">LATITUDE  = 48.5 0", 48.5f,
+       "the >LATITUDE value \"48.5 0\" is read as 48.5 degrees" + blanks +
+           "write the number without blanks inside it"},
+      {2, ">LATITUDE  = 1 2 3 4", 0.1234f,
+       "the >LATITUDE value \"1 2 3 4\" is read as 0.1234 degrees" + both +
+           "write the number without blanks inside it and with a decimal point"},
+      {2, ">LATITUDE  = 48 75", 0.4875f,
+       "the >LATITUDE value \"48 75\" is read as 0.4875 degrees" + both +
+           "write the number without blanks inside it and with a decimal point"},
+      {4, ">ELEVATION = 29 6", 29.6f,
+       "the >ELEVATION value \"29 6\" is read as 29.6 m" + both +
+           "write the number without blanks inside it and with a decimal point"},
+      // read as written
+      {2, ">LATITUDE  = 48.5", 48.5f, ""},
+      {3, ">LONGITUDE =   -81.5    # west", -81.5f, ""},
+      {4, ">ELEVATION = 295.", 295.0f, ""},
+      {4, ">ELEVATION = 0", 0.0f, ""},
+      {2, ">LATITUDE  =     48.5000", 48.5f, ""},
+      {4, ">ELEVATION = 1.5E2", 150.0f, ""},
+      {4, ">ELEVATION = 1.5e+1", 15.0f, ""},
+  };
+  for (const auto& c : cases) {
+    const std::string err = take_header(header_with(c.line, c.text));
+    ASSERT_EQ(1u, run_.sites.size()) << c.text;
+    const edi::Position& p = run_.sites[0].position;
+    const float taken = c.line == 2 ? p.lat : c.line == 3 ? p.lon : p.elev;
+    EXPECT_EQ(c.value, taken) << c.text;
+    EXPECT_EQ(c.warning.empty() ? "" : warning(c.line, c.warning), err) << c.text;
+  }
+}
+
+// A keyword met again before the search has all four replaces the earlier value.
+TEST_F(StationHeaderFields, OnlyTheValueTakenCounts) {
+  const std::string rest = ">LATITUDE  = 48.5\n>LONGITUDE = -81.5\n";
+  EXPECT_EQ("", take_header(">ELEVATION = 296\n>AZIMUTH   = 0.0\n>ELEVATION = 296.0\n" + rest));
+  EXPECT_EQ(296.0f, run_.sites[0].position.elev);
+  EXPECT_EQ(warning(3, "the >ELEVATION value \"296\" is read as 29.6 m (a field without a "
+                       "decimal point has implied decimals): write 296.0 for 296 m"),
+            take_header(">ELEVATION = 296.0\n>AZIMUTH   = 0.0\n>ELEVATION = 296\n" + rest));
+  EXPECT_EQ(29.6f, run_.sites[0].position.elev);
+}
+
+TEST_F(StationHeaderFields, APositionThatDoesNotReadStopsTheRunSayingWhere) {
+  const std::string comment = "a comment must begin after the 12 characters that follow \"=\"";
+  const std::string one_number =
+      "the 12 characters that follow \"=\" must hold one number and blanks only";
+  const struct {
+    int line;
+    const char* text;
+    std::string cause;  // after "FILE line N: "
+  } cases[] = {
+      {2, ">LATITUDE  = 48.5 # GPS",
+       "the >LATITUDE value \"48.5 # GPS\" does not read: " + comment},
+      {3, ">LONGITUDE =  81.5W", "the >LONGITUDE value \"81.5W\" does not read: " + one_number +
+                                     " (a longitude west of Greenwich is negative)"},
+      {2, ">LATITUDE  = N48.5", "the >LATITUDE value \"N48.5\" does not read: " + one_number +
+                                    " (a latitude south of the equator is negative)"},
+      {2, ">LATITUDE  = 48.5.1", "the >LATITUDE value \"48.5.1\" does not read: " + one_number},
+      {3, ">LONGITUDE = 1E99", "the >LONGITUDE value \"1E99\" does not read: the number is "
+                               "beyond the range of a 4-byte real"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ("", take_header(header_with(c.line, c.text))) << c.text;
+    EXPECT_EQ(file() + " line " + std::to_string(c.line) + ": " + c.cause, stop_cause())
+        << c.text;
+  }
+  // Sites after it are counted as before.
+  take_header(header_with(2, ">LATITUDE  = 48.5 # GPS"));
+  run_.sites.push_back(run_.sites[0]);
+  run_.sites.push_back(run_.sites[0]);
+  EXPECT_EQ(file() + " line 2: the >LATITUDE value \"48.5 # GPS\" does not read: " + comment +
+                " (and 2 more sites with an error in lat or long)",
+            stop_cause());
+}
+
+TEST_F(StationHeaderFields, AFieldThatDoesNotReadWhereAValueStaysIsAWarning) {
+  EXPECT_EQ(warning(4, "the >ELEVATION value \"95.5 # m\" does not read: a comment must begin "
+                       "after the 12 characters that follow \"=\"; the elevation is taken as "
+                       "missing"),
+            take_header(header_with(4, ">ELEVATION = 95.5 # m")));
+  EXPECT_EQ(readers::MISSING, run_.sites[0].position.elev);
+  EXPECT_EQ("", stop_cause());
+
+  // A latitude met again that does not read ends the search before the longitude.
+  EXPECT_EQ(warning(3, "the >LATITUDE value \"48.6N\" does not read: the 12 characters that "
+                       "follow \"=\" must hold one number and blanks only (a latitude south of "
+                       "the equator is negative); the latitude of line 1, 48.5 degrees, is kept"),
+            take_header(">LATITUDE  = 48.5\n>AZIMUTH   = 0.0\n>LATITUDE  = 48.6N\n"
+                        ">LONGITUDE = -81.5\n>ELEVATION = 95.5\n"));
+  EXPECT_EQ(48.5f, run_.sites[0].position.lat);
+  EXPECT_EQ(file() + " line 3: the >LATITUDE value \"48.6N\" does not read: the 12 characters "
+                     "that follow \"=\" must hold one number and blanks only (a latitude south "
+                     "of the equator is negative)",
+            stop_cause());
 }
 
 TEST(PositionCheck, ReportsEverySiteWithoutPositionThenStops) {

@@ -27,6 +27,15 @@ bool operator==(const Values& a, const StationHeader& b) {
          a.elevation == b.elevation;
 }
 
+StationHeader header_of(const Values& v) {
+  StationHeader h;
+  h.azimuth = v.azimuth;
+  h.latitude = v.latitude;
+  h.longitude = v.longitude;
+  h.elevation = v.elevation;
+  return h;
+}
+
 std::string show(const StationHeader& h) {
   std::ostringstream os;
   os << h.azimuth << " " << h.latitude << " " << h.longitude << " " << h.elevation;
@@ -187,6 +196,49 @@ TEST_F(StationHeaderTest, UnreadableFixedFieldStopsTheSearch) {
   }
 }
 
+// What the driver needs to tell how a value was read: the line it was taken from, its field as
+// written and the reading of the field.
+TEST_F(StationHeaderTest, EachFixedFieldValueComesWithItsLineAndItsText) {
+  textio::InputFile& file = open_text(
+      "# site\n>AZIMUTH   = 0.0\n>ELEVATION =       296.0\n>LATITUDE  = 48 31 12   # GPS\n"
+      "SIT001\n>LONGITUDE =    -81.5000\n>LONGITUDE=-81\n");
+  for (int i = 0; i < 4; ++i) next_line();  // the search starts below the header and rewinds
+  const StationHeader h = getstathd(con_, file);
+  EXPECT_TRUE((Values{0.0f, 48.3112f, -0.0081f, 296.0f} == h)) << show(h);
+  const struct {
+    const HeaderField& field;
+    const char* keyword;
+    std::size_t line;
+    const char* text;
+    bool otherwise;
+  } cases[] = {
+      {h.latitude_field, ">LATITUDE", 4, " 48 31 12   ", true},
+      {h.longitude_field, ">LONGITUDE", 7, "-81         ", true},  // the later of two lines
+      {h.elevation_field, ">ELEVATION", 3, "       296.0", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.field.keyword, c.keyword);
+    EXPECT_EQ(c.field.line, c.line) << c.keyword;
+    EXPECT_EQ(c.field.text, c.text) << c.keyword;
+    EXPECT_EQ(c.field.reading.read_otherwise_than_written(), c.otherwise) << c.keyword;
+  }
+  EXPECT_EQ(h.unread.keyword, "");
+}
+
+TEST_F(StationHeaderTest, TheFieldThatDoesNotReadIsKeptApartFromTheValueTaken) {
+  const StationHeader h = getstathd(
+      con_, open_text(">ELEVATION = 95.5\n>AZIMUTH   = 0.0\n>ELEVATION = 95.5 # m\n"
+                      ">LATITUDE  = 48.5\n>LONGITUDE = -81.5\n"));
+  EXPECT_TRUE((Values{0.0f, M, M, 95.5f} == h)) << show(h);
+  EXPECT_EQ(h.elevation_field.line, 1u);
+  EXPECT_EQ(h.elevation_field.reading.value, 95.5f);
+  EXPECT_EQ(h.unread.keyword, ">ELEVATION");
+  EXPECT_EQ(h.unread.line, 3u);
+  EXPECT_EQ(h.unread.text, " 95.5 # m   ");
+  EXPECT_EQ(h.unread.reading.fault, textio::FieldFault::not_a_number);
+  EXPECT_EQ(h.latitude_field.keyword, "");  // not met: the search ended at line 3
+}
+
 TEST_F(StationHeaderTest, KeywordWithoutEqualsIsPassedOver) {
   const std::string text =
       ">AZIMUTH 5.0\n>LATITUDE 1.0\n>LONGITUDE 2.0\n>ELEVATION 3.0\n"
@@ -222,7 +274,7 @@ TEST_F(StationHeaderTest, WrittenLinesHaveTheCanonicalLayoutAndReadBack) {
   };
   for (const Values& v : cases) {
     const fs::path path = dir_ / ("written" + std::to_string(&v - cases) + ".dat");
-    StationHeader h{v.azimuth, v.latitude, v.longitude, v.elevation};
+    StationHeader h = header_of(v);
     {
       textio::OutputFile out;
       ASSERT_EQ(out.create_new(path.string()), 0);
@@ -233,6 +285,10 @@ TEST_F(StationHeaderTest, WrittenLinesHaveTheCanonicalLayoutAndReadBack) {
     ASSERT_EQ(file_.open(path.string()), 0);
     const StationHeader back = getstathd(con_, file_);
     EXPECT_TRUE(v == back) << show(back);
+    for (const HeaderField* f : {&back.latitude_field, &back.longitude_field,
+                                 &back.elevation_field}) {
+      EXPECT_FALSE(f->reading.read_otherwise_than_written()) << f->keyword << "[" << f->text << "]";
+    }
   }
   std::ifstream written(dir_ / "written0.dat");
   std::stringstream text;
@@ -247,7 +303,7 @@ TEST_F(StationHeaderTest, WrittenLinesHaveTheCanonicalLayoutAndReadBack) {
 
 TEST_F(StationHeaderTest, ValueTooWideForItsFieldIsWrittenAsAsterisks) {
   const fs::path path = dir_ / "wide.dat";
-  StationHeader h{0.0f, 12345678.0f, 1.0f, 2.0f};
+  StationHeader h = header_of({0.0f, 12345678.0f, 1.0f, 2.0f});
   textio::OutputFile out;
   ASSERT_EQ(out.create_new(path.string()), 0);
   wristathd(con_, out, h);
@@ -264,7 +320,7 @@ TEST_F(StationHeaderTest, ValueTooWideForItsFieldIsWrittenAsAsterisks) {
 
 TEST_F(StationHeaderTest, FailedWriteIsReportedAndMarksTheAzimuthMissing) {
   textio::OutputFile not_open;
-  StationHeader h{10.0f, 48.5f, -81.5f, 95.5f};
+  StationHeader h = header_of({10.0f, 48.5f, -81.5f, 95.5f});
   wristathd(con_, not_open, h);
   EXPECT_TRUE((Values{M, 48.5f, -81.5f, 95.5f} == h)) << show(h);
   EXPECT_EQ(con_.text(), "  wristathd: error writing header\n");
