@@ -104,7 +104,7 @@ void check_edi_names(RunState& run) {
 std::string edi_name(std::string_view fin) {
   std::string_view stem = textio::rstrip(fin);
   stem.remove_suffix(stem.size() < 4 ? stem.size() : 4);
-  return textio::fixed(std::string(stem) + ".edi", 80);
+  return textio::padded(std::string(stem) + ".edi", 80);
 }
 
 void check_edi_folders(const RunState& run) {

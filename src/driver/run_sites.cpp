@@ -20,6 +20,7 @@ namespace {
 
 using console::FreeLine;
 
+// Names are blank-padded to 80 characters at least, and never cut.
 constexpr std::size_t kNameLength = 80;
 
 void show_not_added(console::Console& con, std::string_view name) {
@@ -31,7 +32,7 @@ void show_not_added(console::Console& con, std::string_view name) {
 // header, and its information lines, which the EDI file will carry. Closes the file.
 void add_site(console::Console& con, RunState& run, console::Unit& unit, std::string_view name) {
   Site site;
-  site.fin = textio::fixed(name, kNameLength);
+  site.fin = textio::padded(name, kNameLength);
   site.station = readers::station_name(site.fin);
   if (con.at(1)) {
     con.free(FreeLine() << "file in >" << textio::rstrip(site.fin) << "   stat >"
@@ -65,7 +66,7 @@ void collect_data_files(console::Console& con, RunState& run) {
     }
     add_site(con, run, unit, name);
   }
-  run.last_name = textio::fixed(name, kNameLength);
+  run.last_name = textio::padded(name, kNameLength);
   show_count(con, run);
 }
 
@@ -77,10 +78,6 @@ void take_data_files(console::Console& con, RunState& run, const std::vector<std
     if (run.sites.size() >= static_cast<std::size_t>(MAXS)) {
       show_not_added(con, name);
       continue;
-    }
-    if (name.size() > kNameLength) {
-      throw IoFailure("cannot open data file " + name + ": the name is longer than " +
-                      std::to_string(kNameLength) + " characters");
     }
     if (const int rc = unit.in.open(name); rc != 0) {
       throw IoFailure("cannot open data file " + name + ": " + textio::open_error_text(rc));

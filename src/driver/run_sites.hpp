@@ -21,7 +21,7 @@ void collect_data_files(console::Console& con, RunState& run);
 /// Takes the data files named on the command line, in order, as if each had been answered to
 /// the data-file question (".dat" added to a name without a type), and shows the count line.
 /// Names beyond the MAXS-th are not opened: each gets the same message as in the dialogue. A
-/// name that cannot be opened (or is blank, or longer than 80 characters) ends the run
+/// name that cannot be opened (or is blank) ends the run
 /// (IoFailure). Leaves "stop" in `run.last_name`, as the dialogue does after STOP.
 void take_data_files(console::Console& con, RunState& run, const std::vector<std::string>& names);
 

@@ -25,8 +25,8 @@ constexpr int DATA_UNIT = 4;
 
 /// One data file of the list, its station and what the list read of it.
 struct Site {
-  std::string fin;      // data-file name, 80 characters, blank-padded
-  std::string fedi;     // EDI file name, 80 characters, blank-padded
+  std::string fin;      // data-file name, blank-padded to 80 characters, or longer
+  std::string fedi;     // EDI file name, blank-padded to 80 characters, or longer
   std::string station;  // 6 characters, case as in the name
   edi::Position position{readers::MISSING, readers::MISSING, readers::MISSING};
   std::vector<std::string> info_records;  // its information lines, 80 characters each
@@ -40,7 +40,7 @@ struct RunState {
   config::Settings settings;
   std::vector<std::string> types;  // the response-type list, 3 characters each
   std::vector<Site> sites;         // in entry order; at most MAXS
-  std::string last_name;           // what the data-file dialogue left in its name (80 characters)
+  std::string last_name;           // what the data-file dialogue left in its name (80 or more)
   bool plot = false;               // draw each EDI file written as an SVG picture beside it
   std::string picture_folder;      // the pictures' folder with a survey page; "": beside the EDI files
   bool replace = false;            // EDI files that exist already are replaced
