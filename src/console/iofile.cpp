@@ -178,6 +178,12 @@ int iofile(Console& con, int key, std::string_view question, Unit& unit, std::st
 int iofile(Console& con, int key, std::string_view question, Unit& unit, std::string& name,
            std::string_view type_when_none,
            const std::function<int(const std::string&)>& refusal) {
+  return iofile(con, key, question, unit, name, type_when_none, refusal, {});
+}
+
+int iofile(Console& con, int key, std::string_view question, Unit& unit, std::string& name,
+           std::string_view type_when_none, const std::function<int(const std::string&)>& refusal,
+           const std::function<int(textio::InputFile&)>& refusal_of_content) {
   if (key == 4) {
     unit.in.close();
     unit.out.close();
@@ -188,7 +194,11 @@ int iofile(Console& con, int key, std::string_view question, Unit& unit, std::st
                     if (refusal) {
                       if (const int status = refusal(path); status != 0) return status;
                     }
-                    return open_by_key(key, unit, path);
+                    const int status = open_by_key(key, unit, path);
+                    if (status != 0 || !refusal_of_content || !unit.in.is_open()) return status;
+                    const int refused = refusal_of_content(unit.in);
+                    if (refused != 0) unit.in.close();
+                    return refused;
                   });
 }
 

@@ -40,6 +40,12 @@ int iofile(Console& con, int key, std::string_view question, Unit& unit, std::st
 int iofile(Console& con, int key, std::string_view question, Unit& unit, std::string& name,
            std::string_view type_when_none, const std::function<int(const std::string&)>& refusal);
 
+/// The same, where `refusal_of_content` may turn down a file opened for reading by what it holds:
+/// its status, shown as a failed open of that name (the file is closed again), or 0 to keep it.
+int iofile(Console& con, int key, std::string_view question, Unit& unit, std::string& name,
+           std::string_view type_when_none, const std::function<int(const std::string&)>& refusal,
+           const std::function<int(textio::InputFile&)>& refusal_of_content);
+
 /// The name the dialogue makes of `answer` typed against `default_name` at its first question,
 /// without padding. Leading blanks are dropped; an answer beginning with a period is a new type
 /// for the default name; an answer without a period is taken up to its first blank and gets

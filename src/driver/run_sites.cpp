@@ -5,6 +5,7 @@
 
 #include "console/console.hpp"
 #include "console/iofile.hpp"
+#include "driver/data_file_kinds.hpp"
 #include "driver/stop.hpp"
 #include "readers/blocks.hpp"
 #include "readers/information_records.hpp"
@@ -58,7 +59,10 @@ void collect_data_files(console::Console& con, RunState& run) {
   std::string name;
   for (;;) {
     name = textio::fixed(".dat", kNameLength);
-    if (console::iofile(con, 2, "Give data filename (STOP to stop)", unit, name) == 1) break;
+    if (console::iofile(con, 2, "Give data filename (STOP to stop)", unit, name, {},
+                        data_file_name_refusal, data_file_content_refusal) == 1) {
+      break;
+    }
     if (run.sites.size() >= static_cast<std::size_t>(MAXS)) {
       show_not_added(con, name);
       unit.in.close();

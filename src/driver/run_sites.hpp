@@ -13,9 +13,10 @@ class Console;
 namespace kelva::driver {
 
 /// Asks for data files (default type ".dat") until STOP, an empty answer or a file that could
-/// not be opened; reads each station header and information lines and closes the file. Answers beyond the MAXS-th
-/// file are not added: each gets a message, and the dialogue goes on. Leaves what the dialogue
-/// left in its name in `run.last_name` and shows the count line.
+/// not be opened (an EDI file, or a name an EDI file cannot carry, is a failed open and asked
+/// for again); reads each station header and information lines and closes the file. Answers
+/// beyond the MAXS-th file are not added: each gets a message, and the dialogue goes on. Leaves
+/// what the dialogue left in its name in `run.last_name` and shows the count line.
 void collect_data_files(console::Console& con, RunState& run);
 
 /// Takes the data files named on the command line, in order, as if each had been answered to
