@@ -1,11 +1,9 @@
 #include "driver/data_file_kinds.hpp"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 
 #include "console/iofile.hpp"
-#include "readers/edi_head.hpp"
+#include "readers/input_kind.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/text_file.hpp"
 
@@ -14,19 +12,6 @@ namespace kelva::driver {
 namespace {
 
 bool is_control(unsigned char c) { return c < 32 || c == 127; }
-
-bool is_folder(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-// A look at the start of the file, before the list reads it.
-bool is_edi_file(const std::string& path) {
-  constexpr std::size_t kLook = 4096;
-  textio::InputFile file;
-  file.read_at_open(kLook);
-  return file.open(path) == 0 && readers::begins_as_edi_file(file);
-}
 
 // What in `name` an EDI file cannot carry, first found: "a quote", "a newline", "a control
 // character"; empty when nothing.
@@ -79,19 +64,16 @@ std::optional<std::string> data_files_refusal(const std::vector<std::string>& gi
     }
     const std::size_t first = typed.find_first_not_of(' ');
     const std::string as_given(textio::rstrip(std::string_view(typed).substr(first)));
-    std::string folder;
-    if (is_folder(name)) {
-      folder = name;
-    } else if (struct stat info {}; ::stat(name.c_str(), &info) != 0 && is_folder(as_given)) {
-      folder = as_given;  // "raw" for raw/, when raw.dat is not there
-    }
-    if (!folder.empty()) {
-      return folder + " is a folder, not a data file; give its data files: " +
-             its_data_files(folder);
-    }
-    if (is_edi_file(name)) {
-      return name + " is an EDI file, not a data file; kelva-plot draws EDI files: kelva-plot " +
-             name;
+    const std::optional<readers::NotADataFile> none = readers::not_a_data_file(name, as_given);
+    if (!none) continue;
+    switch (none->kind) {
+      case readers::InputKind::folder:
+        return none->name + " is a folder, not a data file; give its data files: " +
+               its_data_files(none->name);
+      case readers::InputKind::edi_file:
+        return none->name +
+               " is an EDI file, not a data file; kelva-plot draws EDI files: kelva-plot " +
+               none->name;
     }
   }
   return std::nullopt;

@@ -1,4 +1,4 @@
-#include "readers/edi_head.hpp"
+#include "readers/input_kind.hpp"
 
 #include <gtest/gtest.h>
 
