@@ -113,7 +113,8 @@ std::optional<std::string> take(const kelva::cli::Option& option, const std::str
   }
 }
 
-// The operands as a request: the data file, then its types.
+// The operands as a request: the data file, then its types. A data file that is a folder or an
+// EDI file is a usage error, found before anything is read.
 std::variant<kelva::readview::StationRequest, kelva::cli::UsageError> request_of(
     const std::vector<std::string>& operands, const Settings& settings) {
   kelva::readview::StationRequest request;
@@ -126,6 +127,9 @@ std::variant<kelva::readview::StationRequest, kelva::cli::UsageError> request_of
     if (type.size() != kTypeLength || !is_letters(type)) {
       return kelva::cli::UsageError{"type '" + type + "' is not a code of three letters"};
     }
+  }
+  if (std::optional<std::string> reason = kelva::readview::data_file_refusal(request.data_file)) {
+    return kelva::cli::UsageError{std::move(*reason)};
   }
   request.station = settings.station;
   request.layout = settings.layout;

@@ -2,6 +2,7 @@
 
 #include "config/dates.hpp"
 #include "config/lines.hpp"
+#include "config/text_warning.hpp"
 #include "console/console.hpp"
 #include "console/pinput.hpp"
 #include "textio/fixed_text.hpp"
@@ -26,11 +27,16 @@ Settings create_config(console::Console& con, std::string& out) {
       case ConfigKind::text:
       case ConfigKind::date: {
         SettingText& value = settings.*line.text;
-        value.len = getline(con, line.question, value.text);
+        bool cut = false;
+        value.len = getline(con, line.question, value.text, &cut);
         if (line.kind == ConfigKind::date) {
           while (chkdat(con, value.text, value.len) > 0) {
-            value.len = getline(con, line.question, value.text);
+            value.len = getline(con, line.question, value.text, &cut);
           }
+        }
+        if (cut) {
+          warn_text_cut(con, "the answer for " + std::string(setting_name(line)),
+                        "kelva.cfg and the EDI files", value);
         }
         record += value.text;
         break;

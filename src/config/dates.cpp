@@ -22,11 +22,12 @@ std::optional<int> date_part(std::string_view part) {
 
 }  // namespace
 
-int getline(console::Console& con, std::string_view question, std::string& value) {
+int getline(console::Console& con, std::string_view question, std::string& value, bool* cut) {
   value.assign(value.size(), ' ');
-  console::tin(con, question, value);
+  const bool was_cut = console::tin(con, question, value);
+  if (cut != nullptr) *cut = was_cut;
   const int len = console::trunc(con, value);
-  console::shiftup(con, value);
+  console::shiftup(con, value, textio::letter_upper_code);
   return len;
 }
 

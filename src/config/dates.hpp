@@ -11,9 +11,12 @@ class Console;
 
 namespace kelva::config {
 
-/// Asks `question` with a blank default and puts the answer into `value` (its length kept),
-/// left-justified and in capitals. Returns the length of the answer's non-blank part.
-int getline(console::Console& con, std::string_view question, std::string& value);
+/// Asks `question` with a blank default and puts the answer into `value` (its length kept, cut
+/// never inside a UTF-8 character), left-justified and in capitals: its small letters a-z become
+/// capitals, and every other byte stays as typed (an é too). Returns the length of the answer's
+/// non-blank part; `cut`, when given, tells whether the answer was longer than `value`.
+int getline(console::Console& con, std::string_view question, std::string& value,
+            bool* cut = nullptr);
 
 /// Checks a date mm/dd/yy (`len` is its non-blank length, shown in the trace only).
 /// 0: accepted; 1: wrong month, or parts that do not read as whole numbers; 2: wrong day.

@@ -2,9 +2,11 @@
 
 #include "config/dates.hpp"
 #include "config/lines.hpp"
+#include "config/text_warning.hpp"
 #include "console/console.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/outcome.hpp"
+#include "textio/utf8_cut.hpp"
 
 namespace kelva::config {
 
@@ -12,21 +14,22 @@ namespace {
 
 constexpr std::size_t kRecord = 80;
 
-std::string next_record(textio::InputFile& file, int number) {
-  std::string record;
-  if (!file.read_record(record, kRecord)) {
-    throw IoFailure(kConfigName + " ends before line " + std::to_string(number) +
+// Line `number` of `file`, whole; the failures name the file the settings come from.
+std::string next_line(textio::InputFile& file, int number) {
+  std::string_view line;
+  if (!file.read_line(line)) {
+    throw IoFailure(file.name() + " ends before line " + std::to_string(number) +
                     ": it must hold 17 lines");
   }
-  return record;
+  return std::string(line);
 }
 
-bool logical_value(const std::string& record, int number) {
+bool logical_value(const textio::InputFile& file, const std::string& record, int number) {
   switch (record[10]) {
     case 'T': case 't': return true;
     case 'F': case 'f': return false;
     default:
-      throw IoFailure(kConfigName + " line " + std::to_string(number) +
+      throw IoFailure(file.name() + " line " + std::to_string(number) +
                       ": expected T or F in column 11, found >" +
                       std::string(textio::rstrip(record)) + "<");
   }
@@ -43,20 +46,26 @@ std::string show_old_version(console::Console& con, const std::string& found) {
   return which.str().substr(1);
 }
 
-// Asks for a rejected date until it is accepted; the file keeps what it holds.
-void correct_date(console::Console& con, const ConfigLine& line, SettingText& date) {
+// Asks for a rejected date until it is accepted; the file keeps what it holds. Gives nothing
+// for a date accepted as read, else whether the answer accepted was cut to its 16 characters.
+std::optional<bool> correct_date(console::Console& con, const ConfigLine& line,
+                                 SettingText& date) {
+  std::optional<bool> cut;
   while (chkdat(con, date.text, date.len) != 0) {
     con.prompt(line.correction, line.correction.substr(0, line.correction.rfind(" >")));
-    date.text = textio::fixed(con.read_answer(), 16);
+    const std::string answer = con.read_answer();
+    cut = textio::rstrip(answer).size() > kSettingTextLength;
+    date.text = textio::text_field(answer, kSettingTextLength);
     date.len = console::trunc(con, date.text);
   }
+  return cut;
 }
 
 }  // namespace
 
 std::optional<Settings> read_config(console::Console& con, textio::InputFile& file,
                                     std::string* old_version) {
-  const std::string found = next_record(file, 1).substr(10, 4);
+  const std::string found = textio::fixed(next_line(file, 1), kRecord).substr(10, 4);
   if (found != textio::fixed(kConfigFormatVersion, 4)) {
     const std::string which = show_old_version(con, found);
     if (old_version != nullptr) *old_version = which;
@@ -65,11 +74,12 @@ std::optional<Settings> read_config(console::Console& con, textio::InputFile& fi
 
   Settings settings;
   for (const ConfigLine& line : kConfigLines) {
-    const std::string record = next_record(file, line.number);
+    const std::string whole = next_line(file, line.number);
+    const std::string record = textio::fixed(whole, kRecord);
     if (con.at(1)) con.free(console::FreeLine() << line.echo << textio::rstrip(record));
     switch (line.kind) {
       case ConfigKind::logical:
-        settings.*line.flag = logical_value(record, line.number);
+        settings.*line.flag = logical_value(file, record, line.number);
         if (line.flag == &Settings::multiedi && !settings.multiedi) {
           con.free(console::FreeLine() << "Multiple sites in one EDI file no longer "
                                        << "supported as WinGLink cannot handle them");
@@ -79,9 +89,17 @@ std::optional<Settings> read_config(console::Console& con, textio::InputFile& fi
       case ConfigKind::text:
       case ConfigKind::date: {
         SettingText& value = settings.*line.text;
-        value.text = record.substr(10, 16);
+        value.text = textio::text_field(std::string_view(whole).substr(10), kSettingTextLength);
         value.len = console::trunc(con, value.text);
-        if (line.kind == ConfigKind::date) correct_date(con, line, value);
+        const std::optional<bool> corrected =
+            line.kind == ConfigKind::date ? correct_date(con, line, value) : std::nullopt;
+        const std::string name(setting_name(line));
+        if (corrected) {
+          if (*corrected) warn_text_cut(con, "the answer for " + name, "the EDI files", value);
+        } else if (textio::rstrip(whole).size() > kTextLabelLength + kSettingTextLength) {
+          warn_text_cut(con, file.name() + " line " + std::to_string(line.number) + ": " + name,
+                        "the EDI files", value);
+        }
         break;
       }
       case ConfigKind::edifile: {

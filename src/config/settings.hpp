@@ -6,10 +6,13 @@
 
 namespace kelva::config {
 
+/// The length of a setting text: the EDI files keep no more of it.
+constexpr std::size_t kSettingTextLength = 16;
+
 /// A 16-character setting text, blank-padded and left-justified, with the length of its
 /// non-blank part.
 struct SettingText {
-  std::string text = std::string(16, ' ');
+  std::string text = std::string(kSettingTextLength, ' ');
   int len = 0;
   std::string_view value() const { return std::string_view(text).substr(0, len); }
 };

@@ -1,5 +1,6 @@
-// The file-open dialogue: the name travels in the caller's fixed-length text, holding the default
-// on entry (a type such as ".dat", or a full name) and the name opened on return.
+// The file-open dialogue: the name travels in the caller's blank-padded text, holding the default
+// on entry (a type such as ".dat", or a full name) and the name opened on return; a longer name
+// makes the text longer, for a name is never cut.
 #include "console/iofile.hpp"
 
 #include <string>
@@ -12,7 +13,7 @@ namespace kelva::console {
 namespace {
 
 constexpr std::size_t kTypeLength = 10;
-constexpr std::size_t kTypedLength = 80;
+constexpr std::size_t kTypedLength = 80;  // the answer's text: blank-padded to it at least
 constexpr std::size_t kTypePromptLength = 132;
 
 // Whether a default or an answer is a type (".dat") rather than a name: it begins with a
@@ -25,7 +26,8 @@ bool is_type(std::string_view name) {
 std::string question_line(std::string_view question, const std::string& name) {
   std::string line;
   if (is_type(name)) {
-    line = std::string(question) + " [default type: " + textio::fixed(name, kTypeLength) + "]";
+    line = std::string(question) + " [default type: " +
+           textio::padded(textio::rstrip(name), kTypeLength) + "]";
     line = std::string(textio::rstrip(textio::fixed(line, kTypePromptLength)));
   } else if (textio::is_blank(name)) {
     line = std::string(question);
@@ -52,12 +54,12 @@ std::size_t base_start(std::string_view name) {
 std::size_t type_start(std::string_view name) { return name.find('.', base_start(name)); }
 
 // The type an answer without a period receives against the default `name` (left-justified) on
-// entry. A default type (".dat") gives its first 10 characters, blank-padded. A full name gives
+// entry. A default type (".dat") gives itself, blank-padded to 10 characters. A full name gives
 // its own type, its base name's part from its first period on, and nothing when it has no
 // period: against "data/site01t.dat" the answer site02t opens site02t.dat, against "stop" KAP01t
 // opens KAP01t.
 std::string default_type_of(const std::string& name) {
-  if (is_type(name)) return textio::fixed(name, kTypeLength);
+  if (is_type(name)) return textio::padded(textio::rstrip(name), kTypeLength);
   const std::string_view text = textio::rstrip(name);
   const std::size_t period = type_start(text);
   return period == std::string_view::npos ? std::string() : std::string(text.substr(period));
@@ -74,7 +76,7 @@ std::string completed(std::string_view typed, std::string_view name,
     // The default name without its type; nothing when it has no type.
     const std::size_t period = type_start(name);
     const std::string_view stem = name.substr(0, period == std::string_view::npos ? 0 : period);
-    answer = std::string(textio::rstrip(textio::fixed(std::string(stem) + answer, kTypedLength)));
+    answer = std::string(stem) + answer;
   }
   if (answer.empty()) return std::string(textio::rstrip(name));
   if (answer.find('.') == std::string::npos) {
@@ -126,7 +128,7 @@ int dialogue(Console& con, int key, std::string_view question, int unit_number, 
     if (default_is_type) default_type = default_type_of(name);
     if (asks) {
       con.prompt(question_line(question, name), question);
-      typed = textio::fixed(con.read_answer(), kTypedLength);
+      typed = textio::padded(con.read_answer(), kTypedLength);
     }
     trunc(con, typed);
     if (con.at(3)) con.free(FreeLine() << "iofile: key, filein =>" << key << typed);
@@ -143,7 +145,7 @@ int dialogue(Console& con, int key, std::string_view question, int unit_number, 
       name.assign(length, ' ');
       return 1;
     }
-    name = textio::fixed(completed(typed, name, default_type), length);
+    name = textio::padded(completed(typed, name, default_type), length);
 
     const std::string_view name_text = textio::rstrip(name);
     if (name_text == "NULL" || name_text == "null") return 0;
@@ -176,6 +178,12 @@ int iofile(Console& con, int key, std::string_view question, Unit& unit, std::st
 int iofile(Console& con, int key, std::string_view question, Unit& unit, std::string& name,
            std::string_view type_when_none,
            const std::function<int(const std::string&)>& refusal) {
+  return iofile(con, key, question, unit, name, type_when_none, refusal, {});
+}
+
+int iofile(Console& con, int key, std::string_view question, Unit& unit, std::string& name,
+           std::string_view type_when_none, const std::function<int(const std::string&)>& refusal,
+           const std::function<int(textio::InputFile&)>& refusal_of_content) {
   if (key == 4) {
     unit.in.close();
     unit.out.close();
@@ -186,7 +194,11 @@ int iofile(Console& con, int key, std::string_view question, Unit& unit, std::st
                     if (refusal) {
                       if (const int status = refusal(path); status != 0) return status;
                     }
-                    return open_by_key(key, unit, path);
+                    const int status = open_by_key(key, unit, path);
+                    if (status != 0 || !refusal_of_content || !unit.in.is_open()) return status;
+                    const int refused = refusal_of_content(unit.in);
+                    if (refused != 0) unit.in.close();
+                    return refused;
                   });
 }
 

@@ -25,8 +25,9 @@ struct Unit {
 
 /// The dialogue and open of `key` (1 create a new file for writing into unit.out; 2, 3 and 5
 /// open an existing file for reading into unit.in; 4 close the unit; any other key opens nothing).
-/// `question` blank opens `name` without asking. `name` (fixed length, usually 80) holds the
-/// default on entry and the name opened, or the marker, on return. Returns 0 when the file is
+/// `question` blank opens `name` without asking. `name` (blank-padded, usually to 80) holds the
+/// default on entry and the name opened, or the marker, on return, padded to its length on entry
+/// and kept whole when it is longer. Returns 0 when the file is
 /// open (or the name came out NULL/null), 1 for STOP/stop, an empty answer to a default type,
 /// a blank name, a failed open with a blank question, or four failed opens.
 /// `type_when_none` is the type an answer without a period gets when the default gives none (a
@@ -39,12 +40,18 @@ int iofile(Console& con, int key, std::string_view question, Unit& unit, std::st
 int iofile(Console& con, int key, std::string_view question, Unit& unit, std::string& name,
            std::string_view type_when_none, const std::function<int(const std::string&)>& refusal);
 
+/// The same, where `refusal_of_content` may turn down a file opened for reading by what it holds:
+/// its status, shown as a failed open of that name (the file is closed again), or 0 to keep it.
+int iofile(Console& con, int key, std::string_view question, Unit& unit, std::string& name,
+           std::string_view type_when_none, const std::function<int(const std::string&)>& refusal,
+           const std::function<int(textio::InputFile&)>& refusal_of_content);
+
 /// The name the dialogue makes of `answer` typed against `default_name` at its first question,
 /// without padding. Leading blanks are dropped; an answer beginning with a period is a new type
 /// for the default name; an answer without a period is taken up to its first blank and gets
 /// the default type: a default that is a type (".dat") gives itself, a full name its part from
 /// the first period on, a name without a period nothing. A blank answer gives the default.
-/// STOP and NULL mean nothing here, and the answer is not cut to the dialogue's 80 characters.
+/// STOP and NULL mean nothing here.
 std::string completed_name(std::string_view answer, std::string_view default_name);
 
 /// The lines of `iofile` opening `name` (as it stands, without a question) on unit

@@ -2,7 +2,6 @@
 // and how the answer's first item is converted.
 #include "console/pinput.hpp"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -10,11 +9,13 @@
 #include "textio/fixed_text.hpp"
 #include "textio/free_format.hpp"
 #include "textio/general_notation.hpp"
+#include "textio/utf8_cut.hpp"
 
 namespace kelva::console {
 namespace {
 
-constexpr std::size_t kDefaultLength = 80;
+// A number is read from the first 133 characters of its answer line; a text or a name from all
+// of it.
 constexpr std::size_t kAnswerLength = 133;
 
 enum class Conversion { stored, format_error };
@@ -37,11 +38,14 @@ std::string question_line(std::string_view question, std::string_view shown_defa
 // Asks until the answer is blank (the value stays), gives no item, or converts.
 // `make_default` gives the default as shown; `convert` receives the left-justified answer line.
 template <typename MakeDefault, typename Convert>
-void pinput(Console& con, std::string_view question, MakeDefault make_default, Convert convert) {
+void pinput(Console& con, std::string_view question, MakeDefault make_default, Convert convert,
+            bool whole_line = false) {
   for (;;) {
     const std::string shown_default = make_default();
     con.prompt(question_line(question, shown_default), question);
-    std::string answer = textio::fixed(con.read_answer(), kAnswerLength);
+    const std::string line = con.read_answer();
+    std::string answer = whole_line ? textio::padded(line, kAnswerLength)
+                                    : textio::fixed(line, kAnswerLength);
     if (trunc(con, answer) == 0) return;
     if (convert(answer) == Conversion::stored) return;
     con.free(FreeLine() << "***** Format error: try again *****");
@@ -59,20 +63,38 @@ Conversion convert_item(std::string_view answer, T& value, Parse parse) {
   return Conversion::stored;
 }
 
-}  // namespace
-
-void tin(Console& con, std::string_view question, std::string& value) {
+// The text question: the default is the value's non-blank part, `store` keeps the answer.
+template <typename Store>
+void text_question(Console& con, std::string_view question, std::string& value, Store store) {
   pinput(
       con, question,
       [&] {
         const int n = trunc(con, value);
         if (n == 0) return std::string(" ");
-        return value.substr(0, std::min(static_cast<std::size_t>(n), kDefaultLength));
+        return value.substr(0, static_cast<std::size_t>(n));
       },
       [&](std::string_view answer) {
-        value = textio::fixed(answer, value.size());
+        store(answer);
         return Conversion::stored;
-      });
+      },
+      true);
+}
+
+}  // namespace
+
+bool tin(Console& con, std::string_view question, std::string& value) {
+  bool cut = false;
+  text_question(con, question, value, [&](std::string_view answer) {
+    cut = textio::rstrip(answer).size() > value.size();
+    value = textio::text_field(answer, value.size());
+  });
+  return cut;
+}
+
+void tin_name(Console& con, std::string_view question, std::string& value) {
+  text_question(con, question, value, [&](std::string_view answer) {
+    value = textio::padded(textio::rstrip(answer), value.size());
+  });
 }
 
 void lin(Console& con, std::string_view question, bool& value) {

@@ -10,8 +10,12 @@ namespace kelva::console {
 class Console;
 
 /// Asks for a text. `value` keeps its length (its size()); it is left-justified before the
-/// question is shown, and receives the left-justified answer cut or padded to its length.
-void tin(Console& con, std::string_view question, std::string& value);
+/// question is shown, and receives the left-justified answer cut to its length (never inside a
+/// UTF-8 character) or padded to it. True when the answer was cut.
+bool tin(Console& con, std::string_view question, std::string& value);
+/// Asks for a name as `tin` asks for a text, but a longer answer is kept whole: `value` receives
+/// the answer blank-padded to its length, or longer.
+void tin_name(Console& con, std::string_view question, std::string& value);
 /// Asks for a logical (T/F, .TRUE., false ...).
 void lin(Console& con, std::string_view question, bool& value);
 /// Asks for a 4-byte integer.

@@ -14,7 +14,7 @@ namespace {
 using console::Console;
 using console::FreeLine;
 
-// A file name typed in the dialogue gets room for the longest name the program keeps.
+// A file name typed in the dialogue is blank-padded to 80 characters at least.
 constexpr std::size_t kNameLength = 80;
 constexpr std::size_t kMaxExtension = 20;
 
@@ -53,21 +53,19 @@ DialogueResult mtread_dialogue(Console& con, console::Unit& unit, std::string fi
   result.type = type;
   const auto end = [&](DialogueEnd how) { return ended(result, how, fin, stat); };
 
-  if (fin.size() < kNameLength) fin = textio::fixed(fin, kNameLength);
+  fin = textio::padded(fin, kNameLength);
   const int default_length = console::trunc(con, fin);
   std::string extension;  // a default such as ".dat" completes a name typed without one
   if (fin[0] == '.' && default_length <= 4) {
     extension = fin.substr(0, std::min(static_cast<std::size_t>(default_length), kMaxExtension));
   }
-  console::tin(con, "Give mt datafile (\"stop\"=stop; \"0\"=no file)", fin);
+  console::tin_name(con, "Give mt datafile (\"stop\"=stop; \"0\"=no file)", fin);
   const std::string_view answer = textio::rstrip(fin);
   if (answer == "0") return end(DialogueEnd::no_file);
   if (answer == "stop") return end(DialogueEnd::stopped);
   if (fin.find('.') == std::string::npos && !extension.empty()) {
     const int n = console::trunc(con, fin);
-    const std::size_t room = fin.size() - static_cast<std::size_t>(n);
-    const std::size_t taken = std::min(room, extension.size());
-    fin.replace(static_cast<std::size_t>(n), taken, extension, 0, taken);
+    fin = textio::padded(fin.substr(0, static_cast<std::size_t>(n)) + extension, fin.size());
     if (n > 1) stat = station_from_name(con, fin, n);
   }
 

@@ -24,7 +24,7 @@ DialogueResult tfread_dialogue(Console& con, console::Unit& unit, std::string fi
   const auto end = [&](DialogueEnd how) { return ended(result, how, fin, stat); };
 
   for (;;) {
-    console::tin(con, "Give TF datafile (\"STOP\"=stop; \"0\"=no file) >", fin);
+    console::tin_name(con, "Give TF datafile (\"STOP\"=stop; \"0\"=no file) >", fin);
     if (is_marker(fin, "0")) return end(DialogueEnd::no_file);
     if (is_marker(fin, "STOP")) return end(DialogueEnd::stopped);
     if (unit.in.open(std::string(textio::rstrip(fin))) == 0) break;

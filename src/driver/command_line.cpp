@@ -1,5 +1,7 @@
 #include "driver/command_line.hpp"
 
+#include "driver/data_file_kinds.hpp"
+
 #include "textio/free_format.hpp"
 #include "version/program_version.hpp"
 
@@ -125,6 +127,11 @@ std::variant<CommandLine, UsageError> parse_command_line(const std::vector<std::
     return UsageError{std::to_string(line.data_files.size()) +
                       " data files given; a run converts at most " +
                       std::to_string(kMostDataFiles)};
+  }
+  if (line.action == CommandLine::Action::convert) {
+    if (std::optional<std::string> reason = data_files_refusal(line.data_files)) {
+      return UsageError{std::move(*reason)};
+    }
   }
   return line;
 }

@@ -49,7 +49,8 @@ constexpr std::size_t kMostDataFiles = 1000;
 /// short option takes its value from the rest of its argument or from the next one (-p2,
 /// -p 2), a long one after "=" or from the next argument. The last print level given counts.
 /// --help and --version end the parse: what follows them is not looked at. More than
-/// kMostDataFiles data files are a usage error.
+/// kMostDataFiles data files are a usage error, and so is a data file that is a folder, an EDI
+/// file or a name an EDI file cannot carry (data_files_refusal).
 std::variant<CommandLine, UsageError> parse_command_line(const std::vector<std::string>& args);
 
 /// The same for the arguments of main.

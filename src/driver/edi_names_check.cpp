@@ -109,8 +109,14 @@ void check_edi_names(RunState& run) {
 
 std::string edi_name(std::string_view fin) {
   std::string_view stem = textio::rstrip(fin);
-  stem.remove_suffix(stem.size() < 4 ? stem.size() : 4);
-  return textio::fixed(std::string(stem) + ".edi", 80);
+  const std::size_t slash = stem.rfind('/');
+  const std::size_t base = slash == std::string_view::npos ? 0 : slash + 1;
+  // A period that begins the base name (".hidden") starts no type.
+  if (const std::size_t period = stem.rfind('.');
+      period != std::string_view::npos && period > base) {
+    stem = stem.substr(0, period);
+  }
+  return textio::padded(std::string(stem) + ".edi", 80);
 }
 
 void check_edi_folders(const RunState& run) {

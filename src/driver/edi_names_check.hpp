@@ -18,9 +18,10 @@ namespace kelva::driver {
 /// them, the first ten of each kind and how many more.
 void check_edi_names(RunState& run);
 
-/// The EDI file name of a data file: `fin` without trailing blanks, less its last four
-/// characters (normally ".dat"), followed by ".edi"; blank-padded to 80. The EDI file thus lies
-/// beside its data file.
+/// The EDI file name of a data file: `fin` without trailing blanks, its type (the part of its
+/// base name from the last period on, ".dat" or ".mt") replaced by ".edi"; a base name without
+/// a period, or whose only period begins it, gets ".edi" added. Blank-padded to 80 characters,
+/// a longer name kept whole. The EDI file thus lies beside its data file.
 std::string edi_name(std::string_view fin);
 
 /// Makes sure that a file can be created in the folder of every site's EDI file, by creating

@@ -6,6 +6,7 @@
 #include "console/console.hpp"
 #include "console/iofile.hpp"
 #include "driver/header_warnings.hpp"
+#include "driver/data_file_kinds.hpp"
 #include "driver/stop.hpp"
 #include "readers/blocks.hpp"
 #include "readers/information_records.hpp"
@@ -21,6 +22,7 @@ namespace {
 
 using console::FreeLine;
 
+// Names are blank-padded to 80 characters at least, and never cut.
 constexpr std::size_t kNameLength = 80;
 
 void show_not_added(console::Console& con, std::string_view name) {
@@ -33,7 +35,7 @@ void show_not_added(console::Console& con, std::string_view name) {
 // the header's values read otherwise than written, at every print level.
 void add_site(console::Console& con, RunState& run, console::Unit& unit, std::string_view name) {
   Site site;
-  site.fin = textio::fixed(name, kNameLength);
+  site.fin = textio::padded(name, kNameLength);
   site.station = readers::station_name(site.fin);
   if (con.at(1)) {
     con.free(FreeLine() << "file in >" << textio::rstrip(site.fin) << "   stat >"
@@ -62,7 +64,10 @@ void collect_data_files(console::Console& con, RunState& run) {
   std::string name;
   for (;;) {
     name = textio::fixed(".dat", kNameLength);
-    if (console::iofile(con, 2, "Give data filename (STOP to stop)", unit, name) == 1) break;
+    if (console::iofile(con, 2, "Give data filename (STOP to stop)", unit, name, {},
+                        data_file_name_refusal, data_file_content_refusal) == 1) {
+      break;
+    }
     if (run.sites.size() >= static_cast<std::size_t>(MAXS)) {
       show_not_added(con, name);
       run.left_out.emplace_back(textio::rstrip(name));
@@ -71,7 +76,7 @@ void collect_data_files(console::Console& con, RunState& run) {
     }
     add_site(con, run, unit, name);
   }
-  run.last_name = textio::fixed(name, kNameLength);
+  run.last_name = textio::padded(name, kNameLength);
   show_count(con, run);
 }
 
@@ -83,10 +88,6 @@ void take_data_files(console::Console& con, RunState& run, const std::vector<std
     if (run.sites.size() >= static_cast<std::size_t>(MAXS)) {
       show_not_added(con, name);
       continue;
-    }
-    if (name.size() > kNameLength) {
-      throw IoFailure("cannot open data file " + name + ": the name is longer than " +
-                      std::to_string(kNameLength) + " characters");
     }
     if (const int rc = unit.in.open(name); rc != 0) {
       throw IoFailure("cannot open data file " + name + ": " + textio::open_error_text(rc));

@@ -26,8 +26,8 @@ constexpr int DATA_UNIT = 4;
 
 /// One data file of the list, its station and what the list read of it.
 struct Site {
-  std::string fin;      // data-file name, 80 characters, blank-padded
-  std::string fedi;     // EDI file name, 80 characters, blank-padded
+  std::string fin;      // data-file name, blank-padded to 80 characters, or longer
+  std::string fedi;     // EDI file name, blank-padded to 80 characters, or longer
   std::string station;  // 6 characters, case as in the name
   edi::Position position{readers::MISSING, readers::MISSING, readers::MISSING};
   std::string position_cause;             // why a latitude or longitude field did not read
@@ -45,7 +45,7 @@ struct RunState {
   std::vector<std::string> types;  // the response-type list, 3 characters each
   std::vector<Site> sites;         // in entry order; at most MAXS
   std::vector<std::string> left_out;  // data files answered beyond the MAXS-th, not converted
-  std::string last_name;           // what the data-file dialogue left in its name (80 characters)
+  std::string last_name;           // what the data-file dialogue left in its name (80 or more)
   bool plot = false;               // draw each EDI file written as an SVG picture beside it
   std::string picture_folder;      // the pictures' folder with a survey page; "": beside the EDI files
   bool replace = false;            // EDI files that exist already are replaced

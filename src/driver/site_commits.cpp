@@ -111,7 +111,7 @@ void SiteCommits::put_out(Entry& entry) {
     place_edi_file(staged.edi, *entry.text, entry.standing);
     if (detail::after_placing != nullptr) detail::after_placing(entry.edi_name);
     ledger_.written(entry.index);
-    show_line((messages::FreeLine() << "Wrote " << textio::fixed(entry.edi_name, 80)).str());
+    show_line((messages::FreeLine() << "Wrote " << textio::padded(entry.edi_name, 80)).str());
     con_.mark_final();
   }
   con_.mark_final();  // a terminal shows it now
@@ -132,7 +132,7 @@ void SiteCommits::put_out(Entry& entry) {
   {
     const textio::FileCreation placing;
     plot::place_picture(staged.picture);
-    show_line((messages::FreeLine() << "Wrote " << textio::fixed(svg_name, 80)).str());
+    show_line((messages::FreeLine() << "Wrote " << textio::padded(svg_name, 80)).str());
     con_.mark_final();
   }
   con_.mark_final();  // a terminal shows it now
@@ -146,7 +146,7 @@ void SiteCommits::write_survey_page() {
   if (survey_folder_.empty()) return;
   plot::write_survey_page(survey_folder_, surveyed_);
   const std::string page = plot::survey_page_path(survey_folder_);
-  show_line((messages::FreeLine() << "Wrote " << textio::fixed(page, 80)).str());
+  show_line((messages::FreeLine() << "Wrote " << textio::padded(page, 80)).str());
   con_.mark_final();
 }
 

@@ -37,12 +37,12 @@ section::TfDataFile SiteQuestions::tf_data_file() {
       return {nullptr, name,
               "cannot open TF data file " + name + ": " + textio::open_error_text(status)};
     }
-    tf_name_ = textio::fixed(name, 80);
+    tf_name_ = textio::padded(name, 80);
     return {&tf_.in, name, ""};
   }
   std::string& name = tf_name_;
-  name = textio::fixed(name, 80);
-  if (gbdata_) name = textio::fixed(name.substr(0, 6) + name.substr(7), 80);
+  name = textio::padded(name, 80);
+  if (gbdata_) name = textio::padded(name.substr(0, 6) + name.substr(7), 80);
   // An answer without a type is completed as the data-file question completes one, also when
   // the name offered has no type of its own (the first site's "stop").
   int attempts = 0;  // names that were tried
@@ -52,7 +52,7 @@ section::TfDataFile SiteQuestions::tf_data_file() {
                                    return refusal_ ? refusal_(path) : 0;
                                  });
   const std::string tried(textio::rstrip(name));
-  name = textio::fixed(name, 80);
+  name = textio::padded(name, 80);
   if (rc == 1) {
     if (attempts == console::kOpenAttempts) {
       return {nullptr, tried,

@@ -15,9 +15,9 @@ namespace kelva::driver {
 class SiteQuestions final : public section::SiteQuestions {
  public:
   /// `mt_file` is the site's MT data file; `tf` the unit for its TF data file; `tf_name` the TF
-  /// data file question's default (80 characters), which the answer replaces, so that it is the
-  /// default of the next site's question. With `gbdata` the seventh character of the default is
-  /// removed before it is offered.
+  /// data file question's default (blank-padded to 80 characters, or longer), which the answer
+  /// replaces, so that it is the default of the next site's question. With `gbdata` the seventh
+  /// character of the default is removed before it is offered.
   /// `refusal` turns down a TF data file name that the run writes (a picture of --plot). With a
   /// `pattern` (--tf-name) the TF data file is named by it and not asked for.
   SiteQuestions(console::Console& con, bool gbdata, textio::InputFile& mt_file, console::Unit& tf,

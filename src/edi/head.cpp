@@ -42,7 +42,7 @@ void append_info(std::string& out, const InfoFacts& facts) {
   append_line(out, "date : " + textio::fixed(facts.start_time, 24));
   append_line(out, " ");
   append_line(out, "Information block from data file...");
-  append_line(out, textio::fixed(facts.data_file, 80));
+  append_line(out, textio::padded(facts.data_file, 80));
   for (const std::string& line : *facts.lines) append_line(out, line);
   append_line(out, " ");
   append_line(out, "-");

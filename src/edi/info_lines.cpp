@@ -1,12 +1,12 @@
 #include "edi/info_lines.hpp"
 
 #include "messages/text_traces.hpp"
-#include "textio/fixed_text.hpp"
+#include "textio/utf8_cut.hpp"
 
 namespace kelva::edi {
 
 std::optional<std::string> information_line(std::string record, messages::Sink& sink) {
-  record = textio::fixed(record, kInfoRecordLength);
+  record = textio::text_field(record, kInfoRecordLength);
   if (record[0] != '#' && record[0] != '>') return std::nullopt;
   // The line begins with a non-blank, so left-justifying it moves nothing.
   const int n = messages::trunc(sink, record);

@@ -8,7 +8,8 @@
 
 namespace kelva::edi {
 
-/// Length of a data-file line as the copy sees it (a longer line is cut, a shorter one padded).
+/// Length of a data-file line as the copy sees it (a longer line is cut, never inside a UTF-8
+/// character, and a shorter one padded).
 constexpr std::size_t kInfoRecordLength = 80;
 
 /// What the information block carries for one data-file line `record` (80 characters): the

@@ -15,7 +15,7 @@ int trunc(Sink& con, std::string& text) {
   return textio::trunc(text);
 }
 
-void shiftup(Sink& con, std::string& text) {
+void shiftup(Sink& con, std::string& text, textio::UpperCode upper) {
   if (con.at(30)) con.free(FreeLine() << "SHIFTUP: entered with string=" << text);
   if (textio::is_blank(text) || text[0] == '\0') return;
 
@@ -27,7 +27,7 @@ void shiftup(Sink& con, std::string& text) {
   if (ns == 0) return;
   for (std::size_t i = 0; i < n; ++i) {
     const unsigned char old_code = static_cast<unsigned char>(text[i]);
-    text[i] = static_cast<char>(textio::upper_code(old_code));
+    text[i] = static_cast<char>(upper(old_code));
     if (con.at(50)) {
       con.free(FreeLine() << "i, ic, string(i:i)=" << static_cast<int>(i + 1)
                           << static_cast<int>(old_code) << ' ' << text[i]);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "messages/sink.hpp"
+#include "textio/fixed_text.hpp"
 
 namespace kelva::messages {
 
@@ -12,6 +13,6 @@ namespace kelva::messages {
 int trunc(Sink& sink, std::string& text);
 
 /// `textio::shiftup` with its traces.
-void shiftup(Sink& sink, std::string& text);
+void shiftup(Sink& sink, std::string& text, textio::UpperCode upper = textio::upper_code);
 
 }  // namespace kelva::messages

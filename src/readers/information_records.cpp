@@ -1,18 +1,20 @@
 #include "readers/information_records.hpp"
 
+#include "textio/utf8_cut.hpp"
+
 namespace kelva::readers {
 
 InformationRecords read_information_records(textio::InputFile& file) {
   InformationRecords info;
   file.rewind();
-  std::string record;
+  std::string_view line;
   for (;;) {
-    if (!file.read_record(record, kInformationRecordLength)) {
+    if (!file.read_line(line)) {
       info.ended_by_line = false;
       return info;
     }
-    if (record[0] != '#' && record[0] != '>') return info;
-    info.records.push_back(record);
+    if (line.empty() || (line[0] != '#' && line[0] != '>')) return info;
+    info.records.push_back(textio::text_field(line, kInformationRecordLength));
   }
 }
 

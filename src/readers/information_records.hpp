@@ -9,7 +9,8 @@
 
 namespace kelva::readers {
 
-/// A data-file line as the information lines take it: cut or blank-padded to 80 characters.
+/// A data-file line as the information lines take it: cut to 80 bytes (never inside a UTF-8
+/// character) and blank-padded to 80.
 constexpr std::size_t kInformationRecordLength = 80;
 
 struct InformationRecords {

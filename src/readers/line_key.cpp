@@ -3,13 +3,15 @@
 #include <cstring>
 
 #include "textio/fixed_text.hpp"
+#include "textio/utf8_cut.hpp"
 
 namespace kelva::readers {
 
 bool line_key_equals(std::string_view line, std::size_t n, std::string_view key) {
   if (key.size() != n || n > kMaxLineKey) return false;
   if (n == 0) return true;
-  const std::size_t taken = line.size() < n ? line.size() : n;
+  // The field is cut as a station name is cut, so that the two agree.
+  const std::size_t taken = textio::utf8_cut_length(line, n);
 
   // The first non-blank character becomes the first character of the key, upper-cased.
   std::size_t first = 0;

@@ -13,7 +13,8 @@ namespace kelva::readers {
 /// lines. Below it, and below the search's own trace level, a search may use `line_key_equals`.
 constexpr int kTextTraceLevel = 20;
 
-/// True when the first `n` characters of `line`, blank-padded to `n`, then left-justified and
+/// True when the first `n` characters of `line` (cut as textio::text_field cuts, never inside a
+/// UTF-8 character, as the station names are cut), blank-padded to `n`, then left-justified and
 /// upper-cased exactly as `shiftup` does it, equal `key` (so never when `key` is not `n` long).
 /// A blank field, or one whose first character is NUL, is compared as it stands. Writes no
 /// trace lines and allocates nothing; a line whose first non-blank character cannot begin the

@@ -9,6 +9,7 @@
 #include "textio/fixed_text.hpp"
 #include "textio/free_format.hpp"
 #include "textio/outcome.hpp"
+#include "textio/utf8_cut.hpp"
 
 namespace kelva::readers {
 namespace {
@@ -42,12 +43,13 @@ bool MtSearch::find_record(std::size_t n, const std::string& key, bool trace,
                            const char* trace_end) {
   // Without any trace line to show, the lines are compared by their key alone.
   if (!sink_.at(trace ? 10 : kTextTraceLevel)) return find_key(n, key);
-  std::string head;
+  std::string_view line;
   for (;;) {
-    if (!file_.read_record(head, n)) {
+    if (!file_.read_line(line)) {
       if (!rewind_after_end_of_file()) return false;
       continue;
     }
+    std::string head = textio::text_field(line, n);  // cut as line_key_equals cuts
     messages::shiftup(sink_, head);
     if (trace && sink_.at(10)) sink_.free(FreeLine() << "MTREAD: line " << head << trace_end);
     if (head == key) return true;

@@ -11,6 +11,7 @@
 #include "textio/fixed_text.hpp"
 #include "textio/free_format.hpp"
 #include "textio/outcome.hpp"
+#include "textio/utf8_cut.hpp"
 
 namespace kelva::readers {
 
@@ -59,7 +60,7 @@ bool TfSearch::find_station() {
       return true;
     }
     const std::string columns = textio::fixed(line, kStatLength + 1);
-    std::string name = columns.substr(0, kStatLength);
+    std::string name = textio::text_field(line, kStatLength);  // cut as line_key_equals cuts
     messages::shiftup(sink_, name);
     if (sink_.at(5)) sink_.free(FreeLine() << "stat=" << station_ << "  statx read in=" << name);
     if (name == station_) {

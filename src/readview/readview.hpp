@@ -6,6 +6,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ struct StationRequest {
   std::vector<std::string> types;  // three-letter codes; empty: the default types
   Layout layout = Layout::text;
 };
+
+/// Why the data file `data_file` of a request (completed with ".dat" as show_station completes
+/// it) is none, as the reason of a usage error: a folder, or an EDI file (by its first line).
+/// Nothing for any other name, also one that cannot be opened.
+std::optional<std::string> data_file_refusal(const std::string& data_file);
 
 /// How showing ended.
 enum class ViewEnd {

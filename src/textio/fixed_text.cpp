@@ -11,6 +11,12 @@ std::string fixed(std::string_view s, std::size_t n) {
   return out;
 }
 
+std::string padded(std::string_view s, std::size_t n) {
+  std::string out(s);
+  if (out.size() < n) out.resize(n, ' ');
+  return out;
+}
+
 std::string_view rstrip(std::string_view s) {
   std::size_t end = s.size();
   while (end > 0 && s[end - 1] == ' ') --end;
@@ -68,14 +74,19 @@ unsigned char upper_code(unsigned char c) {
   return c;
 }
 
-void shiftup(std::string& text) { shiftup(text.data(), text.size()); }
+unsigned char letter_upper_code(unsigned char c) {
+  if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 'a' + 'A');
+  return c;
+}
 
-void shiftup(char* text, std::size_t length) {
+void shiftup(std::string& text, UpperCode upper) { shiftup(text.data(), text.size(), upper); }
+
+void shiftup(char* text, std::size_t length, UpperCode upper) {
   if (is_blank(std::string_view(text, length)) || text[0] == '\0') return;
   const int ns = trunc(text, length);
   for (int i = 0; i < ns; ++i) {
     const auto code = static_cast<unsigned char>(text[i]);
-    text[i] = static_cast<char>(upper_code(code));
+    text[i] = static_cast<char>(upper(code));
   }
 }
 

@@ -39,6 +39,10 @@ int refusal(mode_t mode) {
 std::string open_error_text(int status) {
   if (status == kNotRegularFile) return "Not a regular file";
   if (status == kWrittenByTheRun) return "A file this run writes";
+  if (status == kEdiFile) return "An EDI file, not a data file (kelva-plot draws EDI files)";
+  if (status == kNameNotCarried) {
+    return "A name with a quote or a control character, which an EDI file cannot carry";
+  }
   return std::strerror(status);
 }
 

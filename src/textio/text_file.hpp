@@ -23,8 +23,16 @@ constexpr int kNotRegularFile = 1000;
 /// file would not stay what was read.
 constexpr int kWrittenByTheRun = 1001;
 
+/// The status of an open refused because the file is an EDI file, not a data file.
+constexpr int kEdiFile = 1002;
+
+/// The status of an open refused because the name holds a quote or a control character, which
+/// the files and lines that carry it cannot hold.
+constexpr int kNameNotCarried = 1003;
+
 /// The description of the status of a failed open: the system's text of an error number,
-/// "Not a regular file" for kNotRegularFile, "A file this run writes" for kWrittenByTheRun.
+/// "Not a regular file" for kNotRegularFile, "A file this run writes" for kWrittenByTheRun,
+/// and the texts of kEdiFile and kNameNotCarried.
 std::string open_error_text(int status);
 
 /// A text file opened for reading. Its start is read at open, so that an unreadable file (a

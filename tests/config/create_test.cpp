@@ -16,14 +16,15 @@ class ConfigCreate : public testing::Test {
   std::string create(const std::string& answers) {
     std::string text;
     std::istringstream in(answers);
-    std::ostringstream err;
     out_.str("");
-    console::Console con(in, out_, err);
+    err_.str("");
+    console::Console con(in, out_, err_);
     settings_ = create_config(con, text);
     return text;
   }
 
   std::ostringstream out_;
+  std::ostringstream err_;
   Settings settings_;
 };
 
@@ -87,6 +88,28 @@ TEST_F(ConfigCreate, AsksInLineOrderAndWritesTheSeventeenLines) {
   EXPECT_EQ("JO", settings_.fileby.value());
   EXPECT_EQ(0, settings_.state.len);
   EXPECT_EQ("multi", settings_.edifile);
+  EXPECT_EQ("kelva: warning: the answer for AREA is longer than its 16 characters; kelva.cfg "
+            "and the EDI files keep \"KAPUSKASING DIST\"\n",
+            err_.str());
+}
+
+// The capitals of an answer touch the letters a-z alone: an é or ø is kept, never turned into
+// a NUL; a text is cut to its 16 bytes never inside a character, and the cut is told.
+TEST_F(ConfigCreate, AnswersKeepTheirAccentsInCapitals) {
+  const std::string file = create(
+      "\n\n\n\n\n\n\n"
+      "soci\xC3\xA9t\xC3\xA9 g\xC3\xA9o\n"        // ACQBY: 14 bytes
+      "01/15/98\n"
+      "bj\xC3\xB8rn \xC3\xB8sterga\xC3\xB8rd\n"  // FILEBY: the third ø at bytes 16-17
+      "02/20/98\n"
+      "danmark\n\n\xC3\xA5rhus\n");
+  EXPECT_NE(std::string::npos, file.find("ACQBY    =SOCI\xC3\xA9T\xC3\xA9 G\xC3\xA9O  \n"));
+  EXPECT_NE(std::string::npos, file.find("FILEBY   =BJ\xC3\xB8RN \xC3\xB8STERGA \n"));
+  EXPECT_NE(std::string::npos, file.find("AREA     =\xC3\xA5RHUS" + std::string(10, ' ') + "\n"));
+  EXPECT_EQ(std::string::npos, file.find('\0'));
+  EXPECT_EQ("kelva: warning: the answer for FILEBY is longer than its 16 characters; kelva.cfg "
+            "and the EDI files keep \"BJ\xC3\xB8RN \xC3\xB8STERGA\"\n",
+            err_.str());
 }
 
 TEST_F(ConfigCreate, TfinmtIsNotAskedWithoutTfData) {

@@ -12,6 +12,7 @@
 
 #include "config/read.hpp"
 #include "console/console.hpp"
+#include "textio/fixed_text.hpp"
 #include "textio/outcome.hpp"
 
 namespace kelva::config {
@@ -39,9 +40,9 @@ class ConfigRead : public testing::Test {
     textio::InputFile file;
     EXPECT_EQ(0, file.open(path_));
     std::istringstream in(answers);
-    std::ostringstream err;
     out_.str("");
-    console::Console con(in, out_, err);
+    err_.str("");
+    console::Console con(in, out_, err_);
     con.print_level = level;
     return read_config(con, file);
   }
@@ -60,6 +61,7 @@ class ConfigRead : public testing::Test {
 
   std::string path_ = testing::TempDir() + "kelva_cfg_read_" + std::to_string(::getpid());
   std::ostringstream out_;
+  std::ostringstream err_;
 };
 
 TEST_F(ConfigRead, TakesEveryValueByPosition) {
@@ -94,10 +96,32 @@ TEST_F(ConfigRead, TakesEveryValueByPosition) {
   EXPECT_EQ("some name", s.edifile);
 }
 
-TEST_F(ConfigRead, TextBeyondColumn26IsCut) {
-  const Settings s = read(with(13, "COUNTRY  =UNITED KINGDOM OF GREAT BRITAIN"));
-  EXPECT_EQ("UNITED KINGDOM O", s.country.text);
-  EXPECT_EQ(16, s.country.len);
+// A text is cut after column 26, never inside a UTF-8 character, and a text past column 26
+// gets one warning naming the file, the line, the setting and what the EDI files keep.
+TEST_F(ConfigRead, TextBeyondColumn26IsCutWithAWarning) {
+  struct Case {
+    std::string line;
+    std::string text;
+    bool warned;
+  };
+  const std::string label = "COUNTRY  =";
+  const Case cases[] = {
+      {label + "UNITED KINGDOM OF GREAT BRITAIN", "UNITED KINGDOM O", true},
+      {label + "UNITED KINGDOM O      ", "UNITED KINGDOM O", false},  // blanks after it: no cut
+      {label + "  NORTHERN GEOPHYS", "NORTHERN GEOPH  ", true},      // columns, then justified
+      {label + "SOCI\xC3\x89T\xC3\x89 G\xC3\x89OPHYS", "SOCI\xC3\x89T\xC3\x89 G\xC3\x89OPH", true},
+      {label + "GEOPHYSIQUE SOC\xC3\x89T\xC3\x89", "GEOPHYSIQUE SOC ", true},
+      {label + "GEOPHYSIQUES S\xC3\xB8", "GEOPHYSIQUES S\xC3\xB8", false},  // ø ends at 26
+      {label + "NORTHERN GEOPHY\xC3\xB8", "NORTHERN GEOPHY ", true},
+  };
+  for (const Case& c : cases) {
+    const Settings s = read(with(13, c.line));
+    EXPECT_EQ(c.text, s.country.text) << c.line;
+    const std::string warning = "kelva: warning: " + path_ +
+                                " line 13: COUNTRY is longer than its 16 characters; the EDI "
+                                "files keep \"" + std::string(textio::rstrip(c.text)) + "\"\n";
+    EXPECT_EQ(c.warned ? warning : "", err_.str()) << c.line;
+  }
 }
 
 TEST_F(ConfigRead, EchoesEachLineFromPrintLevelOne) {
@@ -152,26 +176,26 @@ TEST_F(ConfigRead, VersionIsTakenFromColumns11To14) {
 TEST_F(ConfigRead, MalformedFilesAreFailures) {
   struct Bad {
     std::vector<std::string> lines;
-    const char* message;
+    std::string message;
   };
   std::vector<std::string> short_file = kGoodFile;
   short_file.pop_back();
+  // Each names the file the settings come from.
   const Bad cases[] = {
-      {short_file, "kelva.cfg ends before line 17: it must hold 17 lines"},
-      {{}, "kelva.cfg ends before line 1: it must hold 17 lines"},
-      {with(5, "GBDATA   = T"),
-       "kelva.cfg line 5: expected T or F in column 11, found >GBDATA   = T<"},
-      {with(16, "MULTIEDI ="), "kelva.cfg line 16: expected T or F in column 11, found >MULTIEDI =<"},
-      {with(2, "DEGEAST  =Y"), "kelva.cfg line 2: expected T or F in column 11, found >DEGEAST  =Y<"},
+      {short_file, " ends before line 17: it must hold 17 lines"},
+      {{}, " ends before line 1: it must hold 17 lines"},
+      {with(5, "GBDATA   = T"), " line 5: expected T or F in column 11, found >GBDATA   = T<"},
+      {with(16, "MULTIEDI ="), " line 16: expected T or F in column 11, found >MULTIEDI =<"},
+      {with(2, "DEGEAST  =Y"), " line 2: expected T or F in column 11, found >DEGEAST  =Y<"},
       {with(8, "TFINMT   =.TRUE."),
-       "kelva.cfg line 8: expected T or F in column 11, found >TFINMT   =.TRUE.<"},
+       " line 8: expected T or F in column 11, found >TFINMT   =.TRUE.<"},
   };
   for (const Bad& bad : cases) {
     try {
       read(bad.lines);
       ADD_FAILURE() << "no failure for " << bad.message;
     } catch (const IoFailure& e) {
-      EXPECT_STREQ(bad.message, e.what());
+      EXPECT_EQ(path_ + bad.message, e.what());
     }
   }
 }
@@ -192,9 +216,12 @@ TEST_F(ConfigRead, RejectedDatesAreAskedAgainForThisRun) {
             "Erroneous date, expected mm/dd/yy >02/30\n"
             "Give correct date (mm/dd/yy) >",
             out_.str());
-  // The first 16 characters of the answer, then left-justified.
+  // The first 16 characters of the answer, then left-justified; the cut is told.
   EXPECT_EQ("02/30/98 and    ", t.filedate.text);
   EXPECT_EQ(12, t.filedate.len);
+  EXPECT_EQ("kelva: warning: the answer for FILEDATE is longer than its 16 characters; the EDI "
+            "files keep \"02/30/98 and\"\n",
+            err_.str());
 }
 
 TEST_F(ConfigRead, BlankDateIsAskedFor) {

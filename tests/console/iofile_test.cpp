@@ -405,23 +405,41 @@ TEST_F(IofileTest, NameKeepsItsLength) {
   EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 0);
   EXPECT_EQ(name, "xyzabc.dat  ");
 
-  // A name that no longer fits is cut, so its type is lost.
-  StringConsole cut("xyzabc\nSTOP\n");
+  // A name longer than the text is kept whole, its type with it.
+  StringConsole longer("xyzabc\n");
   std::string shorter = textio::fixed(".dat", 8);
-  EXPECT_EQ(iofile(cut.con, 2, kQuestion, unit, shorter), 1);
-  EXPECT_EQ(cut.out.str(), kTypePrompt + open_error("xyzabc.d", 2) + prompt_with_default("xyzabc.d"));
-  EXPECT_EQ(shorter, "stop    ");
+  EXPECT_EQ(iofile(longer.con, 2, kQuestion, unit, shorter), 0);
+  EXPECT_EQ(longer.out.str(), kTypePrompt);
+  EXPECT_EQ(shorter, "xyzabc.dat");
 }
 
-TEST_F(IofileTest, TypedNameIsCutAfter80Characters) {
-  const std::string kept = std::string(76, 'a') + ".dat";
-  std::ofstream(kept) << "line\n";
-  StringConsole s(kept + "EXTRA\n");
+// No length of a name is cut: a typed name, one completed with the default type, a new type for
+// a long default name, and a long name in the retry's default and failure line.
+TEST_F(IofileTest, TypedNamesOfAnyLengthAreKeptWhole) {
+  const std::string stem = std::string(150, 'a');
+  std::ofstream(stem + ".dat") << "line\n";
+  std::ofstream(stem + ".tf") << "line\n";
+  for (const std::string& answer : {stem + ".dat", stem, "  " + stem + " more"}) {
+    StringConsole s(answer + "\n");
+    Unit unit(4);
+    std::string name = name80(".dat");
+    EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 0) << answer;
+    EXPECT_EQ(name, stem + ".dat");
+    EXPECT_EQ(unit.in.name(), stem + ".dat");
+  }
+  StringConsole s(".tf\n");
   Unit unit(4);
-  std::string name = name80(".dat");
+  std::string name = stem + ".dat";
   EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 0);
-  EXPECT_EQ(name, kept);
-  EXPECT_EQ(unit.in.name(), kept);
+  EXPECT_EQ(unit.in.name(), stem + ".tf");
+
+  const std::string missing = stem + "b.dat";
+  StringConsole retry(missing + "\nSTOP\n");
+  std::string again = name80(".dat");
+  EXPECT_EQ(iofile(retry.con, 2, kQuestion, unit, again), 1);
+  EXPECT_EQ(retry.out.str().substr(0, kTypePrompt.size() + open_error(missing, 2).size()),
+            kTypePrompt + open_error(missing, 2));
+  EXPECT_NE(retry.out.str().find(prompt_with_default(missing)), std::string::npos);
 }
 
 TEST_F(IofileTest, DefaultTypeQuestionIsCutTo132Characters) {

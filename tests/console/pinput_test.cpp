@@ -6,6 +6,7 @@
 
 #include "console/console.hpp"
 #include "console_fixture.hpp"
+#include "textio/fixed_text.hpp"
 #include "textio/outcome.hpp"
 
 namespace kelva::console {
@@ -20,7 +21,7 @@ TEST(Tin, DefaultsAnswersAndLayouts) {
     const char* question;
     std::string value;
     const char* answers;
-    const char* shown;
+    std::string shown;
     std::string result;
   };
   const Case cases[] = {
@@ -35,9 +36,8 @@ TEST(Tin, DefaultsAnswersAndLayouts) {
       // The question keeps its trailing blanks; a question of length 0 has its own layout.
       {"Name  ", "x", "\n", "Name    [default: x ] >", "x"},
       {"", "abc", "\n", "+  [default: abc ]  >", "abc"},
-      // The default shows at most 80 characters.
-      {"Long", std::string(90, 'x'), "\n",
-       "Long  [default: xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx ] >",
+      // The default is shown whole, however long.
+      {"Long", std::string(90, 'x'), "\n", "Long  [default: " + std::string(90, 'x') + " ] >",
        std::string(90, 'x')},
   };
   for (const Case& c : cases) {
@@ -49,16 +49,41 @@ TEST(Tin, DefaultsAnswersAndLayouts) {
   }
 }
 
-TEST(Tin, AnswerLineIsCutAfter133Characters) {
-  StringConsole s(std::string(130, ' ') + "abcdef\n");
-  std::string value(10, ' ');
-  tin(s.con, "Q", value);
-  EXPECT_EQ(value, "abc       ");
+// A text is cut to its length alone, never inside a UTF-8 character, and says when it was cut.
+TEST(Tin, TheAnswerIsCutToTheTextsLengthAlone) {
+  struct Case {
+    std::string answer;
+    std::size_t length;
+    std::string result;
+    bool cut;
+  };
+  const Case cases[] = {
+      {std::string(130, ' ') + "abcdef", 10, "abcdef    ", false},
+      {std::string(140, 'y'), 150, std::string(140, 'y') + std::string(10, ' '), false},
+      {std::string(140, 'y'), 100, std::string(100, 'y'), true},
+      {"Soci\xC3\xA9t\xC3\xA9", 5, "Soci ", true},
+      {"Soci\xC3\xA9t\xC3\xA9", 6, "Soci\xC3\xA9", true},
+      {"Soci\xC3\xA9t\xC3\xA9", 9, "Soci\xC3\xA9t\xC3\xA9", false},
+      {"  abc   ", 3, "abc", false},
+  };
+  for (const Case& c : cases) {
+    StringConsole s(c.answer + "\n");
+    std::string value(c.length, ' ');
+    EXPECT_EQ(tin(s.con, "Q", value), c.cut) << c.answer;
+    EXPECT_EQ(value, c.result) << c.answer;
+  }
+}
 
-  StringConsole wide(std::string(140, 'y') + "\n");
-  std::string long_value(150, ' ');
-  tin(wide.con, "Q", long_value);
-  EXPECT_EQ(long_value, std::string(133, 'y') + std::string(17, ' '));
+TEST(TinName, ANameOfAnyLengthIsKeptWhole) {
+  const std::string name = std::string(200, 'd') + "/site01.dat";
+  StringConsole s("  " + name + "  \n");
+  std::string value(80, ' ');
+  tin_name(s.con, "Q", value);
+  EXPECT_EQ(value, name);
+
+  StringConsole short_answer("s1.dat\n");
+  tin_name(short_answer.con, "Q", value = std::string(80, ' '));
+  EXPECT_EQ(value, textio::padded("s1.dat", 80));
 }
 
 TEST(Rin, DefaultIsShownInFiveDigitsWithoutBlanks) {

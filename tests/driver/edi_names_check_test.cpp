@@ -64,6 +64,26 @@ TEST_F(EdiNames, AListOfNewNamesPassesAndEachSiteHasItsName) {
   EXPECT_EQ("", check({}));
 }
 
+// The type of the base name, from its last period, gives way to ".edi", whatever its length.
+TEST(EdiName, ReplacesTheTypeOfTheBaseName) {
+  const struct {
+    const char* fin;
+    const char* edi;
+  } cases[] = {
+      {"site01.dat", "site01.edi"},       {"site01.mt", "site01.edi"},
+      {"site01.x", "site01.edi"},         {"site01", "site01.edi"},
+      {"site01.dat.bak", "site01.dat.edi"}, {"site01.", "site01.edi"},
+      {"data.v2/site01", "data.v2/site01.edi"}, {"./s1.dat", "./s1.edi"},
+      {".hidden", ".hidden.edi"},         {"data/.dat", "data/.dat.edi"},
+      {"s1.transferfn", "s1.edi"},        {"S1.DAT", "S1.edi"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(textio::fixed(c.edi, 80), edi_name(textio::fixed(c.fin, 80))) << c.fin;
+  }
+  const std::string deep = std::string(100, 'd') + "/site01.dat";
+  EXPECT_EQ(std::string(100, 'd') + "/site01.edi", edi_name(deep));
+}
+
 // Two entries that give one file, however they spell it.
 TEST_F(EdiNames, NamesThatGiveTheSameFileAreInTheWay) {
   const std::string twice = "no EDI file was created: 1 EDI file would be written for more than "

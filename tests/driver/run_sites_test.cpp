@@ -153,7 +153,6 @@ TEST_F(CommandLineDataFiles, ANameThatCannotBeOpenedEndsTheRun) {
     std::vector<std::string> names;
     std::string message;
   };
-  const std::string deep = dir_ + "/" + std::string(80, 'd');
   const Case cases[] = {
       {{dir_ + "/s1", dir_ + "/nothere"},
        "cannot open data file " + dir_ + "/nothere.dat: No such file or directory"},
@@ -162,12 +161,28 @@ TEST_F(CommandLineDataFiles, ANameThatCannotBeOpenedEndsTheRun) {
       {{dir_ + "/pipe"}, "cannot open data file " + dir_ + "/pipe.dat: Not a regular file"},
       {{dir_ + "/s1", " "}, "a data file name on the command line is blank"},
       {{""}, "a data file name on the command line is blank"},
-      {{deep}, "cannot open data file " + deep + ".dat: the name is longer than 80 characters"},
   };
   for (const Case& c : cases) {
     run_ = RunState{};
     EXPECT_EQ(c.message, failure(c.names));
   }
+}
+
+// A name longer than 80 characters, from the command line or the dialogue, is kept whole.
+TEST_F(CommandLineDataFiles, NamesOfAnyLengthAreKeptWhole) {
+  const std::string deep = dir_ + "/" + std::string(120, 'd');
+  fs::create_directories(deep);
+  fs::copy_file(dir_ + "/s1.dat", deep + "/s1.dat");
+  take({deep + "/s1"});
+  ASSERT_EQ(1u, run_.sites.size());
+  EXPECT_EQ(deep + "/s1.dat", run_.sites[0].fin);
+  EXPECT_EQ("s1    ", run_.sites[0].station);
+
+  run_ = RunState{};
+  collect(deep + "/s1\n" + deep + "/s1.dat\n\n");
+  ASSERT_EQ(2u, run_.sites.size());
+  EXPECT_EQ(deep + "/s1.dat", run_.sites[0].fin);
+  EXPECT_EQ(deep + "/s1.dat", run_.sites[1].fin);
 }
 
 TEST_F(CommandLineDataFiles, NamesBeyondTheLimitAreNotOpened) {

@@ -32,6 +32,9 @@ INSTANTIATE_TEST_SUITE_P(
         InfoCase{"#>", " "}, InfoCase{"#   trailing   ", "   trailing"},
         // A line is taken as 80 characters.
         InfoCase{"#" + std::string(89, 'x'), std::string(79, 'x')},
+        // ... never cut inside a UTF-8 character.
+        InfoCase{"#" + std::string(78, 'x') + "\xC3\xB8\xC3\xB8", std::string(78, 'x')},
+        InfoCase{"#" + std::string(77, 'x') + "\xC3\xA9y", std::string(77, 'x') + "\xC3\xA9"},
         // Neither "#" nor ">" first: the copy ends there.
         InfoCase{"ABC001", std::nullopt}, InfoCase{" # indented", std::nullopt},
         InfoCase{"", std::nullopt}, InfoCase{"\t# tab", std::nullopt}));

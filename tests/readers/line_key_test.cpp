@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "textio/fixed_text.hpp"
 #include "textio/text_file.hpp"
+#include "textio/utf8_cut.hpp"
 
 namespace kelva::readers {
 namespace {
@@ -35,6 +37,14 @@ TEST(LineKey, ComparesTheLeftJustifiedUpperCasedColumns) {
       {std::string("\0xy", 3), 3, std::string("\0XY", 3), false},
       {std::string(" \0xy", 4), 3, std::string("\0X ", 3), true},
       {"r\xE9y", 3, std::string("R\0Y", 3), true},  // codes above 128 become NUL
+      // The columns are cut as a station name is, never inside a UTF-8 character: the é of
+      // "sitéé1" at columns 6-7 stays out, as it does of the station of "sitéé1.dat".
+      {"sit\xC3\xA9\xC3\xA9" "1", 6, std::string("SIT\0\0 ", 6), true},
+      {"SIT\xC3\x89\xC3\x89" "1", 6, std::string("SIT\0\0 ", 6), true},
+      {"sit\xC3\xA9" "01", 6, std::string("SIT\0\0" "0", 6), true},
+      {"sit\xC3\xA9" "01", 6, std::string("SIT\0\0 ", 6), false},
+      {"     \xC3\xB8", 6, "      ", true},
+      {"abcde\xE9", 6, std::string("ABCDE\0", 6), true},  // no UTF-8: cut as bytes
       {"1.00000E-03  1.9994E+00", 3, "RXY", false},
       {"RXY", 3, "RXYZ", false},              // a key of another length never matches
       {"RXY", 4, "RXY", false},
@@ -46,25 +56,27 @@ TEST(LineKey, ComparesTheLeftJustifiedUpperCasedColumns) {
 }
 
 // Whatever the line, the answer must be that of cutting it to n columns and upper-casing it
-// with the text routine, the road the traced searches take.
+// with the text routines, the road the traced searches take.
 TEST(LineKey, AgreesWithTheTextRoutineOnRandomLines) {
-  const char alphabet[] = {' ', ' ', ' ', 's', 'S', 'x', 'X', '1', '-', '\t', '\0', '\xE9', '*'};
+  const std::string alphabet[] = {" ", " ", " ", "s", "S", "x", "X", "1", "-", "\t",
+                                  std::string(1, '\0'), "\xE9", "*", "\xC3\xA9",
+                                  "\xE2\x82\xAC", "\xF0\x9F\x98\x80"};
   std::mt19937 random(20240613u);
   std::uniform_int_distribution<int> length(0, 9);
-  std::uniform_int_distribution<std::size_t> pick(0, sizeof alphabet - 1);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(alphabet) - 1);
   std::uniform_int_distribution<std::size_t> width(1, 6);
   for (int round = 0; round < 100000; ++round) {
     const std::size_t n = width(random);
     auto random_line = [&] {
-      std::string line(static_cast<std::size_t>(length(random)), ' ');
-      for (char& c : line) c = alphabet[pick(random)];
+      std::string line;
+      for (int k = length(random); k > 0; --k) line += alphabet[pick(random)];
       return line;
     };
     const std::string line = random_line();
-    std::string expected = textio::fixed(line, n);
+    std::string expected = textio::text_field(line, n);
     textio::shiftup(expected);
     // A key from another line, or the line's own key, so that both answers come up.
-    std::string key = textio::fixed(random_line(), n);
+    std::string key = textio::text_field(random_line(), n);
     textio::shiftup(key);
     if (round % 2 == 0) key = expected;
     ASSERT_EQ(line_key_equals(line, n, key), expected == key) << "[" << line << "] " << n;

@@ -19,6 +19,15 @@ TEST(FixedText, FixedCutsOrPads) {
   EXPECT_FALSE(is_blank(" \t "));
 }
 
+TEST(FixedText, PaddedPadsAndNeverCuts) {
+  EXPECT_EQ(padded("abc", 5), "abc  ");
+  EXPECT_EQ(padded("abcde", 5), "abcde");
+  EXPECT_EQ(padded("abcdef", 3), "abcdef");
+  EXPECT_EQ(padded("", 2), "  ");
+  const std::string long_name = std::string(120, 'd') + "/site01.dat";
+  EXPECT_EQ(padded(long_name, 80), long_name);
+}
+
 TEST(Trunc, LeftJustifiesAndFindsTheLastNonBlank) {
   struct Case {
     std::string text;
@@ -96,6 +105,17 @@ TEST(Shiftup, UpperCaseTable) {
   for (const auto& [code, upper] : codes) {
     EXPECT_EQ(upper_code(static_cast<unsigned char>(code)), upper) << code;
   }
+}
+
+// The capitals of a text kept as written touch the small letters alone.
+TEST(Shiftup, LetterCapitalsKeepEveryOtherByte) {
+  for (int code = 0; code < 256; ++code) {
+    const int upper = code >= 'a' && code <= 'z' ? code - 'a' + 'A' : code;
+    EXPECT_EQ(letter_upper_code(static_cast<unsigned char>(code)), upper) << code;
+  }
+  std::string text = "  Soci\xC3\xA9t\xC3\xA9 \xC3\xB8st";
+  shiftup(text, letter_upper_code);
+  EXPECT_EQ(text, "SOCI\xC3\xA9T\xC3\xA9 \xC3\xB8ST  ");
 }
 
 }  // namespace

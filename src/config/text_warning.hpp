@@ -1,0 +1,27 @@
+// A settings text longer than its 16 characters is cut: the warning that says so, once a run.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "config/lines.hpp"
+#include "config/settings.hpp"
+
+namespace kelva::console {
+class Console;
+}
+
+namespace kelva::config {
+
+/// The columns of the label before a value (1-10): a text ends at column 26.
+constexpr std::size_t kTextLabelLength = 10;
+
+/// The name of the setting of `line`: its label up to the "=", without blanks ("ACQBY").
+std::string_view setting_name(const ConfigLine& line);
+
+/// Warns on standard error that `what` ("kelva.cfg line 9: ACQBY") is longer than its 16
+/// characters and that `keepers` ("the EDI files") keep `value`, as it was cut.
+void warn_text_cut(console::Console& con, const std::string& what, std::string_view keepers,
+                   const SettingText& value);
+
+}  // namespace kelva::config
