@@ -75,10 +75,11 @@ namespace {
 
 // Why a site's conversion found no response type: the station is not in its data file, or has
 // none of the run's types there.
-std::string why_no_data(textio::InputFile& data, const std::string& station, const Site& site) {
+std::string why_no_data(textio::InputFile& data, const section::SiteResult& result,
+                        const Site& site) {
   const std::string file(textio::rstrip(site.fin));
-  const std::string name(textio::rstrip(station));
-  if (!readers::holds_station(data, textio::fixed(station, 6))) {
+  const std::string name(textio::rstrip(result.shown_station));
+  if (!readers::holds_station(data, textio::fixed(result.station, 6))) {
     return "station " + name + " is not in " + file;
   }
   return "station " + name + " has no block of the response types in " + file;
@@ -117,11 +118,11 @@ void convert_sites(console::Console& con, RunState& run, SiteCommits& commits) {
     out.edi_name = std::string(textio::rstrip(site.fedi));
     out.text = std::move(text);
     if (!result.has_data) {
-      out.no_data = why_no_data(data.in, result.station, site);
+      out.no_data = why_no_data(data.in, result, site);
     } else if (!result.has_impedances &&
                !readers::holds_station(data.in, textio::fixed(result.station, 6))) {
       // Tippers from its TF data file alone: the site's own data file does not hold it.
-      out.no_impedances = "station " + std::string(textio::rstrip(result.station)) +
+      out.no_impedances = "station " + std::string(textio::rstrip(result.shown_station)) +
                           " is not in " + std::string(textio::rstrip(site.fin));
     }
     out.standing = site.standing;

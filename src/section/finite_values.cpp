@@ -13,7 +13,7 @@ using messages::FreeLine;
 
 // "Station SITE01 type ZXY period    3: " begins every line of the guard.
 FreeLine about(const SiteState& st, const std::string& type, int i) {
-  return FreeLine() << "Station " << textio::rstrip(st.station) << " type " << type
+  return FreeLine() << "Station " << textio::rstrip(st.shown) << " type " << type
                     << " period" << i + 1 << ": ";
 }
 

@@ -36,6 +36,7 @@ SiteResult convert_site(messages::Sink& sink, const Conversion& conversion, cons
   result.has_data = st.head.written;
   result.has_impedances = st.head.written && st.head.from_impedance;
   result.station = st.station;
+  result.shown_station = st.shown;
   result.stop_cause = st.stop_cause;
   return result;
 }

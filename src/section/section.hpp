@@ -27,8 +27,10 @@ struct SiteResult {
   bool has_data = false;
   /// Whether an impedance type was found: the section head came from one.
   bool has_impedances = false;
-  /// The station, upper-cased by the readers.
+  /// The station, upper-cased by the readers, as they compare it.
   std::string station;
+  /// The station as it is written and shown (capitals of a-z alone).
+  std::string shown_station;
   /// stopped: why, in one line: the first of the stop's lines and the file it concerns.
   std::string stop_cause;
 };

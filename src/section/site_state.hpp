@@ -10,6 +10,7 @@
 #include "messages/sink.hpp"
 #include "readers/blocks.hpp"
 #include "section/conversion.hpp"
+#include "textio/fixed_text.hpp"
 #include "textio/text_file.hpp"
 
 namespace kelva::section {
@@ -52,13 +53,19 @@ struct TipperState {
 struct SiteState {
   SiteState(messages::Sink& s, const Conversion& c, const SiteFacts& f, textio::InputFile& d,
             SiteQuestions& q, std::string& o)
-      : sink(s), conversion(c), index(f.index), station(f.station), data(&d), questions(q),
-        out(o) {}
+      : sink(s), conversion(c), index(f.index), station(f.station),
+        data(&d), questions(q), out(o) {
+    shown = textio::fixed(f.station, 6);
+    textio::shiftup(shown, textio::letter_upper_code);
+  }
 
   messages::Sink& sink;
   const Conversion& conversion;
   int index;            // 1 for the first site
-  std::string station;  // 6 characters; upper-cased by the first read
+  std::string station;  // 6 characters; upper-cased by the first read, as the readers compare it
+  // The station as it is written and shown: in capitals of the letters a-z alone, since the
+  // readers' table turns every other byte above 128 into NUL, which no text may hold.
+  std::string shown;
   textio::InputFile* data;  // the MT data file, then the TF data file once that is open
   SiteQuestions& questions;
   std::string& out;     // the EDI text the section is appended to

@@ -40,7 +40,7 @@ int read_tippers(SiteState& st, const std::string& entry, ComplexBlock& b,
 // Why the TF data file in hand gave no period to align with the MT periods, in one line.
 std::string why_no_match(SiteState& st, const std::string& entry, readers::ReadOutcome read) {
   const std::string& file = st.data->name();
-  const std::string station(textio::rstrip(st.station));
+  const std::string station(textio::rstrip(st.shown));
   switch (read) {
     case readers::ReadOutcome::not_found:
       if (!readers::holds_station(*st.data, textio::fixed(st.station, 6))) {
@@ -161,9 +161,9 @@ Step open_tf_file(SiteState& st) {
   std::string tf_station = readers::station_name(tf.name);
   messages::shiftup(st.sink, tf_station);
   if (tf_station != station) {
-    st.sink.free(FreeLine() << "Error in files: mt stat=" << st.station << "    tf stat="
+    st.sink.free(FreeLine() << "Error in files: mt stat=" << st.shown << "    tf stat="
                             << tf_station);
-    st.stop_cause = "Error in files: mt stat=" + std::string(textio::rstrip(st.station)) +
+    st.stop_cause = "Error in files: mt stat=" + std::string(textio::rstrip(st.shown)) +
                     " tf stat=" + std::string(textio::rstrip(tf_station)) + " (" + tf.name + ")";
     return Step::stop;
   }

@@ -126,6 +126,25 @@ TEST(ConvertSite, FromDataFileLinesToTheValueLinesOfTheMtSection) {
             site.sink.text());
 }
 
+// The readers compare stations through their table of capitals, which turns every byte above
+// 128 into NUL; the station the file holds and the question shows keeps its é.
+TEST(ConvertSite, AStationWithALetterBeyondAsciiIsWrittenAsItIsNamed) {
+  messages::TextSink sink;
+  textio::InputFile data;
+  ScriptedQuestions questions;
+  questions.azimuths = {10.0f};
+  std::string text;
+  std::string file = kHeader + kBlocks;
+  file.replace(file.find("\nS1\n"), 4, "\nsit\xC3\xA9\n");
+  data.open_text("sit\xC3\xA9.dat", file);
+  const SiteResult result =
+      convert_site(sink, full_tensor_with_tippers(), {1, "sit\xC3\xA9 "}, data, questions, text);
+  EXPECT_TRUE(result.has_data);
+  EXPECT_NE(std::string::npos, text.find("SECTID=\"SIT\xC3\xA9 \"\n")) << text;
+  EXPECT_EQ(std::string::npos, text.find('\0'));
+  EXPECT_EQ((std::vector<std::string>{"azimuth SIT\xC3\xA9 "}), questions.asked);
+}
+
 TEST(ConvertSite, AStationWithoutAzimuthAsksForItWhereTheRotationBlockNeedsIt) {
   Site site;
   site.questions.azimuths = {10.0f};
