@@ -126,28 +126,25 @@ bool Child::read_some(std::chrono::steady_clock::time_point deadline) {
   return true;
 }
 
-bool Child::wait_for_output(std::string_view text) {
+bool Child::wait_for(std::string_view text, const std::string& seen, std::size_t& matched,
+                     const int& fd) {
   const auto deadline = std::chrono::steady_clock::now() + kTimeLimit;
   for (;;) {
-    const std::size_t at = out_text_.find(text, matched_);
+    const std::size_t at = seen.find(text, matched);
     if (at != std::string::npos) {
-      matched_ = at + text.size();
+      matched = at + text.size();
       return true;
     }
-    if (out_ < 0 || !read_some(deadline)) return false;
+    if (fd < 0 || !read_some(deadline)) return false;
   }
 }
 
+bool Child::wait_for_output(std::string_view text) {
+  return wait_for(text, out_text_, matched_, out_);
+}
+
 bool Child::wait_for_error(std::string_view text) {
-  const auto deadline = std::chrono::steady_clock::now() + kTimeLimit;
-  for (;;) {
-    const std::size_t at = err_text_.find(text, error_matched_);
-    if (at != std::string::npos) {
-      error_matched_ = at + text.size();
-      return true;
-    }
-    if (err_ < 0 || !read_some(deadline)) return false;
-  }
+  return wait_for(text, err_text_, error_matched_, err_);
 }
 
 void Child::close_output() {

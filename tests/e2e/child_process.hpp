@@ -56,6 +56,10 @@ class Child {
   ChildResult finish();
 
  private:
+  // Reads until `text` appears in `seen` after `matched`, which moves past it; false when the
+  // stream `fd` ends first or the time limit passes.
+  bool wait_for(std::string_view text, const std::string& seen, std::size_t& matched,
+                const int& fd);
   // Reads what the pipes hold, waiting at most until `deadline`; false when both have ended.
   bool read_some(std::chrono::steady_clock::time_point deadline);
 
