@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <system_error>
+#include <type_traits>
 
 namespace kelva::textio {
 
@@ -57,6 +58,11 @@ std::optional<Real> to_real(const DecimalNumber& number) {
       accumulate(number.fraction_digits, digits, significant)) {
     const long power = number.exponent - static_cast<long>(number.fraction_digits.size());
     if (Real value = 0; exact_to_real<Real>(digits, power, number.negative, value)) return value;
+    if constexpr (std::is_same_v<Real, float>) {
+      if (float value = 0; float_through_double(digits, power, number.negative, value)) {
+        return value;
+      }
+    }
   }
 
   const long exponent = saturated(number.exponent);
@@ -100,5 +106,21 @@ std::optional<Real> to_real(const DecimalNumber& number) {
 
 template std::optional<float> to_real<float>(const DecimalNumber&);
 template std::optional<double> to_real<double>(const DecimalNumber&);
+
+template <typename Real>
+std::optional<Real> to_real_gathered(const DecimalNumber& number, std::uint64_t digits,
+                                     long power, bool complete) {
+  if constexpr (std::is_same_v<Real, float>) {
+    if (float value = 0; complete && float_through_double(digits, power, number.negative, value)) {
+      return value;
+    }
+  }
+  return to_real<Real>(number);
+}
+
+template std::optional<float> to_real_gathered<float>(const DecimalNumber&, std::uint64_t, long,
+                                                      bool);
+template std::optional<double> to_real_gathered<double>(const DecimalNumber&, std::uint64_t,
+                                                        long, bool);
 
 }  // namespace kelva::textio

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -23,6 +24,19 @@ std::optional<Real> to_real(const DecimalNumber& number);
 
 extern template std::optional<float> to_real<float>(const DecimalNumber&);
 extern template std::optional<double> to_real<double>(const DecimalNumber&);
+
+/// to_real for a scanner that has gathered the number's first 19 significant digits as
+/// `digits` at `power` (of ten), all of its digits when `complete`: a float takes the road
+/// through double precision (float_through_double) from them where it can, without reading the
+/// digits again; everything else, to_real.
+template <typename Real>
+std::optional<Real> to_real_gathered(const DecimalNumber& number, std::uint64_t digits,
+                                     long power, bool complete);
+
+extern template std::optional<float> to_real_gathered<float>(const DecimalNumber&,
+                                                             std::uint64_t, long, bool);
+extern template std::optional<double> to_real_gathered<double>(const DecimalNumber&,
+                                                               std::uint64_t, long, bool);
 
 /// Exponents are read up to this magnitude and saturate there: far enough outside the range of
 /// a double that no number of digits a text can hold brings the value back in.
@@ -85,6 +99,30 @@ inline bool exact_to_real(std::uint64_t digits, long power, bool negative, Real&
   const Real d = static_cast<Real>(static_cast<std::int64_t>(digits));
   const Real magnitude = power < 0 ? d / Powers::kOfTen[-power] : d * Powers::kOfTen[power];
   value = magnitude * kSigns[negative];
+  return true;
+}
+
+/// The second short road, for a float: when `digits` is at most 2^53 and |power| at most 22,
+/// both are exact in double precision, and the one operation gives the double nearest the
+/// number, between 1e-22 and 2^53 * 1e22 (normal floats). Rounded to single precision that is
+/// the float nearest the number, unless the double lies exactly halfway between two floats,
+/// where the number itself may lie on either side; there, and outside the range, false.
+inline bool float_through_double(std::uint64_t digits, long power, bool negative, float& value) {
+  using Powers = detail::ExactPowers<double>;
+  if (digits > Powers::kDigitsLimit || power > Powers::kMaxPower || power < -Powers::kMaxPower) {
+    return false;
+  }
+  const double d = static_cast<double>(static_cast<std::int64_t>(digits));
+  const double magnitude = power < 0 ? d / Powers::kOfTen[-power] : d * Powers::kOfTen[power];
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &magnitude, sizeof bits);
+  // A double has 29 significant bits more than a float: a half of a float's last place is the
+  // first of them set and the others clear.
+  constexpr std::uint64_t kBelowAFloat = (std::uint64_t{1} << 29) - 1;
+  constexpr std::uint64_t kHalfAFloat = std::uint64_t{1} << 28;
+  if ((bits & kBelowAFloat) == kHalfAFloat) return false;
+  static constexpr float kSigns[] = {1.0f, -1.0f};
+  value = static_cast<float>(magnitude) * kSigns[negative];
   return true;
 }
 

@@ -20,6 +20,16 @@ bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 bool ends_item(char c) { return is_space(c) || c == ',' || c == '/'; }
 
+// Passes the blanks from `p`: the spaces between the columns of a data line in a loop that asks
+// one thing, then a tab or carriage return among them.
+const char* skip_blanks(const char* p, const char* end) {
+  for (;;) {
+    while (p < end && *p == ' ') ++p;
+    if (p == end || (*p != '\t' && *p != '\r')) return p;
+    ++p;
+  }
+}
+
 std::size_t digits_from(std::string_view s, std::size_t pos) {
   std::size_t end = pos;
   while (end < s.size() && is_digit(s[end])) ++end;
@@ -43,7 +53,7 @@ namespace {
 // Scans the item that begins at `p` (not a separator) as a real into `value` and gives the
 // position after it, where a separator or the end of the text must follow; nullptr when the
 // item is not a number.
-const char* scan_item(const char* p, const char* end, float& value) {
+[[gnu::always_inline]] inline const char* scan_item(const char* p, const char* end, float& value) {
   p = scan_real<float>(p, end, value);
   if (p == nullptr || (p < end && !ends_item(*p))) return nullptr;
   return p;
@@ -124,7 +134,7 @@ ReadStatus read_reals(InputFile& file, float* out, int count, int* done) {
     const char* p = line.data();
     const char* const end = p + line.size();
     while (stored < count) {
-      while (p < end && is_space(*p)) ++p;
+      p = skip_blanks(p, end);
       if (p >= end) break;
       const char c = *p;
       if (c == ',') {

@@ -1,9 +1,15 @@
 // The one scanner of reals for every text the program reads: the data files' free-format
 // numbers (single precision) and the values of EDI files (double precision). The grammar: an
 // optional sign, digits with an optional point (2, 2., .5), an optional exponent introduced by
-// E, e, D or d with an optional sign. It is inline so that a loop over the numbers of a line
-// keeps the common case (few digits, a small exponent) in one piece; a longer number goes to
-// the general conversion of decimal_number.
+// E, e, D or d with an optional sign.
+//
+// The characters of a number are read once: its digits are gathered as they pass, and up to
+// 19 of them (every number a program writes) give the correctly rounded value at once, by an
+// exact operation (exact_to_real) inline, or out of line through double precision
+// (to_real_gathered). Only a longer digit string, or a value beyond those roads (subnormal, out
+// of range), is read again by the general conversion of decimal_number. The scan is inline,
+// and its rare roads are calls, so that a loop over the numbers of a line keeps the common
+// case in one piece with its values in registers.
 #pragma once
 
 #include <cstdint>
@@ -20,12 +26,12 @@ namespace kelva::textio {
 /// exponent letter has no digits after it (1E, 1e+x), or the magnitude is beyond the largest
 /// finite Real; one below the smallest reads as the nearest Real (a subnormal or a signed zero).
 template <typename Real>
-inline const char* scan_real(const char* p, const char* end, Real& value) {
+[[gnu::always_inline]] inline const char* scan_real(const char* p, const char* end, Real& value) {
   bool negative = false;
   if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
   // Every digit, leading zeros too, goes into `digits`: 19 of them cannot overflow.
   std::uint64_t digits = 0;
-  unsigned d = 0;
+  std::uint64_t d = 0;
   const char* const integer_begin = p;
   while (p < end && (d = static_cast<unsigned char>(*p) - '0') < 10) {
     digits = digits * 10 + d;
@@ -45,28 +51,34 @@ inline const char* scan_real(const char* p, const char* end, Real& value) {
   const auto fraction_count = static_cast<std::size_t>(fraction_end - fraction_begin);
   if (integer_count + fraction_count == 0) return nullptr;
   long exponent = 0;
-  if (p < end && (*p == 'E' || *p == 'e' || *p == 'D' || *p == 'd')) {
+  if (p < end && ((*p | 0x20) == 'e' || (*p | 0x20) == 'd')) {  // E, e, D or d
     ++p;
     bool minus = false;
     if (p < end && (*p == '+' || *p == '-')) minus = *p++ == '-';
     if (p == end || (d = static_cast<unsigned char>(*p) - '0') >= 10) return nullptr;
-    do {
-      if (exponent < kExponentLimit) exponent = exponent * 10 + d;
-      ++p;
-    } while (p < end && (d = static_cast<unsigned char>(*p) - '0') < 10);
-    if (exponent > kExponentLimit) exponent = kExponentLimit;
+    unsigned second = 0;
+    if (end - p >= 2 && (second = static_cast<unsigned char>(p[1]) - '0') < 10 &&
+        (end - p == 2 || static_cast<unsigned>(static_cast<unsigned char>(p[2]) - '0') >= 10)) {
+      exponent = d * 10 + second;  // two digits, as a program writes them
+      p += 2;
+    } else {
+      do {
+        if (exponent < kExponentLimit) exponent = exponent * 10 + d;
+        ++p;
+      } while (p < end && (d = static_cast<unsigned char>(*p) - '0') < 10);
+      if (exponent > kExponentLimit) exponent = kExponentLimit;
+    }
     if (minus) exponent = -exponent;
   }
-  if (integer_count + fraction_count <= 19 &&
-      exact_to_real<Real>(digits, exponent - static_cast<long>(fraction_count), negative, value)) {
-    return p;
-  }
+  const bool complete = integer_count + fraction_count <= 19;  // else `digits` overflowed
+  const long power = exponent - static_cast<long>(fraction_count);
+  if (complete && exact_to_real<Real>(digits, power, negative, value)) return p;
   DecimalNumber number;
   number.negative = negative;
   number.integer_digits = std::string_view(integer_begin, integer_count);
   number.fraction_digits = std::string_view(fraction_begin, fraction_count);
   number.exponent = exponent;
-  const std::optional<Real> general = to_real<Real>(number);
+  const std::optional<Real> general = to_real_gathered<Real>(number, digits, power, complete);
   if (!general) return nullptr;
   value = *general;
   return p;

@@ -116,6 +116,16 @@ TEST_F(FreeFormatFile, SeparatorsOfBlanksTabsAndCommas) {
   for (int i = 0; i < 7; ++i) EXPECT_EQ(v[i], static_cast<float>(i + 1)) << i;
 }
 
+TEST_F(FreeFormatFile, TabsAndCarriageReturnsAmongRunsOfSpaces) {
+  open("        1.5\t   \t  2.5  \r \t\r  3.5\t\n\t \r\n   4.5     \n");
+  float v[4] = {};
+  EXPECT_EQ(read_reals(file_, v, 4), ReadStatus::ok);
+  EXPECT_EQ(v[0], 1.5f);
+  EXPECT_EQ(v[1], 2.5f);
+  EXPECT_EQ(v[2], 3.5f);
+  EXPECT_EQ(v[3], 4.5f);
+}
+
 TEST_F(FreeFormatFile, ExponentFormsAndCrlfLines) {
   open("1.5E3 -2D-1\r\n.5e+1 1d0\r\n");
   float v[4] = {};
