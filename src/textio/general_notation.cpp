@@ -282,12 +282,16 @@ template <int W, int D>
   std::uint64_t text = whole | (std::uint64_t{'.'} << (cut - 8) << 8) | decimals << 8;
   if constexpr (D < 6) text |= 0x2020202020202020ull << (8 * (D + 2));
   text -= static_cast<std::uint64_t>(zeros * ('0' - sign));  // the leading zero gives way
-  std::memset(p, ' ', W);
+  // Every column is written once: the blanks before the sign, the sign, the 8 characters (and
+  // a ninth for D = 7), the blanks after them.
+  constexpr int kTail = kFirst + 8 + (D == 7 ? 1 : 0);
+  if constexpr (kFirst > 1) std::memset(p, ' ', kFirst - 1);
   p[kFirst - 1] = static_cast<char>(sign - zeros * (sign - ' '));
   put_low_first(p + kFirst, text);
   if constexpr (D == 7) {  // the ninth character: the last decimal, or the point of band 7
     p[kFirst + 8] = static_cast<char>(decimals >> 56 | (band == 7 ? '.' : 0));
   }
+  std::memset(p + kTail, ' ', W - kTail);
 }
 
 // The exponent form of a roomy layout: a sign or a blank, "0.", D digits, "E" and a signed
@@ -295,7 +299,7 @@ template <int W, int D>
 template <int W, int D>
 void put_exponent_form(char* p, std::uint32_t digits, int exponent, bool negative) {
   constexpr int kSign = W - (D + 7);
-  std::memset(p, ' ', W);
+  if constexpr (kSign > 0) std::memset(p, ' ', kSign);  // each column after it is written once
   p[kSign] = static_cast<char>(' ' + negative * ('-' - ' '));
   p[kSign + 1] = '0';
   p[kSign + 2] = '.';
@@ -369,7 +373,16 @@ char* write_roomy_g(char* p, float x) {
     // bound[k] lies just below 10^(k-1), and 10^decade <= |x| < 2 * 10^(decade+1), so the
     // band is decade+1 or decade+2 (band 0 for decade -2: |x| >= bound[0] is known).
     const int band = decade + 1 + (magnitude >= bound[decade + 2] ? 1 : 0);
-    if (!scale(magnitude, D - band, digits)) return other_road(p, x);
+    // |x| * 10^(D-band) from the float as decoded above: between bound[0] and 2^24 the binary
+    // exponent gives a shift of 0 to 27, and the mantissa times 10^D stays below 2^48, so the
+    // exact product and its rounding to nearest, ties to even, take 64 bits and no checks.
+    const std::uint64_t mantissa = (magnitude_bits & 0x7FFFFFu) | 0x800000u;
+    const int shift = 150 - biased;
+    const std::uint64_t product = mantissa * kPowersOfTen64[D - band];
+    const std::uint64_t quotient = product >> shift;
+    const std::uint64_t twice_remainder =
+        (product & ((std::uint64_t{1} << shift) - 1)) << 1 | (quotient & 1);
+    digits = quotient + (twice_remainder > std::uint64_t{1} << shift ? 1 : 0);
     put_fixed_band<W, D>(p, static_cast<std::uint32_t>(digits), band, negative);
     return p + W;
   }
@@ -411,6 +424,12 @@ char* write_g14_7(char* p, float x) { return write_roomy_g<14, 7>(p, x); }
 
 void append_g(std::string& out, float x, int w, int d) {
   if (w <= 0) return;
+  char field[64];
+  if (w <= static_cast<int>(sizeof field)) {  // written once, then appended: no filled room
+    write_g(field, x, w, d);
+    out.append(field, static_cast<std::size_t>(w));
+    return;
+  }
   const std::size_t start = out.size();
   out.resize(start + static_cast<std::size_t>(w));
   write_g(&out[start], x, w, d);

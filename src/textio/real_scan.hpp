@@ -33,7 +33,7 @@ template <typename Real>
   std::uint64_t digits = 0;
   std::uint64_t d = 0;
   const char* const integer_begin = p;
-  while (p < end && (d = static_cast<unsigned char>(*p) - '0') < 10) {
+  while (p < end && (d = static_cast<unsigned char>(*p) - std::uint64_t{'0'}) < 10) {
     digits = digits * 10 + d;
     ++p;
   }
@@ -41,7 +41,7 @@ template <typename Real>
   const char* fraction_begin = p;
   if (p < end && *p == '.') {
     fraction_begin = ++p;
-    while (p < end && (d = static_cast<unsigned char>(*p) - '0') < 10) {
+    while (p < end && (d = static_cast<unsigned char>(*p) - std::uint64_t{'0'}) < 10) {
       digits = digits * 10 + d;
       ++p;
     }
@@ -55,7 +55,7 @@ template <typename Real>
     ++p;
     bool minus = false;
     if (p < end && (*p == '+' || *p == '-')) minus = *p++ == '-';
-    if (p == end || (d = static_cast<unsigned char>(*p) - '0') >= 10) return nullptr;
+    if (p == end || (d = static_cast<unsigned char>(*p) - std::uint64_t{'0'}) >= 10) return nullptr;
     unsigned second = 0;
     if (end - p >= 2 && (second = static_cast<unsigned char>(p[1]) - '0') < 10 &&
         (end - p == 2 || static_cast<unsigned>(static_cast<unsigned char>(p[2]) - '0') >= 10)) {
@@ -65,7 +65,7 @@ template <typename Real>
       do {
         if (exponent < kExponentLimit) exponent = exponent * 10 + d;
         ++p;
-      } while (p < end && (d = static_cast<unsigned char>(*p) - '0') < 10);
+      } while (p < end && (d = static_cast<unsigned char>(*p) - std::uint64_t{'0'}) < 10);
       if (exponent > kExponentLimit) exponent = kExponentLimit;
     }
     if (minus) exponent = -exponent;

@@ -10,21 +10,29 @@ namespace {
 constexpr int kValuesPerLine = 5;
 constexpr int kWidth = 14;  // and 7 significant digits: write_g14_7
 
-// The lines are written straight into `out`, grown once by their whole length.
+// A string cannot grow without writing its new bytes, so the lines are put together a chunk
+// at a time in a buffer on the stack (each character written once) and appended from there.
 template <typename Index>
 void append_lines(std::string& out, const float* v, int n, Index index) {
   if (n <= 0) return;
+  constexpr int kLineLength = kValuesPerLine * (1 + kWidth) + 1;
+  constexpr int kLinesPerChunk = 24;
+  char chunk[kLinesPerChunk * kLineLength];
   const int lines = (n + kValuesPerLine - 1) / kValuesPerLine;
-  const std::size_t start = out.size();
-  out.resize(start + static_cast<std::size_t>(n) * (1 + kWidth) + static_cast<std::size_t>(lines));
-  char* p = &out[start];
-  for (int first = 0; first < n; first += kValuesPerLine) {
-    const int last = first + kValuesPerLine < n ? first + kValuesPerLine : n;
-    for (int i = first; i < last; ++i) {
-      *p++ = ' ';
-      p = write_g14_7(p, v[index(i)]);
+  out.reserve(out.size() + static_cast<std::size_t>(n) * (1 + kWidth) +
+              static_cast<std::size_t>(lines));
+  int i = 0;
+  while (i < n) {
+    char* p = chunk;
+    for (int line = 0; line < kLinesPerChunk && i < n; ++line) {
+      const int last = i + kValuesPerLine < n ? i + kValuesPerLine : n;
+      for (; i < last; ++i) {
+        *p++ = ' ';
+        p = write_g14_7(p, v[index(i)]);
+      }
+      *p++ = '\n';
     }
-    *p++ = '\n';
+    out.append(chunk, static_cast<std::size_t>(p - chunk));
   }
 }
 
