@@ -1,11 +1,16 @@
 // Reading data lines in free format: every block of a generated MT data file.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdio>
+#include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bench_survey.hpp"
 #include "textio/free_format.hpp"
+#include "textio/real_scan.hpp"
 #include "textio/text_file.hpp"
 
 namespace {
@@ -62,5 +67,28 @@ void BM_ReadReals(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
 BENCHMARK(BM_ReadReals)->ArgName("periods")->Arg(20)->Arg(200);
+
+// Numbers written with every digit a float holds, 1.23456789E-05: nine significant digits,
+// beyond the exact single-precision road.
+void BM_ScanNineDigits(benchmark::State& state) {
+  std::mt19937 random(7u);
+  std::uniform_real_distribution<double> decade(-12.0, 12.0);
+  std::vector<std::string> items;
+  char text[32];
+  for (int i = 0; i < 4096; ++i) {
+    std::snprintf(text, sizeof text, "%.8E", std::pow(10.0, decade(random)));
+    items.emplace_back(text);
+  }
+  for (auto _ : state) {
+    for (const std::string& item : items) {
+      float value = 0.0f;
+      benchmark::DoNotOptimize(
+          kelva::textio::scan_real<float>(item.data(), item.data() + item.size(), value));
+      benchmark::DoNotOptimize(value);
+    }
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * items.size()));
+}
+BENCHMARK(BM_ScanNineDigits);
 
 }  // namespace
