@@ -138,11 +138,13 @@ TEST_F(SurveyInterrupted, AtEveryMomentTheLineAndTheLogAgreeWithTheFilesInPlace)
   auto run_time = std::chrono::steady_clock::now() - started;
   remove_edi_files();
 
-  constexpr int kMoments = 24;
+  // Moments in the middle of a run are wanted; a loaded machine makes runs slower or faster
+  // than the one measured, so the spread follows what the runs show, up to a number of runs.
+  constexpr int kMoments = 12, kWanted = 12, kMostRuns = 72;
   int interrupted = 0, with_files = 0;
-  for (int moment = 0; moment < kMoments; ++moment) {
+  for (int moment = 0; moment < kMostRuns && with_files < kWanted; ++moment) {
     Child child(options());
-    std::this_thread::sleep_for(run_time * moment / kMoments);
+    std::this_thread::sleep_for(run_time * (moment % kMoments) / kMoments);
     child.signal(SIGINT);
     const ChildResult r = child.finish();
     const Names in_place = edi_files_in_place();
@@ -160,11 +162,12 @@ TEST_F(SurveyInterrupted, AtEveryMomentTheLineAndTheLogAgreeWithTheFilesInPlace)
     }
     ++interrupted;
     if (done > 0 && done < kSites) ++with_files;
+    if (done == 0 && moment % kMoments == kMoments - 1) run_time = run_time * 3 / 2;
     ASSERT_EQ(128 + SIGINT, r.status) << moment << ": " << r.err;
     // Before the first site nothing is written; before main the system ends the program.
     if (done > 0 || r.err != "kelva: interrupted: no EDI file was written\n") {
       EXPECT_TRUE(r.err == "kelva: interrupted: " + left_behind(done, kSites) + "\n" ||
-                  (moment == 0 && r.err.empty()))
+                  (moment % kMoments == 0 && r.err.empty()))
           << moment << ": " << r.err;
     }
     ASSERT_TRUE(log.empty() || log.back() == '\n') << moment;
@@ -178,7 +181,7 @@ TEST_F(SurveyInterrupted, AtEveryMomentTheLineAndTheLogAgreeWithTheFilesInPlace)
     EXPECT_EQ(done, wrote) << moment;
     remove_edi_files();
   }
-  EXPECT_GE(with_files, kMoments / 4) << "too few moments in the middle of a run";
+  EXPECT_GE(with_files, kWanted) << "too few moments in the middle of a run";
 }
 
 // SIGINT, SIGTERM and SIGHUP at once: one line, and the status of one of them.
