@@ -86,8 +86,8 @@ def convert_example(bin_dir, examples, scratch):
     with open(os.path.join(survey, "site02.edi")) as f:
         if not f.read().endswith(">END\n"):
             raise SystemExit("site02.edi is not complete")
-    version = run(["kelva-read", "--version"], env=env).strip()
-    if not version.startswith("kelva-read v"):
+    version = run(["kelva-read", "--version"], env=env).split("\n")[0]
+    if version != "kelva-read 2.7":
         raise SystemExit("kelva-read --version gave %r" % version)
 
 
@@ -98,8 +98,8 @@ def check_prefix(build, source):
         for name in INSTALLED:
             if not os.path.isfile(os.path.join(prefix, name)):
                 raise SystemExit("cmake --install did not install %s" % name)
-        version = run([os.path.join(prefix, "bin", "kelva"), "--version"]).strip()
-        if version != "kelva v2.7":
+        version = run([os.path.join(prefix, "bin", "kelva"), "--version"]).split("\n")[0]
+        if version != "kelva 2.7":
             raise SystemExit("kelva --version gave %r" % version)
         page = run(["man", "-l", os.path.join(prefix, "share/man/man1/kelva.1")],
                    env=dict(os.environ, MANPAGER="cat", PAGER="cat", MANWIDTH="80"))
@@ -136,8 +136,8 @@ def check_package(build, source):
         for name in INSTALLED:
             if not os.path.isfile(os.path.join(root, "usr", name)):
                 raise SystemExit("the package does not hold /usr/%s" % name)
-        version = run([os.path.join(root, "usr/bin/kelva"), "--version"]).strip()
-        if version != "kelva v2.7":
+        version = run([os.path.join(root, "usr/bin/kelva"), "--version"]).split("\n")[0]
+        if version != "kelva 2.7":
             raise SystemExit("the packaged kelva --version gave %r" % version)
         convert_example(os.path.join(root, "usr/bin"),
                         os.path.join(root, "usr/share/doc/kelva/examples"), scratch)
