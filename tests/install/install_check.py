@@ -157,7 +157,6 @@ def check_debian_files(root):
 def check_package(build, source):
     with tempfile.TemporaryDirectory() as scratch:
         deb = make_package(build, scratch)
-        packages = [os.path.basename(deb)]
         fields = {}
         for field in ["Package", "Version", "Maintainer", "Depends", "Description"]:
             fields[field] = run(["dpkg-deb", "-f", deb, field]).strip()
@@ -183,11 +182,12 @@ def check_package(build, source):
             raise SystemExit("the packaged kelva --version gave %r" % version)
         convert_example(os.path.join(root, "usr/bin"),
                         os.path.join(root, "usr/share/doc/kelva/examples"), scratch)
-    print("%s: %s; unpacked, it converts the example" % (packages[0], fields["Depends"]))
+    print("%s: %s; unpacked, it converts the example" % (os.path.basename(deb),
+                                                         fields["Depends"]))
 
 
 def lintian_at_hand():
-    """Whether lintian is installed, or could be installed now; why not, when it cannot."""
+    """None when lintian is installed, or has been installed now; else why it cannot be."""
     if shutil.which("lintian"):
         return None
     if os.geteuid() == 0:
