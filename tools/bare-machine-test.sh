@@ -64,7 +64,7 @@ mount_in() {  # mount_in TARGET MOUNT-ARGUMENTS...
 echo "== debootstrap bookworm (minbase and git) into $root"
 debootstrap --variant=minbase --include=git bookworm "$root" "$mirror" > "$logs/debootstrap.log" 2>&1 ||
   fail "debootstrap failed; see $logs/debootstrap.log"
-cp /etc/resolv.conf "$root/etc/resolv.conf"
+cp /etc/resolv.conf /etc/hosts "$root/etc/"
 mount_in /proc -t proc proc
 mount_in /sys -t sysfs sysfs
 # The host's devices with their pts and shm (Chromium needs both); as a slave, so that nothing

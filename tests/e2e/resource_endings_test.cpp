@@ -164,6 +164,11 @@ class ShortOfResources : public testing::TestWithParam<Program> {
       for (const auto& item : fs::recursive_directory_iterator(run_.work)) {
         if (::chown(item.path().c_str(), limits.user, limits.user) != 0) return Outcome{125, {}, {}};
       }
+      // A copy of the program, which needs no other file: the user may not reach the build
+      // folder (one under /root, say).
+      const fs::path copy = run_.root / fs::path(GetParam().path).filename();
+      fs::copy_file(GetParam().path, copy, fs::copy_options::overwrite_existing);
+      return run_limited(copy.string(), GetParam().args, run_.work, run_.root / "logs", limits);
     }
     return run_limited(GetParam().path, GetParam().args, run_.work, run_.root / "logs", limits);
   }
