@@ -51,7 +51,7 @@ constexpr const char* kRange = "a range MIN,MAX";
 
 const kelva::cli::Program kPlotProgram{
     "kelva-plot",
-    kelva::kProgramVersion,
+    kelva::kVersionNumber,
     {
         {kOutput, 'o', "output", "DIR", "write the pictures into DIR (made when missing)",
          OptionKind::program, "a folder"},
@@ -87,8 +87,10 @@ const kelva::cli::Program kPlotProgram{
     "\n"
     "Exit status: 0 when every file was plotted; 2 when the command line is wrong or a\n"
     "file could not be plotted (one line on standard error for each, in the order of\n"
-    "the files; the others are still plotted, and the survey page lists it apart).\n",
-    ' ',
+    "the files; the others are still plotted, and the survey page lists it apart);\n"
+    "3 after an internal error (a fault of KELVA; please report it); 128+n after\n"
+    "signal n (130 for Ctrl-C), the pictures under way removed.\n",
+    "end of options (an EDIFILE may then begin with \"-\")",
 };
 
 // As many workers as processors, up to 4.

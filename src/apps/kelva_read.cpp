@@ -38,7 +38,7 @@ enum OptionId { kStation, kPrintLevel, kCsv, kHelp, kVersion };
 
 const kelva::cli::Program kReadProgram{
     kelva::readview::kProgramName,
-    kelva::kProgramVersion,
+    kelva::kVersionNumber,
     {
         {kStation, 's', "station", "STATION",
          "read STATION instead of the station of the file name",
@@ -70,8 +70,7 @@ const kelva::cli::Program kReadProgram{
     "\n"
     "Exit status: 0 when every TYPE was read; 1 when one was not found or its block\n"
     "could not be used (the others are still shown); 2 for an input/output failure\n"
-    "or a usage error.\n",
-    '=',
+    "or a usage error; 3 for an internal error (a fault of KELVA; please report it).\n",
     "end of options; a DATAFILE may then begin with \"-\"",
 };
 

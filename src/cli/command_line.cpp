@@ -13,10 +13,20 @@ const Option* find_short(const Program& program, char name) {
   return nullptr;
 }
 
-const Option* find_long(const Program& program, std::string_view name) {
+// The option a long name names: the one of that name, else the only one whose name it begins
+// (getopt_long's abbreviations). `rivals` gets the names it begins when there are several.
+const Option* find_long(const Program& program, std::string_view name,
+                        std::vector<std::string_view>& rivals) {
+  if (name.empty()) return nullptr;
+  std::vector<const Option*> begun;
   for (const Option& option : program.options) {
-    if (!option.long_name.empty() && option.long_name == name) return &option;
+    if (option.long_name.empty()) continue;
+    if (option.long_name == name) return &option;
+    if (option.long_name.substr(0, name.size()) == name) begun.push_back(&option);
   }
+  if (begun.size() == 1) return begun.front();
+  for (const Option* option : begun) rivals.push_back(option->long_name);
+  std::sort(rivals.begin(), rivals.end());
   return nullptr;
 }
 
@@ -61,7 +71,15 @@ class Parse {
   // --name or --name=value.
   std::optional<UsageError> long_option(const std::string& arg) {
     const std::size_t equals = arg.find('=');
-    const Option* option = find_long(program_, std::string_view(arg).substr(2, equals - 2));
+    const std::string_view name = std::string_view(arg).substr(2, equals - 2);
+    std::vector<std::string_view> rivals;
+    const Option* option = find_long(program_, name, rivals);
+    if (option == nullptr && !rivals.empty()) {
+      std::string reason = "option " + quoted("--" + std::string(name)) +
+                           " is ambiguous; possibilities:";
+      for (const std::string_view rival : rivals) reason += " " + quoted("--" + std::string(rival));
+      return UsageError{std::move(reason)};
+    }
     if (option == nullptr) return UsageError{"unknown option " + quoted(arg)};
     const std::string typed = "--" + std::string(option->long_name);
     if (equals != std::string::npos) {
@@ -118,7 +136,7 @@ class Parse {
 };
 
 // The left part of an option's line in --help: "  -p, --print-level=LEVEL".
-std::string names_of(const Program& program, const Option& option) {
+std::string names_of(const Option& option) {
   std::string names = "  ";
   if (option.short_name != '\0') {
     names += std::string{'-', option.short_name};
@@ -128,13 +146,15 @@ std::string names_of(const Program& program, const Option& option) {
   }
   if (!option.long_name.empty()) names += "--" + std::string(option.long_name);
   if (takes_value(option)) {
-    const bool attached = !option.long_name.empty() && program.value_separator == '=';
-    names += (attached ? "=" : " ") + std::string(option.value_name);
+    names += (option.long_name.empty() ? " " : "=") + std::string(option.value_name);
   }
   return names;
 }
 
 constexpr std::string_view kEndOfOptions = "  --";
+// The same licence for every program, as in the file LICENSE.
+constexpr std::string_view kLicenseLine =
+    "License MIT: see the LICENSE file or <https://opensource.org/license/mit>.\n";
 constexpr std::size_t kGap = 2;  // blanks between the widest names and the help texts
 
 }  // namespace
@@ -158,7 +178,7 @@ std::string usage_error_text(const Program& program, const UsageError& error) {
 
 std::string help_text(const Program& program) {
   std::vector<std::pair<std::string, std::string_view>> lines;
-  for (const Option& option : program.options) lines.emplace_back(names_of(program, option), option.help);
+  for (const Option& option : program.options) lines.emplace_back(names_of(option), option.help);
   if (!program.end_of_options_help.empty()) {
     lines.emplace_back(std::string(kEndOfOptions), program.end_of_options_help);
   }
@@ -181,7 +201,8 @@ std::string help_text(const Program& program) {
 }
 
 std::string version_text(const Program& program) {
-  return std::string(program.name) + " " + std::string(program.version) + "\n";
+  return std::string(program.name) + " " + std::string(program.version) + "\n" +
+         std::string(kLicenseLine);
 }
 
 }  // namespace kelva::cli

@@ -31,11 +31,10 @@ struct Option {
 /// A program as its command line shows it.
 struct Program {
   std::string_view name;     // in every message: "kelva-plot: ..."
-  std::string_view version;  // "v2.7": --version shows "kelva-plot v2.7"
+  std::string_view version;  // "2.7": --version shows "kelva-plot 2.7" and the licence
   std::vector<Option> options;
   std::string_view help_head;  // the text of --help before the option list, line ends included
   std::string_view help_tail;  // and after it
-  char value_separator = '=';  // '=' lists "--print-level=LEVEL", ' ' lists "--output DIR"
   std::string_view end_of_options_help = {};  // not empty: the list has a "--" line with it
 };
 
@@ -53,7 +52,8 @@ struct UsageError {
 };
 
 /// Takes one option of the program (kind program), in the order met: `typed` is the option as
-/// the user wrote it ("-p" or "--print-level"), `value` its value ("" without one). A reason
+/// the user wrote it, a long one whole ("-p", or "--print-level" for --pr), `value` its value
+/// ("" without one). A reason
 /// refuses it, and the parse ends with that usage error.
 using OptionHandler = std::function<std::optional<std::string>(
     const Option& option, const std::string& typed, const std::string& value)>;
@@ -62,9 +62,13 @@ using OptionHandler = std::function<std::optional<std::string>(
 /// ends them; "-" alone is an operand. Short options may be bundled (-qV), and a short option
 /// with a value takes the rest of its argument or the next one (-p2, -p 2); a long one takes
 /// it after "=" or from the next argument (--jobs=2, --jobs 2), even one beginning with "-".
-/// Long names are matched whole. A help or version option ends the parse: what follows it is
-/// not looked at. Usage errors: "unknown option '-x'" (the whole argument for a long one),
-/// "option '--quiet' takes no value", "option '-p' needs a LEVEL", and the handler's reasons.
+/// A long name may be shortened to any beginning that is no other's (--pr for --print-level);
+/// the whole name of an option wins over a longer one it begins, and the option is named whole
+/// in the messages and to the handler. A help or version option ends the parse: what follows
+/// it is not looked at. Usage errors: "unknown option '-x'" (the whole argument for a long
+/// one), "option '--p' is ambiguous; possibilities: '--plot' '--print-level'" (in the order of
+/// the alphabet), "option '--quiet' takes no value", "option '-p' needs a LEVEL", and the
+/// handler's reasons.
 std::variant<Request, UsageError> parse(const Program& program,
                                         const std::vector<std::string>& args,
                                         const OptionHandler& take);
@@ -76,11 +80,13 @@ std::vector<std::string> arguments(int argc, const char* const argv[]);
 /// more information.", each line with its line end.
 std::string usage_error_text(const Program& program, const UsageError& error);
 
-/// The text of --help: the head, one line per option (its names and value from column 3, its
-/// help two columns after the widest of them), the "--" line, and the tail.
+/// The text of --help: the head, one line per option (its names and value from column 3, the
+/// value of a long name after "=", its help two columns after the widest of them), the "--"
+/// line, and the tail.
 std::string help_text(const Program& program);
 
-/// The text of --version: "PROGRAM VERSION" and a line end.
+/// The text of --version: "PROGRAM VERSION", then the line of the licence, each with its line
+/// end.
 std::string version_text(const Program& program);
 
 }  // namespace kelva::cli

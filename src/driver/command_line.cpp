@@ -16,7 +16,7 @@ enum OptionId {
 // A new option is one more row here and one more case in take().
 const cli::Program kelva_program{
     "kelva",
-    kProgramVersion,
+    kVersionNumber,
     {
         {kPrintLevel, 'p', "print-level", "LEVEL",
          "answer the print-level question (LEVEL: an integer)"},
@@ -56,8 +56,8 @@ const cli::Program kelva_program{
     "\n"
     "Exit status: 0 after a completed run, 1 after a stop (the reason is in the\n"
     "messages) or when an EDI file holds no data, 2 after an input/output failure or\n"
-    "a usage error.\n",
-    '=',
+    "a usage error, 3 after an internal error (a fault of KELVA; please report it),\n"
+    "128+n after signal n (130 for Ctrl-C).\n",
     "end of options; a DATAFILE may then begin with \"-\"",
 };
 

@@ -16,7 +16,7 @@ enum Id { kOutput, kJobs, kQuiet, kDry, kLevel, kHelp, kVersion };
 // without, help and version.
 const Program kTool{
     "tool",
-    "v9.1",
+    "9.1",
     {
         {kOutput, 'o', "output", "DIR", "write into DIR", OptionKind::program, "a folder"},
         {kJobs, 'j', "jobs", "JOBS", "JOBS at a time (1 to 64;\nby default 4)"},
@@ -28,7 +28,6 @@ const Program kTool{
     },
     "Usage: tool [OPTION]... FILE...\n\n",
     "\nThe end.\n",
-    ' ',
 };
 
 // The options a parse took, as "typed=value" in their order, with the outcome.
@@ -127,7 +126,6 @@ TEST(CommandLine, UsageErrorsNameWhatIsWrongAsTyped) {
       {{"a", "-q", "-qjx", "-x"}, "unknown option '-x'"},  // the value of -j is "x"
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"--bogus=1"}, "unknown option '--bogus=1'"},
-      {{"--jo"}, "unknown option '--jo'"},  // no abbreviations
       {{"--Help"}, "unknown option '--Help'"},
       {{"--quiet=1"}, "option '--quiet' takes no value"},
       {{"--help=1"}, "option '--help' takes no value"},
@@ -143,22 +141,81 @@ TEST(CommandLine, UsageErrorsNameWhatIsWrongAsTyped) {
   }
 }
 
+// Long names shortened as getopt_long takes them: any beginning of one name is that option,
+// named whole; a whole name wins over the longer names it begins; a beginning of several is
+// ambiguous, with its possibilities in the order of the alphabet. Nothing after "--" and no
+// value is looked up.
+TEST(CommandLine, LongNamesMayBeShortenedToAnyUniqueBeginning) {
+  enum { kPlot, kPlotRange, kPrintLevel, kHelpOption };
+  const Program shortened{
+      "tool",
+      "9.1",
+      {
+          {kPrintLevel, 'p', "print-level", "LEVEL", "level"},
+          {kPlot, '\0', "plot", "", "plot"},
+          {kPlotRange, '\0', "plot-range", "MIN,MAX", "range"},
+          {kHelpOption, 'h', "help", "", "help", OptionKind::help},
+      },
+      "",
+      "",
+  };
+  struct Case {
+    Args args;
+    const char* taken;
+    const char* error;
+    Args operands;
+  };
+  const Case cases[] = {
+      // Unique beginnings, with their values in both forms.
+      {{"--pr=2"}, "[--print-level=2]", "", {}},
+      {{"--print", "2"}, "[--print-level=2]", "", {}},
+      {{"--print-level=2"}, "[--print-level=2]", "", {}},
+      {{"--plot-", "1,2"}, "[--plot-range=1,2]", "", {}},
+      {{"--pr", "--pl"}, "[--print-level=--pl]", "", {}},  // a value is not an option
+      {{"--pr"}, "", "option '--print-level' needs a LEVEL", {}},
+      // A whole name wins over the longer one it begins.
+      {{"--plot", "a"}, "[--plot=]", "", {"a"}},
+      {{"--plot=1"}, "", "option '--plot' takes no value", {}},
+      // Ambiguous beginnings, with or without a value.
+      {{"--plo"}, "", "option '--plo' is ambiguous; possibilities: '--plot' '--plot-range'", {}},
+      {{"--p=2"}, "",
+       "option '--p' is ambiguous; possibilities: '--plot' '--plot-range' '--print-level'", {}},
+      // Not a beginning of any name.
+      {{"--plots"}, "", "unknown option '--plots'", {}},
+      {{"--x"}, "", "unknown option '--x'", {}},
+      {{"--=2"}, "", "unknown option '--=2'", {}},
+      {{"--Pr"}, "", "unknown option '--Pr'", {}},
+      // Operands and everything after "--" are left as they are.
+      {{"pr", "-", "--", "--pr", "--p"}, "", "", {"pr", "-", "--pr", "--p"}},
+  };
+  for (const Case& c : cases) {
+    const Parsed p = parse_args(c.args, shortened);
+    EXPECT_EQ(p.error, c.error) << joined(c.args);
+    EXPECT_EQ(p.taken, c.taken) << joined(c.args);
+    EXPECT_EQ(p.request.operands, c.operands) << joined(c.args);
+  }
+  EXPECT_EQ(parse_args({"--he", "--x"}, shortened).request.action, Request::Action::show_help);
+  EXPECT_EQ(parse_args({"--vers"}).request.action, Request::Action::show_version);
+}
+
 TEST(CommandLine, OneUsageErrorFormatForEveryProgram) {
   EXPECT_EQ(usage_error_text(kTool, UsageError{"unknown option '-x'"}),
             "tool: unknown option '-x'\n"
             "Try 'tool --help' for more information.\n");
-  EXPECT_EQ(version_text(kTool), "tool v9.1\n");
+  EXPECT_EQ(version_text(kTool),
+            "tool 9.1\n"
+            "License MIT: see the LICENSE file or <https://opensource.org/license/mit>.\n");
 }
 
 // The help lists each option from column 3, its text two columns after the widest names; a
 // long name alone stands under the long names of the others, a continuation line under its
-// text.
+// text; the value of a long name follows "=", that of a short name alone a blank.
 TEST(CommandLine, TheHelpIsBuiltFromTheTable) {
   EXPECT_EQ(help_text(kTool),
             "Usage: tool [OPTION]... FILE...\n"
             "\n"
-            "  -o, --output DIR  write into DIR\n"
-            "  -j, --jobs JOBS   JOBS at a time (1 to 64;\n"
+            "  -o, --output=DIR  write into DIR\n"
+            "  -j, --jobs=JOBS   JOBS at a time (1 to 64;\n"
             "                    by default 4)\n"
             "  -q, --quiet       say nothing\n"
             "      --dry-run     do nothing\n"
@@ -167,11 +224,10 @@ TEST(CommandLine, TheHelpIsBuiltFromTheTable) {
             "  -V, --version     show the version and exit\n"
             "\n"
             "The end.\n");
-  Program attached = kTool;
-  attached.value_separator = '=';
-  attached.options.resize(2);
-  attached.end_of_options_help = "end of options";
-  EXPECT_EQ(help_text(attached),
+  Program ended = kTool;
+  ended.options.resize(2);
+  ended.end_of_options_help = "end of options";
+  EXPECT_EQ(help_text(ended),
             "Usage: tool [OPTION]... FILE...\n"
             "\n"
             "  -o, --output=DIR  write into DIR\n"

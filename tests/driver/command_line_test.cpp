@@ -58,6 +58,9 @@ TEST(CommandLineParse, AcceptsOptionsAndDataFiles) {
       {{"--version"}, Action::show_version, std::nullopt, {}},
       {{"-V", "--help"}, Action::show_version, std::nullopt, {}},
       {{"-Vq"}, Action::show_version, std::nullopt, {}},
+      // A long name may be shortened to a beginning that is no other's.
+      {{"--pr=2", "--q"}, Action::convert, -1, {}},
+      {{"--hel", "--bogus"}, Action::show_help, std::nullopt, {}},
   };
   for (const Accepted& c : cases) {
     const auto parsed = parse_command_line(c.args);
@@ -96,13 +99,13 @@ TEST(CommandLineParse, RefusesWhatItCannotUse) {
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"--bogus=1"}, "unknown option '--bogus=1'"},
       {{"--Help"}, "unknown option '--Help'"},
-      {{"--hel"}, "unknown option '--hel'"},  // no abbreviations
+      {{"--p"}, "option '--p' is ambiguous; possibilities: '--plot' '--print-level'"},
       {{"site01", "-x"}, "unknown option '-x'"},
       {{"-x", "--help"}, "unknown option '-x'"},
       {{"--quiet=1"}, "option '--quiet' takes no value"},
       {{"--help=yes"}, "option '--help' takes no value"},
       {{"--plot=yes"}, "option '--plot' takes no value"},
-      {{"--plo"}, "unknown option '--plo'"},
+      {{"--plo=yes"}, "option '--plot' takes no value"},  // named whole
       {{"-p"}, "option '-p' needs a LEVEL"},
       {{"-qp"}, "option '-p' needs a LEVEL"},
       {{"--print-level"}, "option '--print-level' needs a LEVEL"},
@@ -151,7 +154,7 @@ TEST(CommandLineTexts, HelpFitsAnEightyColumnTerminal) {
   }
   EXPECT_GT(count, 0);
   EXPECT_EQ(help_text().back(), '\n');
-  EXPECT_EQ(version_text(), "kelva v2.7\n");
+  EXPECT_EQ(version_text().substr(0, version_text().find('\n')), "kelva 2.7");
 }
 
 TEST(CommandLineTexts, TheReadmeShowsTheHelpAsItIs) {

@@ -164,6 +164,11 @@ class ShortOfResources : public testing::TestWithParam<Program> {
       for (const auto& item : fs::recursive_directory_iterator(run_.work)) {
         if (::chown(item.path().c_str(), limits.user, limits.user) != 0) return Outcome{125, {}, {}};
       }
+      // A copy of the program, which needs no other file: the user may not reach the build
+      // folder (one under /root, say).
+      const fs::path copy = run_.root / fs::path(GetParam().path).filename();
+      fs::copy_file(GetParam().path, copy, fs::copy_options::overwrite_existing);
+      return run_limited(copy.string(), GetParam().args, run_.work, run_.root / "logs", limits);
     }
     return run_limited(GetParam().path, GetParam().args, run_.work, run_.root / "logs", limits);
   }
@@ -187,12 +192,16 @@ TEST_P(MemoryLimit, MemoryThatRunsOutIsAFailureThatSaysSo) {
   const Program& program = GetParam();
   const std::string loader_refusal = "error while loading shared libraries";
   // Below this the kernel cannot even start the program; then the dynamic loader refuses it,
-  // before any of its code runs.
+  // before any of its code runs: it cannot map a library, or then the thread-local storage.
+  const std::string loader_tls_refusal = "cannot allocate TLS data structures";
   rlim_t least = 2u << 20;
   for (;; least += 64u << 10) {
     ASSERT_LT(least, 64u << 20) << "the program never starts";
     const Outcome r = run(Limits{least});
-    if (r.status != 127 || r.err.find(loader_refusal) == std::string::npos) break;
+    if (r.status != 127 || (r.err.find(loader_refusal) == std::string::npos &&
+                            r.err.find(loader_tls_refusal) == std::string::npos)) {
+      break;
+    }
   }
   const std::string memory_line = std::string(program.name) + ": not enough memory to ";
   const std::string bare_line = std::string(program.name) + ": not enough memory to go on\n";

@@ -7,9 +7,10 @@
   fresh folder that holds a copy of examples/ and the tools/ of the project, with the programs
   on the PATH; the lines after it are its output (standard output and standard error), compared
   line by line without trailing blanks. A line "..." stands for any number of lines.
-- The quick start's first command is run from where its build ends (the programs of BUILD_DIR
-  taking the place of the build), and its output compared with the `text` block after it; its
-  second command is `bash .ci/run`.
+- The quick start's first command installs what the build needs with tools/debian-packages.sh,
+  and is run from where its build ends (the programs of BUILD_DIR taking the place of the
+  build), its output compared with the `text` block after it; its second command is
+  `bash .ci/run`. The Prerequisites name the packages of each command as the script lists them.
 - A block that begins "Usage: PROGRAM" is that program's --help, exactly.
 - In every other block, each option given to kelva, kelva-plot or kelva-read is one of that
   program's --help, and each tools/ or examples/ path named exists.
@@ -126,13 +127,28 @@ def check_quick_start(path, build, source, faults):
         faults.append("the quick start's output block does not follow it")
         return
     build_part, rest = commands[0].split(" && rm -rf build/example", 1)
-    if not build_part.startswith("cmake -S . -B build ") or "cmake --build build" not in build_part:
-        faults.append("the quick start does not build in build/: %s" % build_part)
+    if not build_part.startswith("bash tools/debian-packages.sh build && cmake -S . -B build ") \
+            or "cmake --build build" not in build_part:
+        faults.append("the quick start does not install and build in build/: %s" % build_part)
     with tempfile.TemporaryDirectory() as scratch:
         root = scratch_root(build, source, scratch)
         got = run_transcript(["rm -rf build/example" + rest], root, build)
     if not got or not matches(output[1], got[0]):
         faults.append("the quick start printed:\n%s" % "\n".join(got[0] if got else []))
+
+
+def check_prerequisites(path, source, faults):
+    """The packages the Prerequisites name for each command are those of the script's lists."""
+    text = read(path)
+    section = text[text.index("## Prerequisites"):text.index("## Quick start")]
+    named = re.findall(r"`([a-z0-9+. -]+)`[.;]", section)
+    for number, lists in enumerate((["build"], ["test"])):
+        listed = subprocess.run(["bash", os.path.join(source, "tools/debian-packages.sh"),
+                                 "--list"] + lists, capture_output=True, text=True, check=True)
+        packages = " ".join(listed.stdout.split())
+        if number >= len(named) or named[number] != packages:
+            faults.append("the Prerequisites do not name %s for the %s command" % (
+                packages, ["first", "second"][number]))
 
 
 def check_commands(lines, where, helps, source, faults):
@@ -182,6 +198,7 @@ def main(build, source):
                 check_commands(lines, where, options, source, faults)
             checked += 1
     check_quick_start(os.path.join(source, "README.md"), build, source, faults)
+    check_prerequisites(os.path.join(source, "README.md"), source, faults)
     if faults:
         raise SystemExit("\n\n".join(faults))
     print("%d blocks checked, %d transcripts run, and the quick start" % (checked, transcripts))

@@ -8,10 +8,16 @@
         cmake --install into a fresh prefix puts every file in place, and the installed kelva
         converts the installed example from a folder of its own;
     install_check.py package BUILD_DIR SOURCE_DIR
-        cpack -G DEB makes the package kelva; unpacked with dpkg -x, its kelva shows its
-        version and converts the example.
+        cpack -G DEB makes the package kelva, with a maintainer's address, stripped programs,
+        manual pages and changelog compressed by gzip -9n and the copyright file; unpacked
+        with dpkg -x, its kelva shows its version and converts the example;
+    install_check.py lintian BUILD_DIR SOURCE_DIR
+        lintian finds no error in the package. Where lintian is missing it is installed (as
+        root, or through sudo without a password); where it cannot be, the check is skipped
+        with a message and exit status 77.
 """
 
+import gzip
 import os
 import re
 import shutil
@@ -22,7 +28,9 @@ import tempfile
 PROGRAMS = ["kelva", "kelva-plot", "kelva-read"]
 SECTIONS = ["NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS", "FILES", "EXAMPLES",
             "SEE ALSO"]
-INSTALLED = ["bin/" + p for p in PROGRAMS] + ["share/man/man1/%s.1" % p for p in PROGRAMS] + [
+SKIPPED = 77
+INSTALLED = ["bin/" + p for p in PROGRAMS] + ["share/man/man1/%s.1.gz" % p for p in PROGRAMS] + [
+    "share/doc/kelva/copyright", "share/doc/kelva/changelog.gz"] + [
     "share/doc/kelva/examples/" + name for name in
     ["answers.txt", "kelva.cfg", "site01.dat", "site01t.dat", "site02.dat", "site02t.dat",
      "site03.dat", "site03t.dat"]]
@@ -86,8 +94,8 @@ def convert_example(bin_dir, examples, scratch):
     with open(os.path.join(survey, "site02.edi")) as f:
         if not f.read().endswith(">END\n"):
             raise SystemExit("site02.edi is not complete")
-    version = run(["kelva-read", "--version"], env=env).strip()
-    if not version.startswith("kelva-read v"):
+    version = run(["kelva-read", "--version"], env=env).split("\n")[0]
+    if version != "kelva-read 2.7":
         raise SystemExit("kelva-read --version gave %r" % version)
 
 
@@ -98,10 +106,10 @@ def check_prefix(build, source):
         for name in INSTALLED:
             if not os.path.isfile(os.path.join(prefix, name)):
                 raise SystemExit("cmake --install did not install %s" % name)
-        version = run([os.path.join(prefix, "bin", "kelva"), "--version"]).strip()
-        if version != "kelva v2.7":
+        version = run([os.path.join(prefix, "bin", "kelva"), "--version"]).split("\n")[0]
+        if version != "kelva 2.7":
             raise SystemExit("kelva --version gave %r" % version)
-        page = run(["man", "-l", os.path.join(prefix, "share/man/man1/kelva.1")],
+        page = run(["man", "-l", os.path.join(prefix, "share/man/man1/kelva.1.gz")],
                    env=dict(os.environ, MANPAGER="cat", PAGER="cat", MANWIDTH="80"))
         if "kelva - convert magnetotelluric data files" not in page:
             raise SystemExit("man -l did not show the page of kelva:\n" + page[:400])
@@ -110,22 +118,54 @@ def check_prefix(build, source):
     print("installed into a prefix; the installed kelva converts the installed example")
 
 
+def make_package(build, scratch):
+    out = os.path.join(scratch, "package")
+    run(["cpack", "-G", "DEB", "--config", os.path.join(build, "CPackConfig.cmake"), "-B", out])
+    packages = [n for n in os.listdir(out) if n.endswith(".deb")]
+    if len(packages) != 1:
+        raise SystemExit("cpack made %s" % packages)
+    return os.path.join(out, packages[0])
+
+
+def check_debian_files(root):
+    """What Debian asks of the files of a package: programs without debug information, and
+    manual pages and changelog compressed by gzip -9n, with neither a name nor a time inside."""
+    for program in PROGRAMS:
+        sections = run(["readelf", "-S", "-W", os.path.join(root, "usr/bin", program)])
+        if ".debug_" in sections or ".symtab" in sections:
+            raise SystemExit("the packaged %s is not stripped" % program)
+    doc = os.path.join(root, "usr/share/doc/kelva")
+    for name in ["usr/share/man/man1/%s.1.gz" % p for p in PROGRAMS] + [
+            "usr/share/doc/kelva/changelog.gz"]:
+        with open(os.path.join(root, name), "rb") as f:
+            head = f.read(10)
+        # The gzip header: its flags (FNAME is 0x08), its time, and 2 (the best compression).
+        if head[3] & 0x08 or head[4:8] != b"\0\0\0\0" or head[8] != 2:
+            raise SystemExit("%s is not compressed as by gzip -9n" % name)
+    with gzip.open(os.path.join(doc, "changelog.gz"), "rt") as f:
+        changelog = f.read()
+    if not changelog.startswith("kelva (2.7) "):
+        raise SystemExit("the changelog does not begin with kelva 2.7:\n" + changelog[:200])
+    with open(os.path.join(doc, "copyright")) as f:
+        copyright_text = f.read()
+    for words in ["Copyright: 2027 The KELVA developers", "License: Expat", "LICENSE",
+                  "Permission is hereby granted"]:
+        if words not in copyright_text:
+            raise SystemExit("the copyright file does not hold %r" % words)
+
+
 def check_package(build, source):
     with tempfile.TemporaryDirectory() as scratch:
-        out = os.path.join(scratch, "package")
-        run(["cpack", "-G", "DEB", "--config", os.path.join(build, "CPackConfig.cmake"), "-B",
-             out])
-        packages = [n for n in os.listdir(out) if n.endswith(".deb")]
-        if len(packages) != 1:
-            raise SystemExit("cpack made %s" % packages)
-        deb = os.path.join(out, packages[0])
+        deb = make_package(build, scratch)
         fields = {}
         for field in ["Package", "Version", "Maintainer", "Depends", "Description"]:
             fields[field] = run(["dpkg-deb", "-f", deb, field]).strip()
-        expected = {"Package": "kelva", "Version": "2.7", "Maintainer": "KELVA developers"}
+        expected = {"Package": "kelva", "Version": "2.7"}
         for field, value in expected.items():
             if fields[field] != value:
                 raise SystemExit("%s of the package is %r, not %r" % (field, fields[field], value))
+        if not re.match(r"^[^<>@]+ <[^<>@\s]+@[^<>@\s]+\.[a-z]+>$", fields["Maintainer"]):
+            raise SystemExit("the Maintainer %r is not a name and an address" % fields["Maintainer"])
         for library in ["libc6", "libstdc++6"]:
             if library not in fields["Depends"]:
                 raise SystemExit("Depends (%r) does not name %s" % (fields["Depends"], library))
@@ -136,17 +176,60 @@ def check_package(build, source):
         for name in INSTALLED:
             if not os.path.isfile(os.path.join(root, "usr", name)):
                 raise SystemExit("the package does not hold /usr/%s" % name)
-        version = run([os.path.join(root, "usr/bin/kelva"), "--version"]).strip()
-        if version != "kelva v2.7":
+        check_debian_files(root)
+        version = run([os.path.join(root, "usr/bin/kelva"), "--version"]).split("\n")[0]
+        if version != "kelva 2.7":
             raise SystemExit("the packaged kelva --version gave %r" % version)
         convert_example(os.path.join(root, "usr/bin"),
                         os.path.join(root, "usr/share/doc/kelva/examples"), scratch)
-    print("%s: %s; unpacked, it converts the example" % (packages[0], fields["Depends"]))
+    print("%s: %s; unpacked, it converts the example" % (os.path.basename(deb),
+                                                         fields["Depends"]))
+
+
+def lintian_at_hand():
+    """None when lintian is installed, or has been installed now; else why it cannot be."""
+    if shutil.which("lintian"):
+        return None
+    if os.geteuid() == 0:
+        as_root = []
+    elif shutil.which("sudo") and subprocess.run(["sudo", "-n", "true"], capture_output=True,
+                                                 timeout=60).returncode == 0:
+        as_root = ["sudo", "-n"]
+    else:
+        return "lintian is not installed, and installing it needs root or sudo"
+    install = as_root + ["env", "DEBIAN_FRONTEND=noninteractive", "apt-get", "install", "-y",
+                         "-q", "lintian"]
+    for step in ([install], [as_root + ["apt-get", "update", "-q"], install]):
+        try:
+            if all(subprocess.run(c, capture_output=True, timeout=900).returncode == 0
+                   for c in step):
+                return None
+        except subprocess.TimeoutExpired:
+            return "the install of lintian did not end within 15 minutes"
+    return "lintian is not installed, and apt-get could not install it"
+
+
+def check_lintian(build, source):
+    missing = lintian_at_hand()
+    if missing:
+        print("skipped: %s" % missing)
+        sys.exit(SKIPPED)
+    with tempfile.TemporaryDirectory() as scratch:
+        deb = make_package(build, scratch)
+        found = subprocess.run(["lintian", "--fail-on", "error", "--info", "--pedantic", deb],
+                               capture_output=True, text=True, timeout=600)
+    tags = [line for line in found.stdout.splitlines() if re.match(r"^[EWIPX]: ", line)]
+    if found.returncode != 0 or any(tag.startswith("E: ") for tag in tags):
+        raise SystemExit("lintian on %s:\n%s%s" % (os.path.basename(deb), found.stdout,
+                                                    found.stderr))
+    print("lintian finds no error in %s%s" % (
+        os.path.basename(deb), "; it notes:\n" + "\n".join(tags) if tags else ""))
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4 or sys.argv[1] not in ("manual-pages", "prefix", "package"):
+    modes = {"manual-pages": check_manual_pages, "prefix": check_prefix,
+             "package": check_package, "lintian": check_lintian}
+    if len(sys.argv) != 4 or sys.argv[1] not in modes:
         raise SystemExit(__doc__)
     mode, build, source = sys.argv[1], os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])
-    {"manual-pages": check_manual_pages, "prefix": check_prefix, "package": check_package}[mode](
-        build, source)
+    modes[mode](build, source)
