@@ -201,8 +201,11 @@ void impedance_pair(PictureText& out, const Layout& layout, const int (&elements
     const MarkerStyle style = sized(kElementStyles[e], layout.scale);
     rho_drawn += rho.draw_points(out, curves.rho[e], layout.columns, style,
                                  {std::string(kRho) + kElementNames[e], kOhmMetre}, bars);
+    // A hover text names what is drawn: the yx phase from Z is drawn moved by 180°.
+    const std::string phase_name = std::string(kPhi) + kElementNames[e] +
+                                   (e == yx && !curves.phase_as_given[e] ? " + 180\xC2\xB0" : "");
     phase_drawn += phase.draw_points(out, curves.phase[e], layout.columns, style,
-                                     {std::string(kPhi) + kElementNames[e], kDegree}, bars);
+                                     {phase_name, kDegree}, bars);
   }
   if (rho_drawn == 0) rho.draw_note(out, "no values");
   if (phase_drawn == 0) phase.draw_note(out, "no values");
@@ -317,10 +320,13 @@ PictureSize append_site_picture(PictureText& out, const ediread::EdiSite& site,
   open_text(out, kPanelLeft, 28, " font-size=\"17\" font-weight=\"bold\"");
   out += name;
   out += "</text>\n";
-  open_text(out, kPanelLeft, 48, " font-size=\"12\"");
+  open_text(out, kPanelLeft, 44, " font-size=\"12\"");
   std::string position;
   append_xml_text(position, position_line(site));
   out += position;
+  out += "</text>\n";
+  open_text(out, kPanelLeft, 60, " fill=\"#444\"");
+  out += error_bar_line(site);
   out += "</text>\n";
 
   double top = kFirstPanelTop;
