@@ -346,7 +346,7 @@ PictureSize append_site_picture(PictureText& out, const ediread::EdiSite& site,
   }
   open_text(out, kPanelLeft + kPanelWidth / 2, top + 40, " text-anchor=\"middle\" font-size=\"13\"");
   out += "Period (s)</text>\n</svg>\n";
-  return PictureSize{kWidth, height};
+  return PictureSize{kWidth, height, site_page_values(site, curves)};
 }
 
 }  // namespace kelva::plot
