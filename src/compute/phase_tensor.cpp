@@ -16,6 +16,14 @@ enum { xx, xy, yx, yy };
 
 double degrees(double radians) { return radians * kTrueDegreesPerRadian; }
 
+// sqrt(a² + b²): the plain root where the squares can neither overflow nor underflow, which is
+// quicker than hypot.
+double root_of_squares(double a, double b) {
+  const double larger = std::fmax(std::fabs(a), std::fabs(b));
+  if (larger < 1e150 && larger > 1e-150) return std::sqrt(a * a + b * b);
+  return std::hypot(a, b);
+}
+
 }  // namespace
 
 std::optional<PhaseTensor> phase_tensor(const ImpedanceTensor& z) {
@@ -32,9 +40,9 @@ std::optional<PhaseTensor> phase_tensor(const ImpedanceTensor& z) {
   const double p21 = (x[xx] * y[yx] - x[yx] * y[xx]) / det;
   const double p22 = (x[xx] * y[yy] - x[yx] * y[xy]) / det;
   const double pi1 = (p11 + p22) / 2, pi3 = (p12 - p21) / 2;
-  const double centre = std::hypot(pi1, pi3);
+  const double centre = root_of_squares(pi1, pi3);
   // sqrt(Pi1² + Pi3² - det Phi), as a sum of squares that cannot fall below 0 by rounding.
-  const double spread = std::hypot((p11 - p22) / 2, (p12 + p21) / 2);
+  const double spread = root_of_squares((p11 - p22) / 2, (p12 + p21) / 2);
   PhaseTensor t;
   t.phi_max = degrees(std::atan(centre + spread));
   t.phi_min = degrees(std::atan(centre - spread));

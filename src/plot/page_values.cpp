@@ -1,6 +1,5 @@
 #include "plot/page_values.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -8,6 +7,7 @@
 #include "compute/phase_tensor.hpp"
 #include "plot/number_text.hpp"
 #include "plot/scaled_whole.hpp"
+#include "plot/value_digits.hpp"
 
 namespace kelva::plot {
 
@@ -15,15 +15,26 @@ namespace {
 
 using ediread::EdiSite;
 
-// Tipper parts from this size on are no measurement, and too long for thousandths.
-constexpr double kLargestTipper = 1e9;
+// The largest magnitudes 12 bits hold beside the codes, in tenths and in thousandths; and the
+// resistivities whose decades they hold in hundredths.
+constexpr double kLargestTenths = 204.54;
+constexpr double kLargestThousandths = 2.0454;
+constexpr double kLeastRho = 1e-20, kLargestRho = 1e20;
 
-// The value of a block at a period, where it has one that is not EMPTY.
-std::optional<double> value_at(const EdiSite& site, const std::vector<double>& block,
-                               std::size_t i) {
-  if (block.empty() || site.is_empty(block[i])) return std::nullopt;
-  return block[i];
-}
+// A site's blocks as the records read them: each value, or whether it is missing (no block)
+// or EMPTY. A page of many sites reads every period of every site, so this is kept lean.
+class Blocks {
+ public:
+  explicit Blocks(const EdiSite& site)
+      : empty_(site.empty), tolerance_(1.0e-6 * std::fabs(site.empty)) {}
+  bool missing(const std::vector<double>& block, std::size_t i) const {
+    return block.empty() || is_empty(block[i]);
+  }
+  bool is_empty(double v) const { return v == empty_ || std::fabs(v - empty_) <= tolerance_; }
+
+ private:
+  double empty_, tolerance_;
+};
 
 struct Rotation {
   std::optional<double> tipper, impedance;
@@ -32,82 +43,99 @@ struct Rotation {
   }
 };
 
-Rotation rotation_at(const EdiSite& site, std::size_t i) {
+Rotation rotation_at(const EdiSite& site, const Blocks& blocks, std::size_t i) {
   Rotation r;
-  r.impedance = site.zrot.empty() ? std::optional<double>(0) : value_at(site, site.zrot, i);
-  r.tipper = site.trot.empty() ? r.impedance : value_at(site, site.trot, i);
+  if (site.zrot.empty()) {
+    r.impedance = 0;
+  } else if (!blocks.is_empty(site.zrot[i])) {
+    r.impedance = site.zrot[i];
+  }
+  if (site.trot.empty()) {
+    r.tipper = r.impedance;
+  } else if (!blocks.is_empty(site.trot[i])) {
+    r.tipper = site.trot[i];
+  }
   return r;
 }
 
-class Record {
- public:
-  explicit Record(std::string& out) : out_(out) {}
-  void whole(double v, int decimals) {
-    separate();
-    char buf[32];
-    out_.append(buf, put_scaled_whole(buf, v, decimals));
-    any_ = true;
+// Whether a block of angles gives the same one, not EMPTY, at every period (or is missing).
+bool one_angle(const Blocks& blocks, const std::vector<double>& angles) {
+  for (const double a : angles) {
+    if (a != angles.front() || blocks.is_empty(a)) return false;
   }
-  void significant(double v) {
-    separate();
-    char buf[kNumberRoom];
-    out_.append(buf, put_significant(buf, v));
-    any_ = true;
-  }
-  void text(const char* t) {
-    separate();
-    out_ += t;
-  }
-  void none() { text("null"); }
-  bool any() const { return any_; }
+  return true;
+}
 
- private:
-  void separate() {
-    if (!first_) out_ += ',';
-    first_ = false;
-  }
-  std::string& out_;
-  bool first_ = true;
-  bool any_ = false;
-};
+std::int16_t tenths(double v) { return static_cast<std::int16_t>(scaled_whole(v, 1)); }
 
-void put_ellipse(Record& r, const EdiSite& site, std::size_t i) {
+void put_ellipse(std::int16_t* r, const EdiSite& site, const Blocks& blocks, std::size_t i) {
   compute::ImpedanceTensor z;
   for (int e = 0; e < 4; ++e) {
-    const auto re = value_at(site, site.z[e].re, i), im = value_at(site, site.z[e].im, i);
-    if (!re || !im) {
-      r.text("\"Z\",null,null,null");
+    const std::vector<double>& re = site.z[e].re;
+    const std::vector<double>& im = site.z[e].im;
+    if (blocks.missing(re, i) || blocks.missing(im, i)) {
+      r[0] = kZMissing;
       return;
     }
-    z.re[e] = *re;
-    z.im[e] = *im;
+    z.re[e] = re[i];
+    z.im[e] = im[i];
   }
   const auto t = compute::phase_tensor(z);
   if (!t) {
-    r.text("\"X\",null,null,null");
+    r[0] = kXSingular;
     return;
   }
-  for (const double angle : {t->phi_max, t->phi_min, t->alpha, t->beta}) r.whole(angle, 1);
+  r[0] = tenths(t->phi_max);
+  r[1] = tenths(t->phi_min);
+  r[2] = tenths(t->alpha);
+  r[3] = tenths(t->beta);
 }
 
-void put_tipper_pair(Record& r, const EdiSite& site, std::size_t i, bool real) {
-  const auto tx = value_at(site, real ? site.tipper[0].re : site.tipper[0].im, i);
-  const auto ty = value_at(site, real ? site.tipper[1].re : site.tipper[1].im, i);
-  if (!tx || !ty || !(std::fabs(*tx) < kLargestTipper) || !(std::fabs(*ty) < kLargestTipper)) {
-    r.none();
-    r.none();
+void put_tipper_pair(std::int16_t* r, const std::vector<double>& tx,
+                     const std::vector<double>& ty, const Blocks& blocks, std::size_t i) {
+  if (blocks.missing(tx, i) || blocks.missing(ty, i)) return;
+  const double x = tx[i], y = ty[i];
+  if (!(std::fabs(x) <= kLargestThousandths) || !(std::fabs(y) <= kLargestThousandths)) {
+    r[0] = r[1] = kBeyondRange;
     return;
   }
-  r.whole(*tx, 3);
-  r.whole(*ty, 3);
+  r[0] = static_cast<std::int16_t>(scaled_whole(x, 3));
+  r[1] = static_cast<std::int16_t>(scaled_whole(y, 3));
 }
 
-// The points of a curve by the index of their period.
-std::vector<const Point*> by_period(const std::vector<Point>& points, std::size_t count) {
-  std::vector<const Point*> at(count, nullptr);
-  for (const Point& p : points) at[static_cast<std::size_t>(p.index)] = &p;
-  return at;
+// log10 of v (> 0, finite) in hundredths, for the colours of a pseudo-section: v = m 2^e with
+// m within [1/√2, √2), ln m = 2 (t + t³/3 + t⁵/5) for t = (m - 1) / (m + 1), |t| below 0.172,
+// within 1e-6; quicker than the library's, and as exact as a colour needs.
+long decades_in_hundredths(double v) {
+  int e = 0;
+  double m = std::frexp(v, &e);
+  if (m < 0.70710678118654752) {
+    m *= 2;
+    --e;
+  }
+  const double t = (m - 1) / (m + 1), t2 = t * t;
+  const double ln_m = 2 * t * (1 + t2 * (1.0 / 3 + t2 / 5));
+  const double hundredths = (e * 0.69314718055994531 + ln_m) * (100 / 2.3025850929940457);
+  return static_cast<long>(std::floor(hundredths + 0.5));
 }
+
+// The points of a curve, which stand in the order of their periods, met period by period.
+class PointCursor {
+ public:
+  explicit PointCursor(const std::vector<Point>& points) : points_(points) {}
+  // The point of period i, if any; i rises from call to call.
+  const Point* at(std::size_t i) {
+    while (next_ < points_.size() && static_cast<std::size_t>(points_[next_].index) < i) ++next_;
+    if (next_ < points_.size() && static_cast<std::size_t>(points_[next_].index) == i) {
+      return &points_[next_];
+    }
+    return nullptr;
+  }
+
+ private:
+  const std::vector<Point>& points_;
+  std::size_t next_ = 0;
+};
 
 void put_rotation(std::string& out, const Rotation& rotation) {
   out += '[';
@@ -129,67 +157,64 @@ void put_rotation(std::string& out, const Rotation& rotation) {
   out += ']';
 }
 
-double rounded_period(double t) {
-  char buf[kNumberRoom];
-  const char* end = put_significant(buf, t);
-  double rounded = t;
-  std::from_chars(buf, end, rounded);
-  return rounded;
-}
-
 }  // namespace
 
 SitePageValues site_page_values(const EdiSite& site, const SiteCurves& curves) {
   SitePageValues values;
+  const Blocks blocks(site);
   const std::size_t count = curves.periods.size();
   const int xy = ediread::xy, yx = ediread::yx;
-  const std::vector<const Point*> rho_xy = by_period(curves.rho[xy], count);
-  const std::vector<const Point*> rho_yx = by_period(curves.rho[yx], count);
-  const std::vector<const Point*> phase_xy = by_period(curves.phase[xy], count);
-  const std::vector<const Point*> phase_yx = by_period(curves.phase[yx], count);
+  PointCursor section[4] = {PointCursor(curves.rho[xy]), PointCursor(curves.rho[yx]),
+                            PointCursor(curves.phase[xy]), PointCursor(curves.phase[yx])};
+  const std::vector<double>& tx = site.tipper[ediread::tx].re;
+  const std::vector<double>& ty = site.tipper[ediread::ty].re;
+  const std::vector<double>& itx = site.tipper[ediread::tx].im;
+  const std::vector<double>& ity = site.tipper[ediread::ty].im;
   std::vector<Rotation> rotations;
   std::vector<std::size_t> rotation_of;
-  std::string v = "\"v\":[";
-  v.reserve(count * 64);
-  bool first = true;
+  // Mostly one rotation for all periods: then it is looked at once.
+  const bool fixed_rotation = one_angle(blocks, site.zrot) && one_angle(blocks, site.trot);
+  std::vector<std::int16_t> records, sections;
+  records.reserve(count * kMapValues);
+  sections.reserve(count * kSectionValues);
+  values.periods.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     if (!drawable_period(curves.periods[i])) continue;
-    const std::size_t mark = v.size();
-    if (!first) v += ',';
-    Record r(v);
-    put_ellipse(r, site, i);
-    put_tipper_pair(r, site, i, true);
-    put_tipper_pair(r, site, i, false);
-    for (const Point* p : {rho_xy[i], rho_yx[i]}) {
-      if (p == nullptr) {
-        r.none();
+    std::int16_t r[kMapValues + kSectionValues];
+    for (std::int16_t& v : r) v = kNoValue;
+    put_ellipse(r, site, blocks, i);
+    put_tipper_pair(r + 4, tx, ty, blocks, i);
+    put_tipper_pair(r + 6, itx, ity, blocks, i);
+    bool any = r[0] != kZMissing || r[4] != kNoValue || r[6] != kNoValue;
+    for (int q = 0; q < 4; ++q) {
+      const Point* p = section[q].at(i);
+      if (p == nullptr) continue;
+      if (q < 2) {
+        if (!(p->value >= kLeastRho && p->value <= kLargestRho)) continue;
+        r[8 + q] = static_cast<std::int16_t>(decades_in_hundredths(p->value));
+        if (values.rho_low == 0 || p->value < values.rho_low) values.rho_low = p->value;
+        if (p->value > values.rho_high) values.rho_high = p->value;
+      } else if (std::fabs(p->value) <= kLargestTenths) {
+        r[8 + q] = tenths(p->value);
+      } else {
         continue;
       }
-      r.significant(p->value);
-      if (values.rho_low == 0 || p->value < values.rho_low) values.rho_low = p->value;
-      if (p->value > values.rho_high) values.rho_high = p->value;
+      any = values.section_values = true;
     }
-    for (const Point* p : {phase_xy[i], phase_yx[i]}) {
-      if (p == nullptr || !(std::fabs(p->value) < kLargestScaled)) {
-        r.none();
-      } else {
-        r.whole(p->value, 1);
-      }
-    }
-    if (!r.any()) {
-      v.resize(mark);
-      continue;
-    }
-    first = false;
-    values.periods.push_back(rounded_period(curves.periods[i]));
-    const Rotation rotation = rotation_at(site, i);
+    if (!any) continue;
+    records.insert(records.end(), r, r + kMapValues);
+    sections.insert(sections.end(), r + kMapValues, r + kMapValues + kSectionValues);
+    values.periods.push_back(curves.periods[i]);
     std::size_t k = 0;
-    while (k < rotations.size() && !(rotations[k] == rotation)) ++k;
-    if (k == rotations.size()) rotations.push_back(rotation);
+    if (!fixed_rotation || rotations.empty()) {
+      const Rotation rotation = rotation_at(site, blocks, i);
+      while (k < rotations.size() && !(rotations[k] == rotation)) ++k;
+      if (k == rotations.size()) rotations.push_back(rotation);
+    }
     rotation_of.push_back(k);
   }
-  v += ']';
   std::string& out = values.fields;
+  out.reserve(2 * records.size() + 64);
   out = "\"r\":[";
   for (std::size_t k = 0; k < rotations.size(); ++k) {
     if (k > 0) out += ',';
@@ -204,8 +229,11 @@ SitePageValues site_page_values(const EdiSite& site, const SiteCurves& curves) {
     }
     out += ']';
   }
-  out += ',';
-  out += v;
+  out += ",\"v\":\"";
+  append_value_digits(out, records.data(), records.size());
+  out += '"';
+  values.section.reserve(2 * sections.size());
+  append_value_digits(values.section, sections.data(), sections.size());
   return values;
 }
 

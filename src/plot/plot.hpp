@@ -24,7 +24,7 @@ struct PlottedSite {
   std::optional<Position> position;  // as the picture's title gives it
   double width = 0;                 // the picture's size, in its own units
   double height = 0;
-  SitePageValues page;              // its values at each period, for the maps and sections
+  SharedPageValues page;            // its values at each period, for the maps and sections
 };
 
 /// Reads the EDI file `edi_path` and writes its picture to `svg_path`, replacing a file of that

@@ -4,31 +4,15 @@
 
 namespace kelva::plot {
 
-char* put_scaled_whole(char* p, double v, int decimals) {
-  static constexpr double kScales[] = {1, 10, 100, 1000, 10000};
-  const double scale = kScales[decimals];
-  const double y = v * scale;
-  double r = std::nearbyint(y);  // to nearest, ties to even
-  if (std::fabs(y - r) == 0.5) {
-    // The product fell on a tie, which the exact product may lie on either side of: its
-    // rounding error, exact by a fused multiply-add, decides.
-    const double error = std::fma(v, scale, -y);
-    if (error > 0) r = std::floor(y) + 1;
-    if (error < 0) r = std::floor(y);
-  }
-  long long n = static_cast<long long>(r);
-  if (n < 0) {
-    *p++ = '-';
-    n = -n;
-  }
-  char digits[24];
-  int count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + n % 10);
-    n /= 10;
-  } while (n != 0);
-  while (count > 0) *p++ = digits[--count];
-  return p;
+long long scaled_tie(double v, double scale, double y) {
+  // The exact product may lie on either side of the tie: its rounding error, exact by a fused
+  // multiply-add, decides; an exact tie goes to even.
+  const long long n = static_cast<long long>(y);
+  const double fraction = y - static_cast<double>(n);
+  const double error = std::fma(v, scale, -y);
+  const long long away = fraction > 0 ? n + 1 : n - 1;
+  if (error != 0) return (error > 0) == (fraction > 0) ? away : n;
+  return n % 2 == 0 ? n : away;
 }
 
 }  // namespace kelva::plot

@@ -1,17 +1,32 @@
-// A value as a whole number of tenths or thousandths, for the survey page's data: shorter and
-// quicker to write than a decimal, and shown by the page with its point put back, so that
-// "521" is shown as "52.1".
+// A value as a whole number of tenths or thousandths, for the survey page's data: compact, and
+// shown by the page with its point put back, so that 521 tenths are shown as "52.1", the digits
+// the value has to one decimal.
 #pragma once
 
 namespace kelva::plot {
 
-/// The largest magnitude put_scaled_whole takes: its scaled value stays a whole double.
+/// The largest magnitude scaled_whole takes: its scaled value stays a whole double.
 constexpr double kLargestScaled = 1e12;
 
-/// Writes `v` times 10^decimals (decimals 0 to 4) rounded to a whole number at `p`, which has
-/// room for 24 bytes, and returns the end: the digits fixed_decimals(v, decimals) gives without
-/// their point (the exact value rounded, ties to even), "-" only before a number that is not 0.
-/// The caller keeps |v| within kLargestScaled and v finite.
-char* put_scaled_whole(char* p, double v, int decimals);
+/// `v` times 10^decimals (decimals 0 to 4) rounded to a whole number as fixed_decimals(v,
+/// decimals) rounds it: the exact value, to nearest, ties to even; -0 is 0. The caller keeps
+/// |v| within kLargestScaled and v finite.
+inline long long scaled_whole(double v, int decimals);
+
+/// scaled_whole where the product `y` = v · `scale` fell on a tie of whole numbers.
+long long scaled_tie(double v, double scale, double y);
+
+inline long long scaled_whole(double v, int decimals) {
+  constexpr double kScales[] = {1, 10, 100, 1000, 10000};
+  const double scale = kScales[decimals];
+  const double y = v * scale;
+  // Whole part and fraction, both exact: the conversion truncates, the difference is exact.
+  const long long n = static_cast<long long>(y);
+  const double fraction = y - static_cast<double>(n);
+  if (fraction > 0.5) return n + 1;
+  if (fraction < -0.5) return n - 1;
+  if (fraction != 0.5 && fraction != -0.5) return n;
+  return scaled_tie(v, scale, y);
+}
 
 }  // namespace kelva::plot

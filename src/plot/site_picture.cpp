@@ -271,6 +271,8 @@ PictureSize append_site_picture(PictureText& out, const ediread::EdiSite& site,
     throw std::invalid_argument("picture options: " + fault);
   }
   const SiteCurves curves = site_curves(site);
+  // The page's values first, while the site's blocks are still near at hand.
+  SharedPageValues page = std::make_shared<const SitePageValues>(site_page_values(site, curves));
   Layout layout{curves, {}, 0, {}, 1, options};
   if (options.period_range) {
     layout.periods = decade_range_axis(options.period_range->min, options.period_range->max);
@@ -346,7 +348,7 @@ PictureSize append_site_picture(PictureText& out, const ediread::EdiSite& site,
   }
   open_text(out, kPanelLeft + kPanelWidth / 2, top + 40, " text-anchor=\"middle\" font-size=\"13\"");
   out += "Period (s)</text>\n</svg>\n";
-  return PictureSize{kWidth, height, site_page_values(site, curves)};
+  return PictureSize{kWidth, height, std::move(page)};
 }
 
 }  // namespace kelva::plot

@@ -18,7 +18,7 @@ namespace kelva::plot {
 struct PictureSize {
   double width = 0;
   double height = 0;
-  SitePageValues page;
+  SharedPageValues page;
 };
 
 /// Appends the SVG document of `site` to `out` and returns its size and page values; `file_name`

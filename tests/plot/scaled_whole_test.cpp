@@ -11,10 +11,7 @@
 namespace kelva::plot {
 namespace {
 
-std::string scaled(double v, int decimals) {
-  char buf[32];
-  return std::string(buf, put_scaled_whole(buf, v, decimals));
-}
+std::string scaled(double v, int decimals) { return std::to_string(scaled_whole(v, decimals)); }
 
 // fixed_decimals(v, decimals) without its point.
 std::string expected(double v, int decimals) {
@@ -25,7 +22,7 @@ std::string expected(double v, int decimals) {
   return (text[0] == '-' ? "-" : "") + text.substr(digits);
 }
 
-TEST(ScaledWhole, TheDigitsOfFixedDecimalsWithoutThePoint) {
+TEST(ScaledWhole, RoundsAsFixedDecimalsDoes) {
   struct Case {
     double v;
     int decimals;
