@@ -421,6 +421,14 @@ TEST(SurveyInTheBrowser, AGridHasNoSectionsButAProfileGivenHas) {
   EXPECT_NE(dom.out.find("id=\"section-note\">No pseudo-sections: the sites lie on no line"),
             std::string::npos);
   EXPECT_EQ(dom.out.find("<image id=\"section-"), std::string::npos);
+  // Another period, other ellipses and arrows.
+  const Outcome other = browser.run({"--window-size=1000,1600", kNoPictures, "--dump-dom"},
+                                    url_of(survey.page) + "#period=0.01");
+  ASSERT_EQ(other.status, 0) << other.err;
+  EXPECT_EQ(map_attribute(other.out, "data-period"), "0.01");
+  EXPECT_EQ(map_attribute(other.out, "data-ellipses"), "200");
+  EXPECT_NE(all(other.out, "<ellipse ([^>]*)>"), all(dom.out, "<ellipse ([^>]*)>"));
+  EXPECT_NE(all(other.out, "<path d=\"([^\"]*)\"><title>"), all(dom.out, "<path d=\"([^\"]*)\"><title>"));
 
   // The same pictures on a page with a profile of the grid's diagonal, named in its order.
   std::vector<plot::SurveySite> page_sites;
