@@ -23,10 +23,9 @@ inline long long scaled_whole(double v, int decimals) {
   // Whole part and fraction, both exact: the conversion truncates, the difference is exact.
   const long long n = static_cast<long long>(y);
   const double fraction = y - static_cast<double>(n);
-  if (fraction > 0.5) return n + 1;
-  if (fraction < -0.5) return n - 1;
-  if (fraction != 0.5 && fraction != -0.5) return n;
-  return scaled_tie(v, scale, y);
+  if (fraction == 0.5 || fraction == -0.5) return scaled_tie(v, scale, y);
+  // Without a branch on the fraction, which follows no pattern.
+  return n + (fraction > 0.5) - (fraction < -0.5);
 }
 
 }  // namespace kelva::plot

@@ -398,14 +398,17 @@ MapPlaces append_survey_map(std::string& out, const std::vector<MapSite>& sites)
   }
   const std::vector<LabelPlace> placed =
       place_labels(marks, font, LabelBox{0, 0, kWidth, map_height});
+  out.reserve(out.size() + sites.size() * 160 + 4096);
   out += "<g fill=\"#d6302a\" stroke=\"#fff\" stroke-width=\"0.8\">\n";
   for (std::size_t i = 0; i < sites.size(); ++i) {
     const MapSite& s = sites[i];
-    out += "<a class=\"site-mark\" href=\"" + s.link + "\"><title>";
+    out += "<a class=\"site-mark\" href=\"";
+    out += s.link;
+    out += "\"><title>";
     out += names[i];
-    std::string where;
-    append_xml_text(where, position_text(s.position));
-    out += ": " + where + "</title><circle";
+    out += ": ";
+    out += position_text(s.position);  // digits, degrees and N, S, E or W: nothing to escape
+    out += "</title><circle";
     append_attribute(out, "cx", places.x[i]);
     append_attribute(out, "cy", places.y[i]);
     append_attribute(out, "r", radius);
@@ -415,7 +418,9 @@ MapPlaces append_survey_map(std::string& out, const std::vector<MapSite>& sites)
       append_attribute(out, "font-size", font);
       append_attribute(out, "x", placed[i].x);
       append_attribute(out, "y", placed[i].y);
-      out += ">" + names[i] + "</text>";
+      out += '>';
+      out += names[i];
+      out += "</text>";
     }
     out += "</a>\n";
   }
