@@ -11,7 +11,6 @@
 #include "plot/section_choice.hpp"
 #include "plot/survey_map.hpp"
 #include "plot/survey_periods.hpp"
-#include "plot/svg_file.hpp"
 #include "plot/svg_text.hpp"
 
 namespace kelva::plot {
@@ -79,14 +78,9 @@ bool has_position(const SurveySite& s) {
          std::isfinite(s.site.position->longitude);
 }
 
-void append_anchor(std::string& out, std::size_t index) {
-  out += "site-";
-  out += std::to_string(index + 1);
-}
-
 void append_site(std::string& out, const SurveySite& s, std::size_t index) {
   out += "<section class=\"site\" id=\"";
-  append_anchor(out, index);
+  out += anchor_of(index);
   out += "\">\n<h2>";
   append_xml_text(out, s.site.name);
   out += "</h2>\n<p>";

@@ -10,11 +10,10 @@
 
 namespace kelva::plot {
 
-/// The least and the largest number two digits hold.
+/// The least number two digits hold; the largest is 2047.
 constexpr int kLeastDigitsValue = -2048;
-constexpr int kLargestDigitsValue = 2047;
 
-/// Appends the two digits of each of the `count` numbers at `values` (each within the range)
+/// Appends the two digits of each of the `count` numbers at `values` (each from -2048 to 2047)
 /// to `out`.
 void append_value_digits(std::string& out, const std::int16_t* values, std::size_t count);
 
