@@ -83,6 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   entry.site.position = plot::site_position(site);
   entry.site.width = picture_size.width;
   entry.site.height = picture_size.height;
+  entry.site.page = picture_size.page;
+  plot::SurveyPageOptions along;
+  along.profile = {entry.site.name, "fuzz"};
   (void)plot::survey_page({entry, entry});
+  (void)plot::survey_page({entry, entry}, along);
   return 0;
 }

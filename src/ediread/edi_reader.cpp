@@ -57,6 +57,7 @@ std::vector<double>* resistivity_phase_slot(const std::string& name,
 std::vector<double>* slot_for(const std::string& name, EdiSite& site) {
   if (name == "FREQ") return &site.freq;
   if (name == "ZROT") return &site.zrot;
+  if (name == "TROT") return &site.trot;
   for (int e = 0; e < 4; ++e) {
     if (auto* slot = response_slot(name, kImpedanceBlocks[e], site.z[e])) return slot;
   }
@@ -178,7 +179,7 @@ class Reader {
     }
     if (!in_mt_) return true;
     std::vector<double>* slot = slot_for(kind.name, site_);
-    if (slot == nullptr) return true;  // a block that is not plotted (>RHOROT, >TROT, >COH ...)
+    if (slot == nullptr) return true;  // a block that is not plotted (>RHOROT, >COH ...)
     const std::string block = ">" + kind.name;
     if (!seen_.emplace(kind.name, line_).second) fail(line_, block + " appears a second time");
     if (nfreq_ == 0) no_nfreq();

@@ -41,6 +41,7 @@ struct EdiSite {
   double empty = 1.0e32;                       // HEAD EMPTY: the value of a missing entry
   std::vector<double> freq;                    // Hz; NFREQ values, every one above 0
   std::vector<double> zrot;                    // degrees; nothing when there is no >ZROT
+  std::vector<double> trot;                    // degrees, of the tipper; nothing without >TROT
   std::array<Response, 4> z;                   // (mV/km)/nT, indexed by Element
   std::array<ResistivityPhase, 4> rho_phase;   // indexed by Element
   std::array<Response, 2> tipper;              // indexed by TipperComponent

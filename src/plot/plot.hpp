@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ediread/edi_error.hpp"
+#include "plot/page_values.hpp"
 #include "plot/picture_options.hpp"
 #include "plot/title_text.hpp"
 #include "textio/whole_file.hpp"
@@ -23,6 +24,7 @@ struct PlottedSite {
   std::optional<Position> position;  // as the picture's title gives it
   double width = 0;                 // the picture's size, in its own units
   double height = 0;
+  SharedPageValues page;            // its values at each period, for the maps and sections
 };
 
 /// Reads the EDI file `edi_path` and writes its picture to `svg_path`, replacing a file of that

@@ -36,9 +36,10 @@ PlottedSite draw_site(const ediread::EdiSite& site, const std::string& edi_name,
   thread_local PictureText picture;
   picture.clear();
   const std::string file_name = site_file_name(edi_name);
-  const PictureSize size = append_site_picture(picture, site, file_name, options);
+  PictureSize size = append_site_picture(picture, site, file_name, options);
   picture_text = picture.view();
-  return PlottedSite{site_name(site, file_name), site_position(site), size.width, size.height};
+  return PlottedSite{site_name(site, file_name), site_position(site), size.width, size.height,
+                     std::move(size.page)};
 }
 
 PlottedSite plot_site(const ediread::EdiSite& site, const std::string& edi_name,

@@ -201,8 +201,11 @@ void impedance_pair(PictureText& out, const Layout& layout, const int (&elements
     const MarkerStyle style = sized(kElementStyles[e], layout.scale);
     rho_drawn += rho.draw_points(out, curves.rho[e], layout.columns, style,
                                  {std::string(kRho) + kElementNames[e], kOhmMetre}, bars);
+    // A hover text names what is drawn: the yx phase from Z is drawn moved by 180°.
+    const std::string phase_name = std::string(kPhi) + kElementNames[e] +
+                                   (e == yx && !curves.phase_as_given[e] ? " + 180\xC2\xB0" : "");
     phase_drawn += phase.draw_points(out, curves.phase[e], layout.columns, style,
-                                     {std::string(kPhi) + kElementNames[e], kDegree}, bars);
+                                     {phase_name, kDegree}, bars);
   }
   if (rho_drawn == 0) rho.draw_note(out, "no values");
   if (phase_drawn == 0) phase.draw_note(out, "no values");
@@ -268,6 +271,8 @@ PictureSize append_site_picture(PictureText& out, const ediread::EdiSite& site,
     throw std::invalid_argument("picture options: " + fault);
   }
   const SiteCurves curves = site_curves(site);
+  // The page's values first, while the site's blocks are still near at hand.
+  SharedPageValues page = std::make_shared<const SitePageValues>(site_page_values(site, curves));
   Layout layout{curves, {}, 0, {}, 1, options};
   if (options.period_range) {
     layout.periods = decade_range_axis(options.period_range->min, options.period_range->max);
@@ -317,10 +322,13 @@ PictureSize append_site_picture(PictureText& out, const ediread::EdiSite& site,
   open_text(out, kPanelLeft, 28, " font-size=\"17\" font-weight=\"bold\"");
   out += name;
   out += "</text>\n";
-  open_text(out, kPanelLeft, 48, " font-size=\"12\"");
+  open_text(out, kPanelLeft, 44, " font-size=\"12\"");
   std::string position;
   append_xml_text(position, position_line(site));
   out += position;
+  out += "</text>\n";
+  open_text(out, kPanelLeft, 60, " fill=\"#444\"");
+  out += error_bar_line(site);
   out += "</text>\n";
 
   double top = kFirstPanelTop;
@@ -340,7 +348,7 @@ PictureSize append_site_picture(PictureText& out, const ediread::EdiSite& site,
   }
   open_text(out, kPanelLeft + kPanelWidth / 2, top + 40, " text-anchor=\"middle\" font-size=\"13\"");
   out += "Period (s)</text>\n</svg>\n";
-  return PictureSize{kWidth, height};
+  return PictureSize{kWidth, height, std::move(page)};
 }
 
 }  // namespace kelva::plot

@@ -7,19 +7,22 @@
 #include <string>
 
 #include "ediread/edi_site.hpp"
+#include "plot/page_values.hpp"
 #include "plot/picture_options.hpp"
 #include "plot/picture_text.hpp"
 
 namespace kelva::plot {
 
-/// The size of a picture in its own units (those of its viewBox).
+/// The size of a picture in its own units (those of its viewBox), and what a survey page shows
+/// of its site.
 struct PictureSize {
   double width = 0;
   double height = 0;
+  SharedPageValues page;
 };
 
-/// Appends the SVG document of `site` to `out` and returns its size; `file_name` names the site
-/// when its head gives no DATAID. The same site and options give the same bytes. Throws
+/// Appends the SVG document of `site` to `out` and returns its size and page values; `file_name`
+/// names the site when its head gives no DATAID. The same site and options give the same bytes. Throws
 /// std::invalid_argument for options whose ranges cannot be drawn (see options_fault).
 PictureSize append_site_picture(PictureText& out, const ediread::EdiSite& site,
                                 const std::string& file_name,

@@ -6,9 +6,9 @@ namespace {
 
 constexpr const char* kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
-// The length of the well-formed UTF-8 sequence of an allowed character at text[i] (the first
-// byte is 0x80 or more), or 0.
-std::size_t sequence_length(std::string_view text, std::size_t i) {
+}  // namespace
+
+std::size_t allowed_sequence_length(std::string_view text, std::size_t i) {
   const unsigned char lead = static_cast<unsigned char>(text[i]);
   std::size_t n = 0;
   unsigned long code = 0;
@@ -37,8 +37,6 @@ std::size_t sequence_length(std::string_view text, std::size_t i) {
   return n;
 }
 
-}  // namespace
-
 void append_xml_text(std::string& out, std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -58,7 +56,7 @@ void append_xml_text(std::string& out, std::string_view text) {
       ++i;
       continue;
     }
-    const std::size_t n = sequence_length(text, i);
+    const std::size_t n = allowed_sequence_length(text, i);
     if (n == 0) {
       out += kReplacement;
       ++i;

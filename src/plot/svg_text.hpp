@@ -13,4 +13,8 @@ namespace kelva::plot {
 /// as U+FFFD.
 void append_xml_text(std::string& out, std::string_view text);
 
+/// The length of the well-formed UTF-8 sequence at text[i] (whose first byte is 0x80 or more)
+/// of a character that XML allows, or 0 when there is none there.
+std::size_t allowed_sequence_length(std::string_view text, std::size_t i);
+
 }  // namespace kelva::plot

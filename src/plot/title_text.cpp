@@ -63,4 +63,21 @@ std::string position_line(const ediread::EdiSite& site) {
   return line;
 }
 
+std::string error_bar_line(const ediread::EdiSite& site) {
+  bool variances = site.tipper[0].present() || site.tipper[1].present();
+  bool error_blocks = false;
+  for (int e = 0; e < 4; ++e) {
+    if (site.z[e].present()) {
+      variances = true;
+    } else if (site.rho_phase[e].present()) {
+      error_blocks = true;
+    }
+  }
+  std::string line = "Error bars: \xC2\xB1 ";
+  if (variances) line += "one standard error, \xE2\x88\x9AVAR of the file's variances";
+  if (variances && error_blocks) line += ", or ";
+  if (error_blocks) line += variances ? "its .ERR blocks" : "the errors of the file's .ERR blocks";
+  return line + ". A missing or EMPTY value has no mark.";
+}
+
 }  // namespace kelva::plot

@@ -31,4 +31,11 @@ std::string position_line(const ediread::EdiSite& site);
 /// A position as the title gives it: "48.5000° N, 81.5000° W".
 std::string position_text(const Position& position);
 
+/// The line under the title that says what the error bars are, after where the picture's
+/// values come from: impedances and tippers give ± one standard error, √VAR of their variance
+/// blocks (carried to ρa and φ); resistivities and phases given as such give ± their .ERR
+/// blocks. And that a missing or EMPTY value has no mark: "Error bars: ± one standard error,
+/// √VAR of the file's variances. A missing or EMPTY value has no mark."
+std::string error_bar_line(const ediread::EdiSite& site);
+
 }  // namespace kelva::plot

@@ -192,16 +192,15 @@ TEST_P(MemoryLimit, MemoryThatRunsOutIsAFailureThatSaysSo) {
   const Program& program = GetParam();
   const std::string loader_refusal = "error while loading shared libraries";
   // Below this the kernel cannot even start the program; then the dynamic loader refuses it,
-  // before any of its code runs: it cannot map a library, or then the thread-local storage.
-  const std::string loader_tls_refusal = "cannot allocate TLS data structures";
+  // before any of its code runs: it cannot map the libraries, or then their thread storage.
+  auto refused_by_loader = [&](const Outcome& r) {
+    return r.status == 127 && (r.err.find(loader_refusal) != std::string::npos ||
+                               r.err.find("cannot allocate TLS data structures") != std::string::npos);
+  };
   rlim_t least = 2u << 20;
   for (;; least += 64u << 10) {
     ASSERT_LT(least, 64u << 20) << "the program never starts";
-    const Outcome r = run(Limits{least});
-    if (r.status != 127 || (r.err.find(loader_refusal) == std::string::npos &&
-                            r.err.find(loader_tls_refusal) == std::string::npos)) {
-      break;
-    }
+    if (!refused_by_loader(run(Limits{least}))) break;
   }
   const std::string memory_line = std::string(program.name) + ": not enough memory to ";
   const std::string bare_line = std::string(program.name) + ": not enough memory to go on\n";

@@ -1,24 +1,33 @@
-// The survey page in a real browser: kelva-plot --survey draws a survey of three sites and one
-// of two hundred, and headless Chromium opens each index.html, takes a screenshot that must not
-// be blank, and gives the page as it has read it (--dump-dom), which must hold one map mark and
-// one picture per site, every link leading to a place on the page or a picture beside it; a
-// picture opened from its link shows too. Chromium is found on PATH, or named by KELVA_CHROMIUM; without it the tests fail,
-// as every picture must once be seen by a browser (Debian: apt-get install chromium).
+// The survey page in a real browser: kelva-plot --survey draws the example survey, a grid of two
+// hundred sites and one of a thousand, and headless Chromium opens each index.html, takes
+// screenshots that must not be blank, and gives the page as its script left it (--dump-dom): one
+// map mark and one picture per site, every link leading to a place on the page or a picture
+// beside it; the ellipses and arrows of the period the URL's fragment chooses (#period=T), with
+// their numbers in their hover texts; the scale bar and the north arrow; labels that do not
+// overlap; the pseudo-sections along the example's line and a profile given, and why a grid has
+// none. A picture opened from its link shows too. Chromium is found on PATH, or named by
+// KELVA_CHROMIUM; without it the tests fail, as every picture must once be seen by a browser
+// (Debian: apt-get install chromium).
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <iostream>
 #include <filesystem>
 #include <fstream>
+#include <array>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "case_compare.hpp"
 #include "case_run.hpp"
+#include "plot/plot.hpp"
+#include "plot/survey_page.hpp"
 #include "png_pixels.hpp"
 
 namespace kelva::e2e {
@@ -172,7 +181,10 @@ void check_survey_in_browser(const std::vector<std::pair<std::string, std::strin
     EXPECT_EQ(file_of(pictures[i]), expected_pictures[i]);
     EXPECT_TRUE(fs::is_regular_file(survey / file_of(pictures[i]))) << pictures[i];
   }
-  EXPECT_EQ(dom.out.find("<script"), std::string::npos);
+  // Only the page's own script and values, which its script has drawn from.
+  EXPECT_EQ(all(dom.out, "<script([^>]*)>"),
+            (std::vector<std::string>{" type=\"application/json\" id=\"survey-values\"", ""}));
+  EXPECT_EQ(all(dom.out, "(data-draw-ms=\"[0-9.]+\")").size(), 1u);
 
   // The page and, opened from its link, the first picture, as the browser shows them.
   const fs::path shot = run.root / "page.png";
@@ -199,44 +211,274 @@ TEST(SurveyInTheBrowser, ThreeSitesOfTheExampleSurvey) {
   check_survey_in_browser({example("site01.edi"), example("site02.edi"), example("site03.edi")}, 3);
 }
 
-// A site of eight periods at its place on a grid of the survey, with impedances and a tipper.
-std::string synthetic_site(int i) {
-  const double lat = 47.2 + 0.01 * (i / 20) + 0.002 * std::sin(i * 1.7);
-  const double lon = -77.5 + 0.01 * (i % 20) + 0.002 * std::cos(i * 2.3);
+// A site of eight periods at its place on a grid of `per_row` sites a row, with the four
+// impedances and both components of a tipper, its strike and arrows turning along the grid.
+std::string synthetic_site(int i, int per_row = 20) {
+  const double lat = 47.2 + 0.01 * (i / per_row) + 0.002 * std::sin(i * 1.7);
+  const double lon = -77.5 + 0.01 * (i % per_row) + 0.002 * std::cos(i * 2.3);
   std::string text = ">HEAD\nDATAID=\"S" + std::to_string(1000 + i) + "\"\nLAT=" + std::to_string(lat) +
                      "\nLONG=" + std::to_string(lon) + "\nEMPTY=1.0E32\n>=MTSECT\nNFREQ=8\n>FREQ //8\n";
-  std::string re, im, var, tr, ti;
+  std::string block[14];
   for (int k = 0; k < 8; ++k) {
     const double f = std::pow(10.0, 3 - k);
     text += std::to_string(f) + " ";
-    const double z = std::sqrt((50.0 + i) / (0.2 / f));
-    re += std::to_string(z * 0.7) + " ";
-    im += std::to_string(z * 0.7 * (1 + 0.02 * k)) + " ";
-    var += std::to_string(z * z * 0.001) + " ";
-    tr += std::to_string(0.05 * k) + " ";
-    ti += std::to_string(-0.02 * k) + " ";
+    const double z = std::sqrt((50.0 + i) / (0.2 / f)), d = 0.1 * std::sin(i * 0.3 + k);
+    const double values[14] = {z * d, z * d * 0.5, z * 0.7, z * 0.7 * (1 + 0.02 * k), -z * 0.6,
+                               -z * 0.6 * (1.1 - 0.03 * k), -z * d, z * d * 0.3, 0.05 * k * std::cos(i * 0.2),
+                               -0.02 * k, 0.05 * k * std::sin(i * 0.2), 0.01 * k,
+                               z * z * 0.001, 0.0004};
+    for (int b = 0; b < 14; ++b) block[b] += std::to_string(values[b]) + " ";
   }
-  auto negated = [](std::string values) {
-    std::string out = "-";
-    for (const char c : values) out += c == ' ' ? std::string(" -") : std::string(1, c);
-    return out.substr(0, out.size() - 1);
-  };
-  text += "\n>ZXYR //8\n" + re + "\n>ZXYI //8\n" + im + "\n>ZXY.VAR //8\n" + var +
-          "\n>ZYXR //8\n" + negated(re) + "\n>ZYXI //8\n" + negated(im) + "\n>ZYX.VAR //8\n" + var +
-          "\n>TXR.EXP //8\n" + tr + "\n>TXI.EXP //8\n" + ti + "\n>END\n";
-  return text;
+  const char* names[] = {"ZXXR", "ZXXI", "ZXYR", "ZXYI", "ZYXR", "ZYXI", "ZYYR", "ZYYI",
+                         "TXR.EXP", "TXI.EXP", "TYR.EXP", "TYI.EXP", "ZXY.VAR", "TXVAR.EXP"};
+  for (int b = 0; b < 14; ++b) text += std::string("\n>") + names[b] + " //8\n" + block[b];
+  return text + "\n>END\n";
+}
+
+// `sites` of a grid as EDI texts with their file names.
+std::vector<std::pair<std::string, std::string>> grid_of(int count, int per_row) {
+  std::vector<std::pair<std::string, std::string>> sites;
+  for (int i = 0; i < count; ++i) {
+    sites.emplace_back("S" + std::to_string(1000 + i) + ".edi", synthetic_site(i, per_row));
+  }
+  return sites;
 }
 
 TEST(SurveyInTheBrowser, TwoHundredSites) {
-  std::vector<std::pair<std::string, std::string>> sites;
-  for (int i = 0; i < 200; ++i) {
-    sites.emplace_back("S" + std::to_string(1000 + i) + ".edi", synthetic_site(i));
-  }
+  std::vector<std::pair<std::string, std::string>> sites = grid_of(200, 20);
   // One site without a position: listed apart, with a picture but no mark.
   std::string nowhere = synthetic_site(200);
   nowhere.replace(nowhere.find("LAT="), 4, "XLAT=");
   sites.emplace_back("nowhere.edi", nowhere);
   check_survey_in_browser(sites, 200);
+}
+
+// The pages of many sites are looked at without their pictures, which are not what is tested
+// there and which headless Chromium would load, one after the other, before it shows the page.
+const char* const kNoPictures = "--blink-settings=imagesEnabled=false";
+
+// A survey drawn by kelva-plot --survey in a folder of its own, for the browser.
+struct DrawnSurvey {
+  RunFolder run;
+  fs::path page;  // its index.html
+};
+
+DrawnSurvey draw_survey(const std::vector<std::pair<std::string, std::string>>& sites) {
+  DrawnSurvey drawn{make_run_folder("kelva-survey-browser-", ""), {}};
+  std::vector<std::string> args = {"--survey", "survey"};
+  for (const auto& [edi_name, text] : sites) {
+    std::ofstream(drawn.run.work / edi_name, std::ios::binary) << text;
+    args.push_back(edi_name);
+  }
+  const fs::path logs = drawn.run.root / "kelva-plot";
+  fs::create_directory(logs);
+  const Outcome plotted = run_in_folder(KELVA_PLOT_EXE, args, drawn.run.work, "/dev/null", logs);
+  EXPECT_EQ(plotted.status, 0) << plotted.err;
+  drawn.page = drawn.run.work / "survey" / "index.html";
+  return drawn;
+}
+
+// The value of the attribute `name` of the map's <div> as the script left it.
+std::string map_attribute(const std::string& dom, const std::string& name) {
+  const std::vector<std::string> found =
+      all(dom, "<div class=\"map\" id=\"map\"[^>]* " + name + "=\"([^\"]*)\"");
+  return found.empty() ? "" : found.front();
+}
+
+// The boxes of the labels shown ("x y w h;..."), none of which may meet another.
+void expect_labels_apart(const std::string& dom) {
+  std::vector<std::array<double, 4>> boxes;
+  std::istringstream list(map_attribute(dom, "data-label-boxes"));
+  for (std::string item; std::getline(list, item, ';');) {
+    std::istringstream numbers(item);
+    std::array<double, 4> b{};
+    numbers >> b[0] >> b[1] >> b[2] >> b[3];
+    boxes.push_back(b);
+  }
+  EXPECT_FALSE(boxes.empty()) << "no label is shown";
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    for (std::size_t k = i + 1; k < boxes.size(); ++k) {
+      const auto& a = boxes[i];
+      const auto& b = boxes[k];
+      const bool meet = a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] &&
+                        b[1] < a[1] + a[3];
+      EXPECT_FALSE(meet) << "labels " << i << " and " << k << " overlap";
+    }
+  }
+}
+
+// The pixels of a screenshot within the box "x y w h" (CSS pixels, at a scale of 1).
+std::vector<std::uint32_t> pixels_within(const fs::path& png, const std::string& box) {
+  std::string why;
+  const auto image = png_pixels(read_file(png), why);
+  EXPECT_TRUE(image) << why;
+  if (!image) return {};
+  std::istringstream numbers(box);
+  double x = 0, y = 0, w = 0, h = 0;
+  numbers >> x >> y >> w >> h;
+  std::vector<std::uint32_t> inside;
+  for (std::uint32_t row = static_cast<std::uint32_t>(y); row < std::min<double>(y + h, image->height); ++row) {
+    for (std::uint32_t col = static_cast<std::uint32_t>(x); col < std::min<double>(x + w, image->width); ++col) {
+      inside.push_back(image->rgb[static_cast<std::size_t>(row) * image->width + col]);
+    }
+  }
+  return inside;
+}
+
+TEST(SurveyInTheBrowser, ThePeriodChosenDrawsItsEllipsesAndArrowsAndTheLineItsSections) {
+  const DrawnSurvey survey = draw_survey({example("site01.edi"), example("site02.edi"),
+                                          example("site03.edi")});
+  Browser browser(survey.run.root);
+  ASSERT_TRUE(browser.found()) << "no Chromium on PATH and no KELVA_CHROMIUM";
+  const std::vector<std::string> window = {"--window-size=1000,1600"};
+  std::string doms[2];
+  const char* const periods[2] = {"0.01", "100"};
+  for (int p = 0; p < 2; ++p) {
+    std::vector<std::string> task = window;
+    task.push_back("--dump-dom");
+    const Outcome dom = browser.run(task, url_of(survey.page) + "#period=" + periods[p] + "&boxes");
+    ASSERT_EQ(dom.status, 0) << dom.err;
+    doms[p] = dom.out;
+    EXPECT_EQ(map_attribute(dom.out, "data-period"), periods[p]);
+    EXPECT_EQ(map_attribute(dom.out, "data-ellipses"), "3");
+    EXPECT_EQ(map_attribute(dom.out, "data-real-arrows"), "3");
+    // Each ellipse and arrow says its numbers, in the file's frame, as the page states them.
+    const std::vector<std::string> ellipses = all(dom.out, "<ellipse [^>]*><title>([^<]*)</title>");
+    ASSERT_EQ(ellipses.size(), 3u);
+    const std::regex ellipse_text(std::string("site0[123] at T = ") + periods[p] +
+                                  " s: φmax = -?[0-9]+\\.[0-9]°, φmin = -?[0-9]+\\.[0-9]°, "
+                                  "α = -?[0-9]+\\.[0-9]°, β = -?[0-9]+\\.[0-9]°");
+    for (const std::string& e : ellipses) EXPECT_TRUE(std::regex_match(e, ellipse_text)) << e;
+    const std::regex arrow_text(std::string("site0[123] at T = ") + periods[p] +
+                                " s: (Re|Im) Tx = -?[0-9]\\.[0-9]{3}, (Re|Im) Ty = -?[0-9]\\.[0-9]{3}");
+    const std::vector<std::string> arrows = all(dom.out, "<path d=\"[^\"]*\"><title>([^<]*)</title>");
+    EXPECT_EQ(arrows.size(), 6u);  // real and imaginary, the latter hidden
+    for (const std::string& a : arrows) EXPECT_TRUE(std::regex_match(a, arrow_text)) << a;
+    // The scale bar, the north arrow, and labels apart.
+    EXPECT_NE(dom.out.find("<g class=\"scale-bar\">"), std::string::npos);
+    EXPECT_EQ(all(dom.out, "<text x=\"[0-9.]+\" y=\"[0-9.]+\">([0-9.]+ k?m)</text>"),
+              std::vector<std::string>{"1 km"});
+    EXPECT_NE(dom.out.find("<g class=\"north-arrow\">"), std::string::npos);
+    expect_labels_apart(dom.out);
+    // The pseudo-sections along the sites' line: 3 sites at 13 periods in each.
+    EXPECT_NE(dom.out.find("id=\"section-note\">Along the sites' line at azimuth 44.8°"),
+              std::string::npos);
+    EXPECT_EQ(all(dom.out, "<image id=\"section-[0-3]\"[^>]* href=\"data:image/png;base64,[^\"]+\" "
+                           "data-cells=\"([0-9]+)\""),
+              std::vector<std::string>(4, "39"));
+  }
+  EXPECT_NE(all(doms[0], "<ellipse ([^>]*)>"), all(doms[1], "<ellipse ([^>]*)>"));
+  EXPECT_NE(all(doms[0], "<path d=\"([^\"]*)\"><title>"), all(doms[1], "<path d=\"([^\"]*)\"><title>"));
+
+  // What a person sees: the map differs from one period to the other, and so with the ellipses
+  // filled by β; the sections and the ellipses show their colours.
+  const std::string box = map_attribute(doms[0], "data-map-box");
+  ASSERT_FALSE(box.empty());
+  std::vector<std::uint32_t> maps[3];
+  const std::string states[3] = {"#period=0.01", "#period=100", "#period=100&fill=beta"};
+  for (int p = 0; p < 3; ++p) {
+    const fs::path shot = survey.run.root / ("state-" + std::to_string(p) + ".png");
+    std::vector<std::string> task = window;
+    task.push_back("--screenshot=" + shot.string());
+    const Outcome taken = browser.run(task, url_of(survey.page) + states[p]);
+    ASSERT_EQ(taken.status, 0) << taken.err;
+    maps[p] = pixels_within(shot, box);
+    if (p == 0) expect_not_blank(shot, 0xFFFFBF);  // the pale yellow of 45°, in ellipses and sections
+  }
+  ASSERT_FALSE(maps[0].empty());
+  for (int p = 1; p < 3; ++p) {
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < maps[p].size() && i < maps[p - 1].size(); ++i) {
+      differ += maps[p][i] != maps[p - 1][i];
+    }
+    EXPECT_GT(differ, 200u) << states[p - 1] << " and " << states[p] << " look alike";
+  }
+  keep_or_remove(survey.run, Outcome{0, {}, {}});
+}
+
+TEST(SurveyInTheBrowser, AGridHasNoSectionsButAProfileGivenHas) {
+  std::vector<std::pair<std::string, std::string>> sites = grid_of(200, 20);
+  // Z purely imaginary at 1 s at one site: X is singular there.
+  std::string& singular = sites[21].second;
+  for (const char* block : {"\n>ZXXR //8\n", "\n>ZXYR //8\n", "\n>ZYXR //8\n", "\n>ZYYR //8\n"}) {
+    std::size_t at = singular.find(block) + std::string(block).size();
+    for (int skip = 0; skip < 3; ++skip) at = singular.find(' ', at) + 1;  // to the 4th value
+    singular.replace(at, singular.find(' ', at) - at, "0");
+  }
+  const DrawnSurvey survey = draw_survey(sites);
+  Browser browser(survey.run.root);
+  ASSERT_TRUE(browser.found()) << "no Chromium on PATH and no KELVA_CHROMIUM";
+  const Outcome dom = browser.run({"--window-size=1000,1600", kNoPictures, "--dump-dom"},
+                                  url_of(survey.page) + "#period=1&boxes");
+  ASSERT_EQ(dom.status, 0) << dom.err;
+  EXPECT_EQ(map_attribute(dom.out, "data-ellipses"), "199");
+  EXPECT_EQ(map_attribute(dom.out, "data-real-arrows"), "200");
+  expect_labels_apart(dom.out);
+  EXPECT_NE(dom.out.find("<title>S1021: 47.2"), std::string::npos);
+  EXPECT_EQ(all(dom.out, "<title>(S1021: [^<]*)</title>").front().substr(
+                all(dom.out, "<title>(S1021: [^<]*)</title>").front().find('\n') + 1),
+            "S1021 at T = 1 s: no ellipse: X = Re Z is singular");
+  EXPECT_NE(dom.out.find("id=\"section-note\">No pseudo-sections: the sites lie on no line"),
+            std::string::npos);
+  EXPECT_EQ(dom.out.find("<image id=\"section-"), std::string::npos);
+  // Another period, other ellipses and arrows.
+  const Outcome other = browser.run({"--window-size=1000,1600", kNoPictures, "--dump-dom"},
+                                    url_of(survey.page) + "#period=0.01");
+  ASSERT_EQ(other.status, 0) << other.err;
+  EXPECT_EQ(map_attribute(other.out, "data-period"), "0.01");
+  EXPECT_EQ(map_attribute(other.out, "data-ellipses"), "200");
+  EXPECT_NE(all(other.out, "<ellipse ([^>]*)>"), all(dom.out, "<ellipse ([^>]*)>"));
+  EXPECT_NE(all(other.out, "<path d=\"([^\"]*)\"><title>"), all(dom.out, "<path d=\"([^\"]*)\"><title>"));
+
+  // The same pictures on a page with a profile of the grid's diagonal, named in its order.
+  std::vector<plot::SurveySite> page_sites;
+  for (const auto& [edi_name, text] : sites) {
+    plot::SurveySite s;
+    s.edi_file = edi_name;
+    s.picture = fs::path(edi_name).replace_extension(".svg").string();
+    s.site = plot::plot_edi_file((survey.run.work / edi_name).string(),
+                                 (survey.run.work / "survey" / s.picture).string());
+    page_sites.push_back(s);
+  }
+  plot::SurveyPageOptions options;
+  for (int i = 0; i < 10; ++i) options.profile.push_back("S" + std::to_string(1000 + 21 * i));
+  plot::write_survey_page((survey.run.work / "survey").string(), page_sites, options);
+  const Outcome profiled =
+      browser.run({"--window-size=1000,1600", kNoPictures, "--dump-dom"}, url_of(survey.page));
+  ASSERT_EQ(profiled.status, 0) << profiled.err;
+  EXPECT_NE(profiled.out.find("id=\"section-note\">Along the profile given, S1000, S1021, S1042"),
+            std::string::npos);
+  // 10 sites at 8 periods, less the phases of S1021's Z at 1 s, which are there still.
+  EXPECT_EQ(all(profiled.out, "<image id=\"section-[0-3]\"[^>]* data-cells=\"([0-9]+)\""),
+            std::vector<std::string>(4, "80"));
+  const fs::path shot = survey.run.root / "profile.png";
+  // With images: the pseudo-sections are painted into theirs.
+  const Outcome taken = browser.run({"--window-size=1000,1400", "--screenshot=" + shot.string()},
+                                    url_of(survey.page));
+  ASSERT_EQ(taken.status, 0) << taken.err;
+  expect_not_blank(shot, 0xD6302A);
+  keep_or_remove(survey.run, Outcome{0, {}, {}});
+}
+
+// A change of period on the map of a thousand sites, timed by the page itself: the time is
+// shown, not judged, as the machine's load decides it.
+TEST(SurveyInTheBrowser, AChangeOfPeriodAtAThousandSites) {
+  const DrawnSurvey survey = draw_survey(grid_of(1000, 40));
+  Browser browser(survey.run.root);
+  ASSERT_TRUE(browser.found()) << "no Chromium on PATH and no KELVA_CHROMIUM";
+  // Without loading the thousand pictures, which headless Chromium waits for.
+  const Outcome dom = browser.run({"--window-size=1000,1600", kNoPictures, "--dump-dom"},
+                                  url_of(survey.page) + "#period=0.01&imag=1&boxes");
+  ASSERT_EQ(dom.status, 0) << dom.err;
+  EXPECT_EQ(map_attribute(dom.out, "data-period"), "0.01");
+  EXPECT_EQ(map_attribute(dom.out, "data-ellipses"), "1000");
+  EXPECT_EQ(map_attribute(dom.out, "data-imaginary-arrows"), "1000");
+  const std::string taken = map_attribute(dom.out, "data-draw-ms");
+  ASSERT_TRUE(std::regex_match(taken, std::regex("[0-9]+\\.[0-9]"))) << taken;
+  RecordProperty("draw_ms", taken);
+  std::cout << "a change of period at 1000 sites drawn in " << taken << " ms\n";
+  expect_labels_apart(dom.out);
+  keep_or_remove(survey.run, Outcome{0, {}, {}});
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ const Failure kFailures[] = {
      ">TXI.EXP\n1", 7, ">TXI.EXP holds 1 values, NFREQ is 2"},
     {"a declared count other than NFREQ", ">=MTSECT\nNFREQ=2\n>FREQ //2\n1 2\n>ZXYR ROT=ZROT //40\n",
      5, ">ZXYR declares 40 values, NFREQ is 2"},
+    {"a tipper rotation one value short", ">=MTSECT\nNFREQ=2\n>FREQ\n1 2\n>TROT //2\n0\n>END\n", 5,
+     ">TROT holds 1 values, NFREQ is 2"},
     {"a count that is not a number", ">=MTSECT\nNFREQ=2\n>FREQ //two\n", 3,
      "the count after // of >FREQ is not a whole number"},
     {"a value that is not a number", ">=MTSECT\nNFREQ=2\n>FREQ\n1 2\n>ZXYR\n1.0\n2.0x\n", 7,

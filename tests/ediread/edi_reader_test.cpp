@@ -85,7 +85,7 @@ TEST(EdiReader, OtherWritersLayouts) {
       ">COH MEAS1=1 MEAS2=2 //7\r\n"
       " x y z\r\n"
       ">TROT //7\r\n"
-      " 0 0 0 0 0 0 0\r\n"
+      " 0 0 0 0 0 -7.5 1.0E32\r\n"
       ">END\r\n"
       "anything after the end\r\n";
   const EdiSite site = read_edi_text(text, "other.edi");
@@ -97,6 +97,7 @@ TEST(EdiReader, OtherWritersLayouts) {
   EXPECT_FALSE(site.ref_elev);
   EXPECT_EQ(site.freq, (Values{1000, 300, 100, 30, 10, 3, 1}));
   EXPECT_EQ(site.zrot, Values(7, 15.0));
+  EXPECT_EQ(site.trot, (Values{0, 0, 0, 0, 0, -7.5, 1.0e32}));  // the tipper's own rotation
   EXPECT_EQ(site.z[xy].re, (Values{1, 2, 3, 4, 5, 6, 1.0e32}));
   EXPECT_TRUE(site.is_empty(site.z[xy].re[6]));
   EXPECT_EQ(site.z[xy].var.size(), 7u);

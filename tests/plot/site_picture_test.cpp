@@ -54,13 +54,18 @@ TEST(SitePicture, EveryMarkerHasItsTitleInTheFixedLayout) {
   EXPECT_TRUE(contains(titles, "ρxy at T = 1 s: 5 Ω·m ± 0.4"));
   EXPECT_TRUE(contains(titles, "ρyx at T = 0.1 s: 4.5 Ω·m ± 0.3"));
   EXPECT_TRUE(contains(titles, "φxy at T = 1 s: 36.87° ± 2.292"));
-  EXPECT_TRUE(contains(titles, "φyx at T = 0.01 s: 36.87° ± 1.146"));
+  EXPECT_TRUE(contains(titles, "φyx + 180° at T = 0.01 s: 36.87° ± 1.146"));
   EXPECT_TRUE(contains(titles, "Re Tx at T = 1 s: 0.1002 ± 0.01"));
   EXPECT_TRUE(contains(titles, "Im Tx at T = 0.1 s: 0"));  // a zero variance: no error
   const std::regex layout(
-      "(ρ|φ)(xx|xy|yx|yy) at T = [-0-9.e]+ s: [-0-9.e]+( Ω·m|°)( ± [0-9.e-]+)?|"
+      "(ρ|φ)(xx|xy|yx|yy)( \\+ 180°)? at T = [-0-9.e]+ s: [-0-9.e]+( Ω·m|°)( ± [0-9.e-]+)?|"
       "(Re|Im) T[xy] at T = [-0-9.e]+ s: [-0-9.e]+( ± [0-9.e-]+)?");
   for (const std::string& t : titles) EXPECT_TRUE(std::regex_match(t, layout)) << t;
+  // Under the title, what the error bars are.
+  EXPECT_NE(picture_of(site).find("<text x=\"80\" y=\"60\" fill=\"#444\">Error bars: ± one "
+                                  "standard error, √VAR of the file's variances. A missing or "
+                                  "EMPTY value has no mark.</text>"),
+            std::string::npos);
 }
 
 TEST(SitePicture, SelfContainedWellFormedAndTheSameBytesEveryTime) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "plot/page_values.hpp"
+#include "plot/site_curves.hpp"
 #include "plot_fixture.hpp"
 
 namespace kelva::plot {
@@ -66,11 +68,18 @@ TEST(SurveyPage, NeedsNothingFromElsewhereAndQuotesEveryName) {
   odd.picture = "a b#1?.svg";
   odd.edi_file = "javascript:alert(1) <b>.edi";
   const std::string page = survey_page({odd});
-  for (const char* outside : {"<script", "<link", "url(", "@import", "<iframe", "<object",
-                              "<embed", "https:", "src=\"/", "href=\"/", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"780\" height=\"0\""}) {
+  for (const char* outside : {"<link", "@import", "<iframe", "<object", "<embed", "https:",
+                              "src=\"/", "href=\"/", "fetch(", "XMLHttpRequest", "import(",
+                              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"780\" height=\"0\""}) {
     EXPECT_EQ(page.find(outside), std::string::npos) << outside;
   }
-  EXPECT_EQ(all(page, "(http:[^\"]*)"), (std::vector<std::string>{"http://www.w3.org/2000/svg"}));
+  // Only the page's own script and values, in the page itself; url() only of its own gradients.
+  EXPECT_EQ(all(page, "<script([^>]*)>"),
+            (std::vector<std::string>{" type=\"application/json\" id=\"survey-values\"", ""}));
+  EXPECT_EQ(all(page, "url\\(([^#][^)]*)\\)"), std::vector<std::string>{});
+  for (const std::string& http : all(page, "(http:[^\"]*)")) {
+    EXPECT_EQ(http, "http://www.w3.org/2000/svg");  // the namespace of the map's elements
+  }
   EXPECT_NE(page.find("<img src=\"a%20b%231%3F.svg\""), std::string::npos);
   EXPECT_NE(page.find("<h2>A&amp;B &lt;&quot;x&quot;&gt;</h2>"), std::string::npos);
   EXPECT_NE(page.find("javascript:alert(1) &lt;b&gt;.edi</p>"), std::string::npos);
@@ -154,6 +163,85 @@ TEST(SurveyPage, FilesNotPlottedAreListedApartWithTheirReasons) {
   EXPECT_EQ(none_plotted.find("<svg"), std::string::npos);
   EXPECT_EQ(none_plotted.find("<img"), std::string::npos);
   EXPECT_EQ(survey_page({site_at("S1", std::nullopt)}).find("failed\">"), std::string::npos);
+}
+
+// A site plotted from `edi`, with the values its picture gives the page.
+SurveySite plotted(const std::string& name, std::optional<Position> where, const ediread::EdiSite& edi) {
+  SurveySite s = site_at(name, where);
+  s.site.page = std::make_shared<const SitePageValues>(site_page_values(edi, site_curves(edi)));
+  return s;
+}
+
+TEST(SurveyPage, TheChooserHoldsTheSurveysPeriodsAndTheValuesOncePerSiteAndPeriod) {
+  ediread::EdiSite other = small_site();
+  other.freq = {10, 50, 100};  // 0.1 s as the first, 0.02 s of its own
+  other.tipper[ediread::tx].re = other.tipper[ediread::ty].re = {0.1, 0.2, 0.3};
+  other.tipper[ediread::tx].im = other.tipper[ediread::ty].im = {0, 0, 0};
+  const std::vector<SurveySite> sites = {plotted("S1", Position{48.5, -81.5}, small_site()),
+                                         plotted("S2", std::nullopt, other)};
+  const std::string page = survey_page(sites);
+  EXPECT_NE(page.find("\"periods\":[\"0.01\",\"0.02\",\"0.1\",\"1\"],\"start\":2,"
+                      "\"lists\":[[3,2,0],[2,1,0]]"),
+            std::string::npos);
+  EXPECT_NE(page.find("<input type=\"range\" id=\"period\" min=\"0\" step=\"1\" max=\"3\" "
+                      "value=\"2\"></label> <output id=\"period-text\">T = 0.1 s</output>"),
+            std::string::npos);
+  for (const SurveySite& s : sites) {
+    const std::string& fields = s.site.page->fields;
+    const std::size_t at = page.find(fields);
+    EXPECT_NE(at, std::string::npos) << s.site.name;
+    EXPECT_EQ(page.find(fields, at + 1), std::string::npos) << s.site.name;
+    // No pseudo-sections of one site with a position: their values are left out.
+    EXPECT_EQ(page.find("\"s\":\"" + s.site.page->section), std::string::npos) << s.site.name;
+  }
+  EXPECT_NE(page.find("{\"n\":\"S2\",\"x\":null,\"y\":null,\"t\":1,\"r\":"), std::string::npos);
+  // The map's scale bar and north arrow, and the layers of the script's ellipses and arrows.
+  // A survey at one place: a bar of about a fifth of the frame, in m.
+  EXPECT_EQ(all(page, "<text x=\"[0-9.]+\" y=\"[0-9.]+\">([125]0* m)</text>"),
+            std::vector<std::string>{"50 m"});
+  for (const char* part : {"<g class=\"scale-bar\">", "<g class=\"north-arrow\">",
+                           ">N</text>", "<g id=\"map-ellipses\"", "<g id=\"map-arrows-re\"",
+                           "<g id=\"map-arrows-im\"", ">Induction arrows, towards conductors:<",
+                           "class=\"bar-phimin\"", "class=\"bar-beta\""}) {
+    EXPECT_NE(page.find(part), std::string::npos) << part;
+  }
+  expect_well_formed_text(page.substr(page.find("<svg"), page.find("</svg>") + 6 - page.find("<svg")));
+}
+
+TEST(SurveyPage, PseudoSectionsAlongTheLineOrAProfileGivenOrWhyNone) {
+  std::vector<SurveySite> line;
+  for (int i = 0; i < 3; ++i) {
+    line.push_back(plotted("S" + std::to_string(i + 1), Position{48.5 + 0.01 * i, -81.5 + 0.01 * i},
+                           small_site()));
+  }
+  const std::string along = survey_page(line);
+  EXPECT_NE(along.find("<p class=\"note\" id=\"section-note\">Along the sites' line at azimuth "),
+            std::string::npos);
+  EXPECT_NE(along.find("<svg xmlns=\"http://www.w3.org/2000/svg\" id=\"pseudo-sections\""),
+            std::string::npos);
+  EXPECT_NE(along.find("\"section\":{\"sites\":[0,1,2],\"cols\":[0.00000,"), std::string::npos);
+  EXPECT_NE(along.find(line[1].site.page->fields + ",\"s\":\"" + line[1].site.page->section + "\"}"),
+            std::string::npos);
+  for (int q = 0; q < 4; ++q) {
+    EXPECT_NE(along.find("<image id=\"section-" + std::to_string(q) + "\""), std::string::npos);
+  }
+  SurveyPageOptions options;
+  options.profile = {"S3", "S1"};
+  const std::string given = survey_page(line, options);
+  EXPECT_NE(given.find("id=\"section-note\">Along the profile given, S3 and S1: 2 sites over "),
+            std::string::npos);
+  EXPECT_NE(given.find("\"section\":{\"sites\":[2,0],"), std::string::npos);
+
+  std::vector<SurveySite> grid;
+  for (int i = 0; i < 9; ++i) {
+    grid.push_back(plotted("G" + std::to_string(i), Position{48.5 + 0.01 * (i / 3), -81.5 + 0.015 * (i % 3)},
+                           small_site()));
+  }
+  const std::string none = survey_page(grid);
+  EXPECT_NE(none.find("id=\"section-note\">No pseudo-sections: the sites lie on no line"),
+            std::string::npos);
+  EXPECT_EQ(none.find("id=\"pseudo-sections\""), std::string::npos);
+  EXPECT_NE(none.find("\"section\":null}"), std::string::npos);
 }
 
 TEST(SurveyPage, IsWrittenAsIndexHtmlInItsFolder) {

@@ -56,6 +56,25 @@ TEST(TitleText, TheRotationWhenItIsGiven) {
   EXPECT_EQ(position_line(site), "position not given");
 }
 
+TEST(TitleText, TheErrorBarsAreSaidAfterWhereTheValuesComeFrom) {
+  const std::string missing = " A missing or EMPTY value has no mark.";
+  ediread::EdiSite site;
+  site.tipper[ediread::tx].re = {0.1};
+  EXPECT_EQ(error_bar_line(site),
+            "Error bars: ± one standard error, √VAR of the file's variances." + missing);
+  site = ediread::EdiSite();
+  site.rho_phase[ediread::xy].rho = {100};
+  EXPECT_EQ(error_bar_line(site), "Error bars: ± the errors of the file's .ERR blocks." + missing);
+  site.z[ediread::yx].re = {1};  // one element from Z, the other from its blocks
+  EXPECT_EQ(error_bar_line(site),
+            "Error bars: ± one standard error, √VAR of the file's variances, or its .ERR blocks." +
+                missing);
+  // Resistivity blocks beside the impedances of the same element are not drawn.
+  site.z[ediread::xy].re = {1};
+  EXPECT_EQ(error_bar_line(site),
+            "Error bars: ± one standard error, √VAR of the file's variances." + missing);
+}
+
 TEST(TitleText, TheNameIsDataidElseTheFileName) {
   ediread::EdiSite site;
   EXPECT_EQ(site_name(site, "site07"), "site07");
