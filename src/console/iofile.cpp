@@ -8,6 +8,7 @@
 #include "console/console.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/general_notation.hpp"
+#include "textio/path_names.hpp"
 
 namespace kelva::console {
 namespace {
@@ -43,15 +44,9 @@ std::string_view through_first_blank(std::string_view text) {
   return blank == std::string_view::npos ? text : text.substr(0, blank + 1);
 }
 
-// Where the base name of `name` begins: after its last "/".
-std::size_t base_start(std::string_view name) {
-  const std::size_t slash = name.rfind('/');
-  return slash == std::string_view::npos ? 0 : slash + 1;
-}
-
 // Where the type of a full name begins: the first period of its base name (a period of a folder,
 // as in "./data/site01t.dat", is none); npos without one.
-std::size_t type_start(std::string_view name) { return name.find('.', base_start(name)); }
+std::size_t type_start(std::string_view name) { return name.find('.', textio::folder_part(name).size()); }
 
 // The type an answer without a period receives against the default `name` (left-justified) on
 // entry. A default type (".dat") gives itself, blank-padded to 10 characters. A full name gives

@@ -15,6 +15,7 @@
 #include "textio/file_identity.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/outcome.hpp"
+#include "textio/path_names.hpp"
 #include "textio/whole_file.hpp"
 
 namespace kelva::driver {
@@ -25,18 +26,12 @@ namespace {
 // s1.edi, or two ways into one folder, meet) and its own name in that folder.
 using Place = std::tuple<dev_t, ino_t, std::string>;
 
-std::string folder_of(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // The folders of a list looked up once each: a survey's sites share one or a few.
 class Places {
  public:
   Place of(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    const std::string own = slash == std::string::npos ? path : path.substr(slash + 1);
-    const auto [known, fresh] = folders_.try_emplace(folder_of(path));
+    const std::string own(textio::base_name(path));
+    const auto [known, fresh] = folders_.try_emplace(textio::folder_of(path));
     if (fresh) known->second.found = textio::identity_of(known->first, known->second.identity) == 0;
     if (!known->second.found) return {0, 0, path};
     return {known->second.identity.device, known->second.identity.inode, own};
@@ -109,8 +104,7 @@ void check_edi_names(RunState& run) {
 
 std::string edi_name(std::string_view fin) {
   std::string_view stem = textio::rstrip(fin);
-  const std::size_t slash = stem.rfind('/');
-  const std::size_t base = slash == std::string_view::npos ? 0 : slash + 1;
+  const std::size_t base = textio::folder_part(stem).size();
   // A period that begins the base name (".hidden") starts no type.
   if (const std::size_t period = stem.rfind('.');
       period != std::string_view::npos && period > base) {
@@ -123,7 +117,7 @@ void check_edi_folders(const RunState& run) {
   std::set<std::string> probed;
   for (const Site& site : run.sites) {
     const std::string name(textio::rstrip(site.fedi));
-    const std::string folder = folder_of(name);
+    const std::string folder = textio::folder_of(name);
     if (!probed.insert(folder).second) continue;
     if (const int rc = textio::probe_folder(folder); rc != 0) {
       throw IoFailure("cannot create EDI file " + name + ": " + std::strerror(rc));
@@ -133,7 +127,7 @@ void check_edi_folders(const RunState& run) {
 
 std::string remove_left_over_files(const RunState& run) {
   std::set<std::string> folders;
-  for (const Site& site : run.sites) folders.insert(folder_of(std::string(textio::rstrip(site.fedi))));
+  for (const Site& site : run.sites) folders.insert(textio::folder_of(textio::rstrip(site.fedi)));
   if (run.plot && !run.picture_folder.empty()) folders.insert(run.picture_folder);
   messages::NameList removed;
   for (const std::string& folder : folders) {

@@ -29,7 +29,7 @@ std::string left_out_line(const std::vector<std::string>& names) {
   messages::NameList list;
   for (const std::string& name : names) list.add(name);
   return std::to_string(names.size()) + (names.size() == 1 ? " data file was" : " data files were") +
-         " not converted: a run takes at most " + std::to_string(MAXS) + " (" + list.text() + ")";
+         " not converted: a run takes at most " + std::to_string(kMostDataFiles) + " (" + list.text() + ")";
 }
 
 void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger& ledger,

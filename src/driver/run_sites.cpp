@@ -26,7 +26,7 @@ using console::FreeLine;
 constexpr std::size_t kNameLength = 80;
 
 void show_not_added(console::Console& con, std::string_view name) {
-  con.free(FreeLine() << "Too many data files (at most " << std::to_string(MAXS)
+  con.free(FreeLine() << "Too many data files (at most " << std::to_string(kMostDataFiles)
                       << "), not added >" << textio::rstrip(name));
 }
 
@@ -68,7 +68,7 @@ void collect_data_files(console::Console& con, RunState& run) {
                         data_file_name_refusal, data_file_content_refusal) == 1) {
       break;
     }
-    if (run.sites.size() >= static_cast<std::size_t>(MAXS)) {
+    if (run.sites.size() >= kMostDataFiles) {
       show_not_added(con, name);
       run.left_out.emplace_back(textio::rstrip(name));
       unit.in.close();
@@ -85,7 +85,7 @@ void take_data_files(console::Console& con, RunState& run, const std::vector<std
   for (const std::string& given : names) {
     if (textio::is_blank(given)) throw IoFailure("a data file name on the command line is blank");
     const std::string name = console::completed_name(given, ".dat");
-    if (run.sites.size() >= static_cast<std::size_t>(MAXS)) {
+    if (run.sites.size() >= kMostDataFiles) {
       show_not_added(con, name);
       continue;
     }

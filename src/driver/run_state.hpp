@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/settings.hpp"
+#include "driver/command_line.hpp"
 #include "edi/definemeas.hpp"
 #include "readers/blocks.hpp"
 #include "textio/file_identity.hpp"
@@ -17,9 +18,6 @@ namespace kelva::driver {
 
 /// The version of the program, written into every EDI file and shown in the banner.
 constexpr std::string_view VERSION = kProgramVersion;
-
-/// Most data files of one run.
-constexpr int MAXS = 1000;
 
 /// The unit on which the data file of the site in hand (or its TF data file) is open.
 constexpr int DATA_UNIT = 4;
@@ -43,8 +41,8 @@ struct RunState {
   std::string start_time;          // 24 characters, ctime layout without the newline
   config::Settings settings;
   std::vector<std::string> types;  // the response-type list, 3 characters each
-  std::vector<Site> sites;         // in entry order; at most MAXS
-  std::vector<std::string> left_out;  // data files answered beyond the MAXS-th, not converted
+  std::vector<Site> sites;         // in entry order; at most kMostDataFiles
+  std::vector<std::string> left_out;  // data files answered beyond the kMostDataFiles-th
   std::string last_name;           // what the data-file dialogue left in its name (80 or more)
   bool plot = false;               // draw each EDI file written as an SVG picture beside it
   std::string picture_folder;      // the pictures' folder with a survey page; "": beside the EDI files

@@ -8,6 +8,7 @@
 #include "plot/svg_file.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/outcome.hpp"
+#include "textio/path_names.hpp"
 #include "textio/signals.hpp"
 
 namespace kelva::driver {
@@ -138,7 +139,7 @@ void SiteCommits::put_out(Entry& entry) {
   con_.mark_final();  // a terminal shows it now
   if (!survey_folder_.empty()) {
     surveyed_.push_back(
-        {svg_name.substr(svg_name.rfind('/') + 1), entry.edi_name, staged.site, ""});
+        {std::string(textio::base_name(svg_name)), entry.edi_name, staged.site, ""});
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "console/pinput.hpp"
 #include "textio/fixed_text.hpp"
+#include "textio/path_names.hpp"
 
 namespace kelva::driver {
 
@@ -13,9 +14,8 @@ float SiteQuestions::azimuth_for(const std::string& station) {
 }
 
 std::string tf_file_by_pattern(const std::string& pattern, const std::string& data_file) {
-  const std::size_t slash = data_file.rfind('/');
-  const std::string folder = slash == std::string::npos ? "" : data_file.substr(0, slash + 1);
-  std::string base = data_file.substr(folder.size());
+  const std::string folder(textio::folder_part(data_file));
+  std::string base(textio::base_name(data_file));
   if (const std::size_t type = base.rfind('.'); type != std::string::npos) base.resize(type);
   std::string name;
   for (const char c : pattern) {

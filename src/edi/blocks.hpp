@@ -6,10 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace kelva::edi {
+#include "ediblocks/block_names.hpp"
 
-/// Marks a missing value in the EDI file; the EMPTY value of the head block.
-constexpr float GT_MISDAT = 1.0E32f;
+namespace kelva::edi {
 
 /// Appends the header line of `keyword` with `count` and the values v[count-1] down to v[0].
 void append_value_block(std::string& out, std::string_view keyword, const float* v, int count);

@@ -14,9 +14,6 @@ namespace {
 
 using messages::FreeLine;
 
-// Asks the UTM conversion to take the central meridian of the longitude's own zone.
-constexpr float kOwnZone = 999.0f;
-
 struct Rounded {
   float easting;
   float northing;
@@ -29,7 +26,7 @@ Rounded utm_of(messages::Sink& sink, float lat, float lon, bool trace_rebuilt) {
   if (trace_rebuilt && sink.at(3)) {
     sink.free(FreeLine() << "Latitude and longitude =" << rlat << rlon);
   }
-  float zone = kOwnZone;
+  float zone = compute::kZoneOfTheLongitude;
   const compute::UtmPoint utm = compute::geo2utm(rlat, rlon, zone);
   return {round_metres(utm.easting_m), round_metres(utm.northing_m)};
 }

@@ -15,7 +15,8 @@
 
 namespace kelva::section {
 
-using edi::GT_MISDAT;
+/// A value written as missing: the EMPTY value of the EDI file.
+constexpr float GT_MISDAT = ediblocks::kEmpty;
 
 /// Whether a step of the conversion lets the next one follow, or stops the site.
 enum class Step { go_on, stop };
