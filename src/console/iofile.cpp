@@ -81,27 +81,14 @@ std::string completed(std::string_view typed, std::string_view name,
   return answer;
 }
 
-// Opens `path` on the unit as `key` says: 0 or the errno of the failed open; -1 for a key that
-// opens nothing.
-int open_by_key(int key, Unit& unit, const std::string& path) {
-  switch (key) {
-    case 1:
-      if (unit.out.is_open()) unit.out.close();
-      return unit.out.create_new(path);
-    case 2:
-    case 3:
-    case 5:
-      return unit.in.open(path);
-    default:
-      return -1;
-  }
-}
+// The number the dialogue's trace gives an open for reading.
+constexpr int kReadKey = 2;
 
-// The dialogue of iofile with `open` for the opening of a name: 0, an errno, or -1 for a key that
-// opens nothing.
+// The dialogue of iofile with `open` for the opening of a name, which gives 0 or an errno.
 template <typename Open>
-int dialogue(Console& con, int key, std::string_view question, int unit_number, std::string& name,
-             std::string_view type_when_none, Open open) {
+OpenEnd dialogue(Console& con, std::string_view question, int unit_number, std::string& name,
+                 std::string_view type_when_none, Open open) {
+  const int key = kReadKey;
   if (con.at(2)) con.free(FreeLine() << "iofile: entered with key =" << key);
   if (con.at(3)) {
     con.free(FreeLine() << "        text=" << question);
@@ -132,73 +119,55 @@ int dialogue(Console& con, int key, std::string_view question, int unit_number, 
     if (typed_text == "STOP" || typed_text == "stop") {
       if (con.at(2)) con.free(FreeLine() << "iofile: return 1 with stop as filename");
       name = textio::fixed("stop", length);
-      return 1;
+      return OpenEnd::stopped;
     }
     // Only an answer is completed from a default type: a blank question opens a known name as
     // it stands, also one that begins with a period ("./site1.dat", ".hidden.dat").
     if (asks && default_is_type && textio::is_blank(typed)) {
       name.assign(length, ' ');
-      return 1;
+      return OpenEnd::stopped;
     }
     name = textio::padded(completed(typed, name, default_type), length);
 
     const std::string_view name_text = textio::rstrip(name);
-    if (name_text == "NULL" || name_text == "null") return 0;
-    if (textio::is_blank(name)) return 1;
+    if (name_text == "NULL" || name_text == "null") return OpenEnd::no_file;
+    if (textio::is_blank(name)) return OpenEnd::stopped;
 
     trunc(con, name);
     if (con.at(3)) con.free(FreeLine() << "iofile: opening file =>" << name);
     const int status = open(std::string(textio::rstrip(name)));
-    if (status == -1) return 0;
     if (status == 0) {
       if (con.at(3)) con.free(FreeLine() << "iofile: file opened successfully");
-      return 0;
+      return OpenEnd::opened;
     }
 
     con.line(" IOFILE: error opening file; chan = " + textio::format_i(unit_number, 2) +
              "; file = " + std::string(through_first_blank(name)) +
              "; iostat = " + textio::format_i(status, 4));
     con.error_line(textio::open_error_text(status));
-    if (!asks || attempt == kOpenAttempts) return 1;
+    if (!asks || attempt == kOpenAttempts) return OpenEnd::stopped;
   }
 }
 
 }  // namespace
 
-int iofile(Console& con, int key, std::string_view question, Unit& unit, std::string& name,
-           std::string_view type_when_none) {
-  return iofile(con, key, question, unit, name, type_when_none, {});
-}
-
-int iofile(Console& con, int key, std::string_view question, Unit& unit, std::string& name,
-           std::string_view type_when_none,
-           const std::function<int(const std::string&)>& refusal) {
-  return iofile(con, key, question, unit, name, type_when_none, refusal, {});
-}
-
-int iofile(Console& con, int key, std::string_view question, Unit& unit, std::string& name,
-           std::string_view type_when_none, const std::function<int(const std::string&)>& refusal,
-           const std::function<int(textio::InputFile&)>& refusal_of_content) {
-  if (key == 4) {
-    unit.in.close();
-    unit.out.close();
-    return 0;
-  }
-  return dialogue(con, key, question, unit.number, name, type_when_none,
-                  [&](const std::string& path) {
-                    if (refusal) {
-                      if (const int status = refusal(path); status != 0) return status;
-                    }
-                    const int status = open_by_key(key, unit, path);
-                    if (status != 0 || !refusal_of_content || !unit.in.is_open()) return status;
-                    const int refused = refusal_of_content(unit.in);
-                    if (refused != 0) unit.in.close();
-                    return refused;
-                  });
+OpenEnd iofile(Console& con, std::string_view question, Unit& unit, std::string& name,
+               std::string_view type_when_none, const NameRefusal& refusal,
+               const ContentRefusal& refusal_of_content) {
+  return dialogue(con, question, unit.number, name, type_when_none, [&](const std::string& path) {
+    if (refusal) {
+      if (const int status = refusal(path); status != 0) return status;
+    }
+    const int status = unit.in.open(path);
+    if (status != 0 || !refusal_of_content) return status;
+    const int refused = refusal_of_content(unit.in);
+    if (refused != 0) unit.in.close();
+    return refused;
+  });
 }
 
 void show_known_open(Console& con, int unit_number, std::string name) {
-  dialogue(con, 2, " ", unit_number, name, {}, [](const std::string&) { return 0; });
+  dialogue(con, " ", unit_number, name, {}, [](const std::string&) { return 0; });
 }
 
 std::string completed_name(std::string_view answer, std::string_view default_name) {

@@ -1,5 +1,5 @@
-// The file-open dialogue (ask for a name, complete it from a default name or type, open,
-// retry) and the reports of failed opens.
+// The file-open dialogue (ask for a name, complete it from a default name or type, open for
+// reading, retry) and the reports of failed opens.
 #pragma once
 
 #include <functional>
@@ -15,36 +15,37 @@ class Console;
 /// Failed opens after which the dialogue gives up.
 constexpr int kOpenAttempts = 4;
 
-/// A numbered unit on which a file can be open, for reading or for writing.
+/// A numbered unit on which a file can be open for reading; its number is shown in the lines
+/// of the dialogue.
 struct Unit {
   explicit Unit(int n) : number(n) {}
   int number;
   textio::InputFile in;
-  textio::OutputFile out;
 };
 
-/// The dialogue and open of `key` (1 create a new file for writing into unit.out; 2, 3 and 5
-/// open an existing file for reading into unit.in; 4 close the unit; any other key opens nothing).
-/// `question` blank opens `name` without asking. `name` (blank-padded, usually to 80) holds the
-/// default on entry and the name opened, or the marker, on return, padded to its length on entry
-/// and kept whole when it is longer. Returns 0 when the file is
-/// open (or the name came out NULL/null), 1 for STOP/stop, an empty answer to a default type,
-/// a blank name, a failed open with a blank question, or four failed opens.
+/// How the file-open dialogue ended.
+enum class OpenEnd {
+  opened,   // the file is open on the unit
+  no_file,  // the name came out NULL (or null): nothing is opened, and none is wanted
+  stopped,  // STOP (or stop), an empty answer to a default type, a blank name, a failed open
+            // with a blank question, or four failed opens
+};
+
+/// Turns a name down before it is opened: its status (as textio::kWrittenByTheRun), shown as a
+/// failed open of that name, or 0 to open it.
+using NameRefusal = std::function<int(const std::string&)>;
+/// Turns a file opened down by what it holds: its status, shown as a failed open of that name
+/// (the file is closed again), or 0 to keep it.
+using ContentRefusal = std::function<int(textio::InputFile&)>;
+
+/// The dialogue that opens a file for reading on `unit`. `question` blank opens `name` without
+/// asking. `name` (blank-padded, usually to 80) holds the default on entry and the name opened,
+/// or the marker, on return, padded to its length on entry and kept whole when it is longer.
 /// `type_when_none` is the type an answer without a period gets when the default gives none (a
 /// full name without a period, or a blank one); empty: none, as the dialogue has it.
-int iofile(Console& con, int key, std::string_view question, Unit& unit, std::string& name,
-           std::string_view type_when_none = {});
-
-/// The same, where `refusal` may turn a name down before it is opened: its status (as
-/// textio::kWrittenByTheRun), shown as a failed open of that name, or 0 to open it.
-int iofile(Console& con, int key, std::string_view question, Unit& unit, std::string& name,
-           std::string_view type_when_none, const std::function<int(const std::string&)>& refusal);
-
-/// The same, where `refusal_of_content` may turn down a file opened for reading by what it holds:
-/// its status, shown as a failed open of that name (the file is closed again), or 0 to keep it.
-int iofile(Console& con, int key, std::string_view question, Unit& unit, std::string& name,
-           std::string_view type_when_none, const std::function<int(const std::string&)>& refusal,
-           const std::function<int(textio::InputFile&)>& refusal_of_content);
+OpenEnd iofile(Console& con, std::string_view question, Unit& unit, std::string& name,
+               std::string_view type_when_none = {}, const NameRefusal& refusal = {},
+               const ContentRefusal& refusal_of_content = {});
 
 /// The name the dialogue makes of `answer` typed against `default_name` at its first question,
 /// without padding. Leading blanks are dropped; an answer beginning with a period is a new type

@@ -95,7 +95,7 @@ void convert_sites(console::Console& con, RunState& run, SiteCommits& commits) {
     const Site& site = run.sites[i];
     const int index = static_cast<int>(i) + 1;
     std::string name = site.fin;
-    if (console::iofile(con, 2, " ", data, name) == 1) {
+    if (console::iofile(con, " ", data, name) == console::OpenEnd::stopped) {
       textio::InputFile again;
       const std::string file(textio::rstrip(site.fin));
       throw StopRun{"cannot open data file " + file + " again: " +

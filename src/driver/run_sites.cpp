@@ -64,8 +64,9 @@ void collect_data_files(console::Console& con, RunState& run) {
   std::string name;
   for (;;) {
     name = textio::fixed(".dat", kNameLength);
-    if (console::iofile(con, 2, "Give data filename (STOP to stop)", unit, name, {},
-                        data_file_name_refusal, data_file_content_refusal) == 1) {
+    if (console::iofile(con, "Give data filename (STOP to stop)", unit, name, {},
+                        data_file_name_refusal,
+                        data_file_content_refusal) == console::OpenEnd::stopped) {
       break;
     }
     if (run.sites.size() >= kMostDataFiles) {

@@ -46,14 +46,15 @@ section::TfDataFile SiteQuestions::tf_data_file() {
   // An answer without a type is completed as the data-file question completes one, also when
   // the name offered has no type of its own (the first site's "stop").
   int attempts = 0;  // names that were tried
-  const int rc = console::iofile(con_, 2, "Give tf data filename (STOP to stop)", tf_, name,
-                                 ".dat", [&](const std::string& path) {
-                                   ++attempts;
-                                   return refusal_ ? refusal_(path) : 0;
-                                 });
+  const console::OpenEnd end = console::iofile(
+      con_, "Give tf data filename (STOP to stop)", tf_, name, ".dat",
+      [&](const std::string& path) {
+        ++attempts;
+        return refusal_ ? refusal_(path) : 0;
+      });
   const std::string tried(textio::rstrip(name));
   name = textio::padded(name, 80);
-  if (rc == 1) {
+  if (end == console::OpenEnd::stopped) {
     if (attempts == console::kOpenAttempts) {
       return {nullptr, tried,
               "no TF data file for " + mt_file_.name() + " could be opened (" +
@@ -63,7 +64,7 @@ section::TfDataFile SiteQuestions::tf_data_file() {
             "the TF data file question for " + mt_file_.name() + " was answered STOP"};
   }
   // The name NULL opens nothing: the reads of the site go on in its MT data file.
-  textio::InputFile* file = tf_.in.is_open() ? &tf_.in : &mt_file_;
+  textio::InputFile* file = end == console::OpenEnd::opened ? &tf_.in : &mt_file_;
   return {file, std::string(textio::rstrip(name)), ""};
 }
 
