@@ -22,6 +22,14 @@ void Console::line(std::string_view text) {
   out_ << text << '\n';
 }
 
+void Console::show_lines(std::string_view lines) {
+  for (std::size_t start = 0; start < lines.size();) {
+    const std::size_t end = lines.find('\n', start);
+    line(lines.substr(start, end - start));
+    start = end == std::string_view::npos ? lines.size() : end + 1;
+  }
+}
+
 void Console::before_question() {
   if (!holding_) return;
   if (settle_) settle_();

@@ -42,6 +42,8 @@ class Console final : public messages::Sink {
   /// byte-order mark before the first answer). Throws IoFailure "end of input while waiting
   /// for an answer to "QUESTION"" when the input has ended.
   std::string read_answer();
+  /// Writes each line of `lines` (each with its line end) as line() writes it.
+  void show_lines(std::string_view lines);
   /// Writes one line on the error stream.
   void error_line(std::string_view text);
 

@@ -4,7 +4,7 @@
 #include <exception>
 #include <new>
 
-#include "config/config.hpp"
+#include "config/lines.hpp"
 #include "console/console.hpp"
 #include "driver/edi_ledger.hpp"
 #include "driver/edi_names_check.hpp"
@@ -14,6 +14,7 @@
 #include "driver/run_start.hpp"
 #include "driver/run_state.hpp"
 #include "driver/run_types.hpp"
+#include "driver/settings.hpp"
 #include "driver/stop.hpp"
 #include "messages/name_list.hpp"
 #include "textio/fixed_text.hpp"
@@ -44,12 +45,8 @@ void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger
   show_banner(con, state);
 
   state.config_file = command_line.config_file.value_or(config::kConfigName);
-  std::string old_version;
-  std::optional<config::Settings> settings =
-      command_line.config_file ? config::configure_from(con, state.config_file, old_version)
-                               : config::configure(con, old_version);
-  if (!settings) throw StopRun{old_version + " (" + state.config_file + ")"};
-  state.settings = *settings;
+  state.settings = command_line.config_file ? configure_from(con, state.config_file)
+                                            : configure(con);
   state.settings.multiedi = true;  // one EDI file per site
   state.types = response_types(state.settings);
 
