@@ -4,6 +4,7 @@
 #include "console/iofile.hpp"
 
 #include <string>
+#include <type_traits>
 
 #include "console/console.hpp"
 #include "textio/fixed_text.hpp"
@@ -84,9 +85,10 @@ std::string completed(std::string_view typed, std::string_view name,
 // The number the dialogue's trace gives an open for reading.
 constexpr int kReadKey = 2;
 
-// The dialogue of iofile with `open` for the opening of a name, which gives 0 or an errno.
-template <typename Open>
-OpenEnd dialogue(Console& con, std::string_view question, int unit_number, std::string& name,
+// The dialogue of iofile with `open` for the opening of a name, which gives 0 or an errno. Its
+// lines go to `con`, the console, or a transcript when it opens a known name without asking.
+template <typename Lines, typename Open>
+OpenEnd dialogue(Lines& con, std::string_view question, int unit_number, std::string& name,
                  std::string_view type_when_none, Open open) {
   const int key = kReadKey;
   if (con.at(2)) con.free(FreeLine() << "iofile: entered with key =" << key);
@@ -108,9 +110,11 @@ OpenEnd dialogue(Console& con, std::string_view question, int unit_number, std::
     const bool default_is_type = is_type(name);
     // A failed name that is a type becomes the default type of the retry.
     if (default_is_type) default_type = default_type_of(name);
-    if (asks) {
-      con.prompt(question_line(question, name), question);
-      typed = textio::padded(con.read_answer(), kTypedLength);
+    if constexpr (std::is_same_v<Lines, Console>) {
+      if (asks) {
+        con.prompt(question_line(question, name), question);
+        typed = textio::padded(con.read_answer(), kTypedLength);
+      }
     }
     trunc(con, typed);
     if (con.at(3)) con.free(FreeLine() << "iofile: key, filein =>" << key << typed);
@@ -168,6 +172,16 @@ OpenEnd iofile(Console& con, std::string_view question, Unit& unit, std::string&
 
 void show_known_open(Console& con, int unit_number, std::string name) {
   dialogue(con, " ", unit_number, name, {}, [](const std::string&) { return 0; });
+}
+
+KnownOpen open_known(messages::Transcript& lines, int unit_number, std::string name,
+                     textio::InputFile& file) {
+  KnownOpen known;
+  known.end = dialogue(lines, " ", unit_number, name, {}, [&](const std::string& path) {
+    known.status = file.open(path);
+    return known.status;
+  });
+  return known;
 }
 
 std::string completed_name(std::string_view answer, std::string_view default_name) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "messages/transcript.hpp"
 #include "textio/text_file.hpp"
 
 namespace kelva::console {
@@ -59,6 +60,18 @@ std::string completed_name(std::string_view answer, std::string_view default_nam
 /// `unit_number`, without opening anything: for a pass that no longer opens the data file again,
 /// so that the console shows what it showed when each pass did, at every print level.
 void show_known_open(Console& con, int unit_number, std::string name);
+
+/// How an open of a known name went.
+struct KnownOpen {
+  OpenEnd end = OpenEnd::stopped;
+  int status = 0;  // of the failed open, for its message
+};
+
+/// `iofile` opening `name` as it stands, without a question, on `file`, its lines (those of a
+/// failed open on both streams) kept in `lines`: on any thread, for a site whose lines are shown
+/// once the sites before it are out.
+KnownOpen open_known(messages::Transcript& lines, int unit_number, std::string name,
+                     textio::InputFile& file);
 
 /// Reports a failed open of an input file: its line, then the line of `error` with "Stop". The
 /// caller then stops the run.

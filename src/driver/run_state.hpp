@@ -32,6 +32,7 @@ struct Site {
   std::vector<std::string> info_records;  // its information lines, 80 characters each
   bool info_ended_by_line = true;         // false: the file ended inside them
   std::vector<std::string> info_lines;    // the same as the information block carries them
+  edi::Measurements measurements;         // its measurement definitions
   std::optional<textio::FileIdentity> standing;  // with --replace: the EDI file that stood at the
                                                  // start, which alone may be replaced
 };

@@ -21,22 +21,15 @@ SiteCommits::SiteCommits(console::Console& con, EdiLedger& ledger, bool plot,
   // Without pictures one worker writes the EDI files while the next site is converted.
   workers_ = std::make_unique<SiteFileWorkers>(plot ? default_picture_workers() : 1);
   window_ = 4 * static_cast<std::size_t>(workers_->workers());
-  con_.on_question_while_holding([this] { settle(); });
 }
 
-SiteCommits::~SiteCommits() { con_.on_question_while_holding({}); }
-
-void SiteCommits::show_line(const std::string& line) {
-  console::Console::Held held;
-  held.pieces.push_back({false, line + "\n"});
-  con_.show(held);
-}
+void SiteCommits::show_line(const std::string& line) { con_.line(line); }
 
 void SiteCommits::add(SiteOutput site) {
   Entry entry{site.index,
               std::move(site.edi_name),
               std::make_shared<const std::string>(std::move(site.text)),
-              con_.take_held(),
+              std::move(site.lines),
               std::move(site.no_data),
               std::move(site.no_impedances),
               site.standing,
@@ -55,11 +48,6 @@ void SiteCommits::add(SiteOutput site) {
         first.files.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     if (!ready && pending_.size() <= window_) break;
     put_out_first();
-  }
-  if (pending_.empty()) {
-    con_.release();
-  } else {
-    con_.hold();
   }
 }
 

@@ -1,8 +1,7 @@
-// The sites of pass 3 put out in list order: each site's EDI file put in place, its "Wrote"
-// line, and with --plot its picture and its line, exactly as if each site were finished before
-// the next began. The files are written (and the pictures drawn) on worker threads while the
-// conversion goes on; the lines of the sites converted meanwhile are held back on the console
-// until the sites before them are out, and every question waits for them.
+// The sites of pass 3 put out in list order: each site's lines, its EDI file put in place, its
+// "Wrote" line, and with --plot its picture and its line, exactly as if each site were finished
+// before the next began. The files are written (and the pictures drawn) on worker threads while
+// the conversion goes on; each site's lines wait in it until the sites before it are out.
 #pragma once
 
 #include <deque>
@@ -10,10 +9,10 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string>
 #include <vector>
 
 #include "console/console.hpp"
+#include "messages/transcript.hpp"
 #include "driver/edi_ledger.hpp"
 #include "driver/site_file_workers.hpp"
 #include "plot/survey_page.hpp"
@@ -32,6 +31,7 @@ struct SiteOutput {
   std::size_t index = 0;  // its place in the list, from 0
   std::string edi_name;
   std::string text;  // its EDI file
+  messages::Transcript lines;  // of its conversion, not yet shown
   /// Why its EDI file holds no MT section ("station SITE07 is not in site07.dat"); empty when
   /// it holds one. Such a file gets no picture.
   std::string no_data;
@@ -47,12 +47,12 @@ class SiteCommits {
   /// With `plot`, each EDI file written is drawn as NAME.svg beside it, or in `survey_folder`
   /// when that is not empty; with `replace` an EDI file of that name is replaced.
   SiteCommits(console::Console& con, EdiLedger& ledger, bool plot, std::string survey_folder);
-  ~SiteCommits();
+  ~SiteCommits() = default;
   SiteCommits(const SiteCommits&) = delete;
   SiteCommits& operator=(const SiteCommits&) = delete;
 
-  /// A site is converted. The lines of its conversion that the console holds go with it. Puts
-  /// out what can be put out; throws IoFailure when a file cannot be written.
+  /// A site is converted. Puts out what can be put out; throws IoFailure when a file cannot be
+  /// written.
   void add(SiteOutput site);
 
   /// Puts out every site added, waiting for their pictures; throws IoFailure when a file cannot
@@ -70,7 +70,7 @@ class SiteCommits {
     std::size_t index;
     std::string edi_name;
     std::shared_ptr<const std::string> text;
-    console::Console::Held lines;  // of its conversion, held back
+    messages::Transcript lines;  // of its conversion, not yet shown
     std::string no_data, no_impedances;
     std::optional<textio::FileIdentity> standing;
     bool plotted;  // whether a picture is drawn

@@ -60,6 +60,8 @@ class TextSink final : public Sink {
     text_ += text;
     text_ += '\n';
   }
+  /// Takes `lines` as they stand, each with its line end: lines kept by another sink.
+  void add(std::string_view lines) { text_ += lines; }
   const std::string& text() const { return text_; }
   void clear() { text_.clear(); }
 

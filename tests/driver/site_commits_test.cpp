@@ -55,8 +55,8 @@ int put_out_three_sites_interrupted(const TempFolder& folder) {
     SiteCommits commits(con, ledger, false, "");
     for (std::size_t i = 0; i < 3; ++i) {
       const std::string name = "s" + std::to_string(i + 1) + ".edi";
-      con.line(" >>>>>>>> station ----------->s" + std::to_string(i + 1));
       SiteOutput site;
+      site.lines.line(" >>>>>>>> station ----------->s" + std::to_string(i + 1));
       site.index = i;
       site.edi_name = name;
       site.text = ">HEAD\n>END\n";

@@ -187,12 +187,14 @@ TEST_P(MemoryLimit, MemoryThatRunsOutIsAFailureThatSaysSo) {
   const Program& program = GetParam();
   const std::string loader_refusal = "error while loading shared libraries";
   // Below this the kernel cannot even start the program; then the dynamic loader refuses it,
-  // before any of its code runs.
+  // before any of its code runs, with status 127 ("error while loading shared libraries", or
+  // in a narrow band above that "cannot allocate TLS data structures"), which no program of the
+  // project gives.
   rlim_t least = 2u << 20;
   for (;; least += 64u << 10) {
     ASSERT_LT(least, 64u << 20) << "the program never starts";
     const Outcome r = run(Limits{least});
-    if (r.status != 127 || r.err.find(loader_refusal) == std::string::npos) break;
+    if (r.status != 127) break;
   }
   const std::string memory_line = std::string(program.name) + ": not enough memory to ";
   const std::string bare_line = std::string(program.name) + ": not enough memory to go on\n";
