@@ -2,50 +2,23 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
-#include <tuple>
 
 #include "driver/edi_count.hpp"
 #include "driver/inputs_kept.hpp"
 #include "messages/name_list.hpp"
-#include "plot/plot.hpp"
+#include "plot/run_pictures.hpp"
 #include "textio/file_identity.hpp"
+#include "textio/file_places.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/outcome.hpp"
 #include "textio/path_names.hpp"
 #include "textio/whole_file.hpp"
 
 namespace kelva::driver {
-
-namespace {
-
-// Where a file of this name would be: its folder (by device and inode, so that ./s1.edi and
-// s1.edi, or two ways into one folder, meet) and its own name in that folder.
-using Place = std::tuple<dev_t, ino_t, std::string>;
-
-// The folders of a list looked up once each: a survey's sites share one or a few.
-class Places {
- public:
-  Place of(const std::string& path) {
-    const std::string own(textio::base_name(path));
-    const auto [known, fresh] = folders_.try_emplace(textio::folder_of(path));
-    if (fresh) known->second.found = textio::identity_of(known->first, known->second.identity) == 0;
-    if (!known->second.found) return {0, 0, path};
-    return {known->second.identity.device, known->second.identity.inode, own};
-  }
-
- private:
-  struct Folder {
-    bool found = false;
-    textio::FileIdentity identity;
-  };
-  std::map<std::string, Folder> folders_;
-};
-
-}  // namespace
 
 void check_edi_names(RunState& run) {
   // Each place once, under the name of its first entry.
@@ -54,12 +27,17 @@ void check_edi_names(RunState& run) {
     bool exists = false;
     int entries = 0;
   };
-  for (Site& site : run.sites) site.fedi = edi_name(site.fin);
+  std::vector<std::string> names;
+  for (Site& site : run.sites) {
+    site.fedi = edi_name(site.fin);
+    names.emplace_back(textio::rstrip(site.fedi));
+  }
+  if (run.plot) run.pictures.emplace(std::move(names), run.picture_folder);
   // An input in the way is refused first, since --replace would not help.
   check_outputs_are_not_inputs(run);
   messages::NameList existing, not_regular, repeated;
-  std::map<Place, Seen> seen;
-  Places places;
+  std::map<textio::FilePlace, Seen> seen;
+  textio::FilePlaces places;
   for (Site& site : run.sites) {
     const std::string name(textio::rstrip(site.fedi));
     Seen& place = seen[places.of(name)];
@@ -141,17 +119,11 @@ std::string remove_left_over_files(const RunState& run) {
          " that a run which was killed left behind (" + removed.text() + ")";
 }
 
-std::string picture_of(const RunState& run, const Site& site) {
-  return plot::svg_path_for(std::string(textio::rstrip(site.fedi)), run.picture_folder);
-}
-
-void check_picture_names(const RunState& run) {
+void check_picture_names(RunState& run) {
+  plot::RunPictures& pictures = *run.pictures;
   if (!run.picture_folder.empty()) {
-    std::error_code error;
-    std::filesystem::create_directories(run.picture_folder, error);
-    if (error || !std::filesystem::is_directory(run.picture_folder)) {
-      throw IoFailure("cannot make the survey folder " + run.picture_folder + ": " +
-                      (error ? error.message() : "a file of that name is in the way"));
+    if (const std::optional<std::string> why = pictures.make_folder()) {
+      throw IoFailure("cannot make the survey folder " + run.picture_folder + ": " + *why);
     }
     // Its pictures and page are written after EDI files: a folder that takes no file is found
     // before the first.
@@ -161,11 +133,12 @@ void check_picture_names(const RunState& run) {
     }
   }
   messages::NameList shared;
-  std::map<Place, int> pictures;
-  Places places;
-  for (const Site& site : run.sites) {
-    const std::string picture = picture_of(run, site);
-    if (++pictures[places.of(picture)] == 2) shared.add(picture);
+  std::vector<bool> told(pictures.size(), false);  // the pictures of more than one site
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    const std::optional<std::size_t> first = pictures.same_picture_as(i);
+    if (!first || told[*first]) continue;
+    told[*first] = true;
+    shared.add(pictures.picture(i));
   }
   if (shared.empty()) return;
   throw IoFailure("no EDI file was written: " + std::to_string(shared.size()) +

@@ -40,6 +40,7 @@ void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger
   state.replace = command_line.replace;
   state.picture_folder = command_line.survey_folder.value_or("");
   state.tf_name_pattern = command_line.tf_name_pattern;
+  state.jobs = command_line.jobs;
   state.start_time = ctime_text(std::time(nullptr));
   take_print_level(con, command_line.print_level);
   show_banner(con, state);

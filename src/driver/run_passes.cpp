@@ -2,36 +2,24 @@
 
 #include <limits>
 
+#include <deque>
+#include <future>
+
 #include "console/console.hpp"
 #include "console/iofile.hpp"
-#include "driver/edi_names_check.hpp"
-#include "driver/inputs_kept.hpp"
 #include "driver/site_commits.hpp"
 #include "driver/site_questions.hpp"
+#include "driver/site_work.hpp"
 #include "driver/stop.hpp"
-#include "edi/edi_file.hpp"
+#include "edi/definemeas.hpp"
 #include "edi/info_lines.hpp"
 #include "messages/transcript.hpp"
-#include "readers/data_file.hpp"
 #include "section/section.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/outcome.hpp"
+#include "textio/worker_pool.hpp"
 
 namespace kelva::driver {
-
-namespace {
-
-edi::HeadTexts head_texts(const config::Settings& s) {
-  return {s.acqby.value(), s.adate.value(),   s.fileby.value(), s.filedate.value(),
-          s.country.value(), s.state.value(), s.area.value()};
-}
-
-section::Conversion conversion_of(const RunState& run) {
-  const config::Settings& s = run.settings;
-  return {s.rhopha, s.discard, s.gbdata, s.tfinmt, run.types};
-}
-
-}  // namespace
 
 void pass_head(console::Console& con, RunState& run) {
   for (Site& site : run.sites) {
@@ -62,124 +50,132 @@ void pass_definemeas(console::Console& con, RunState& run) {
 
 namespace {
 
-// Why a site's conversion found no response type: the station is not in its data file, or has
-// none of the run's types there.
-std::string why_no_data(const readers::DataFile& data, const section::ConvertedSite& result,
-                        const Site& site) {
-  const std::string file(textio::rstrip(site.fin));
-  const std::string name(textio::rstrip(result.shown_station));
-  if (!data.holds_station) return "station " + name + " is not in " + file;
-  return "station " + name + " has no block of the response types in " + file;
-}
-
-// The EDI file of a site, from its values.
-std::string edi_text(const RunState& run, const Site& site, const section::MtSection* section) {
-  return edi::edi_file_text({head_texts(run.settings),
-                             site.station,
-                             {run.version, run.start_time, site.fin, &site.info_lines},
-                             &site.measurements,
-                             section});
-}
-
-// One site of the last pass: its lines wait in `lines` until it is put out, but for those a
-// question of its conversion brings out before it.
-class SiteInHand {
+// The sites of the last pass: each converted on a worker, up to a window of sites ahead of the
+// one put out, or on the run's own thread in its turn when its conversion asks a question;
+// put out in list order.
+class SiteRun {
  public:
-  SiteInHand(console::Console& con, RunState& run, SiteCommits& commits, std::size_t index,
-             std::string& tf_name)
-      : con_(con), run_(run), commits_(commits), index_(index), tf_name_(tf_name),
-        lines_(con.print_level) {}
+  SiteRun(console::Console& con, RunState& run, EdiLedger& ledger, textio::WorkerPool& pool)
+      : con_(con), run_(run), pool_(pool), context_(run, con.print_level),
+        window_(2 * static_cast<std::size_t>(pool.jobs_at_once())),
+        commits_(con, ledger, run.plot, run.picture_folder, window_),
+        tf_name_(run.last_name) {}
+  // No job of a site outlives the run it reads.
+  ~SiteRun() { pool_.drain(); }
+  SiteRun(const SiteRun&) = delete;
+  SiteRun& operator=(const SiteRun&) = delete;
 
-  // Converts the site and hands it to `commits_`. Throws StopRun for a stop of its conversion
-  // and IoFailure for a failure, after its lines.
-  void convert() {
-    const Site& site = run_.sites[index_];
-    textio::InputFile data;
-    data.read_at_open(std::numeric_limits<std::size_t>::max());  // the conversion reads it all
-    const console::KnownOpen open = console::open_known(lines_, DATA_UNIT, site.fin, data);
-    if (open.end == console::OpenEnd::stopped) {
-      throw StopRun{"cannot open data file " + std::string(textio::rstrip(site.fin)) +
-                    " again: " + textio::open_error_text(open.status)};
+  void convert_all() {
+    for (std::size_t i = 0; i < run_.sites.size(); ++i) {
+      give_work_up_to(i + window_);
+      std::future<SiteWork> given = std::move(ahead_.front());
+      ahead_.pop_front();
+      // A site that could ask is read in its turn, after the sites before it.
+      take(i, given.valid() ? given.get() : read_site(context_, i));
     }
-    lines_.free(messages::FreeLine() << ">>>>>>>> station ----------->" << site.station);
-
-    const section::Conversion conversion = conversion_of(run_);
-    const readers::DataFile read = readers::read_data_file(
-        data, site.station, section::read_plans(conversion).data_file, con_.print_level);
-    SiteQuestions questions(
-        con_, run_.settings.gbdata, data, tf_name_,
-        [this](const std::string& path) {
-          return is_output_of_the_run(run_, path) ? textio::kWrittenByTheRun : 0;
-        },
-        run_.tf_name_pattern, [this](std::string_view shown) { before_question(shown); });
-    const int number = static_cast<int>(index_) + 1;
-    section::ConvertedSite result = section::convert_site(
-        conversion, {number, site.station, con_.print_level}, read, questions);
-    lines_.add(std::string_view(result.lines).substr(shown_));
-    if (result.end == section::SiteEnd::stopped) throw StopRun{result.stop_cause};
-    if (result.end == section::SiteEnd::failed) throw *result.failure;
-
-    SiteOutput out;
-    out.index = index_;
-    out.edi_name = std::string(textio::rstrip(site.fedi));
-    out.text = edi_text(run_, site, result.section ? &*result.section : nullptr);
-    out.lines = std::move(lines_);
-    if (!result.section) {
-      out.no_data = why_no_data(read, result, site);
-    } else if (!result.has_impedances && !read.holds_station) {
-      // Tippers from its TF data file alone: the site's own data file does not hold it.
-      out.no_impedances = "station " + std::string(textio::rstrip(result.shown_station)) +
-                          " is not in " + std::string(textio::rstrip(site.fin));
-    }
-    out.standing = site.standing;
-    commits_.add(std::move(out));
-  }
-
-  // The lines of the site not yet shown, after the sites before it.
-  void show_after_the_sites_before() {
     commits_.settle();
-    con_.show(lines_);
-    lines_.clear();
+    commits_.write_survey_page();
   }
 
  private:
-  // Before a question: the sites before it put out, then its lines so far.
-  void before_question(std::string_view shown) {
-    show_after_the_sites_before();
-    con_.show_lines(shown.substr(shown_));
-    shown_ = shown.size();
+  // Gives the workers the sites up to `end`, but those that could ask a question.
+  void give_work_up_to(std::size_t end) {
+    for (; given_ < run_.sites.size() && given_ < end; ++given_) {
+      const std::size_t i = given_;
+      ahead_.push_back(could_ask(run_, i)
+                           ? std::future<SiteWork>()
+                           : pool_.run([this, i] { return work_on_site(context_, i); }));
+    }
+  }
+
+  // Site `i`, whose worker has done what it could: put out, or converted here first.
+  void take(std::size_t i, SiteWork work) {
+    switch (work.state) {
+      case SiteWork::State::done: {
+        std::promise<StagedSite> files;
+        files.set_value(std::move(work.files));
+        commits_.add(std::move(work.output), files.get_future());
+        return;
+      }
+      case SiteWork::State::needs_answers:
+        convert_here(i, std::move(work));
+        return;
+      case SiteWork::State::stopped:
+        end_with(work.lines);
+        throw StopRun{work.stop_cause};
+      case SiteWork::State::failed:
+        end_with(work.lines);
+        throw *work.failure;
+    }
+  }
+
+  // A stop, or a failure of a site's conversion: the sites before it are put out first, as they
+  // were finished before it began, and its own lines after them.
+  void end_with(const messages::Transcript& lines) {
+    commits_.settle();
+    con_.show(lines);
+  }
+
+  // Converts site `i` again, from the reads of its worker, asking what its conversion needs.
+  void convert_here(std::size_t i, SiteWork work) {
+    messages::Transcript& lines = work.lines;
+    std::size_t shown = 0;  // of the conversion's lines, those shown before a question
+    ConsoleQuestions questions(con_, run_, *work.data, tf_name_, context_.tf_refusal,
+                               [&](std::string_view so_far) {
+                                 commits_.settle();
+                                 con_.show(lines);
+                                 lines.clear();
+                                 con_.show_lines(so_far.substr(shown));
+                                 shown = so_far.size();
+                               });
+    const Site& site = run_.sites[i];
+    section::ConvertedSite converted;
+    try {
+      converted = section::convert_site(
+          context_.conversion, {static_cast<int>(i) + 1, site.station, con_.print_level},
+          work.read, questions);
+    } catch (...) {
+      // A site before it that cannot be put out: nothing after it is shown.
+      if (!commits_.failed()) end_with(lines);
+      throw;
+    }
+    lines.add(std::string_view(converted.lines).substr(shown));
+    if (converted.end == section::SiteEnd::stopped) {
+      end_with(lines);
+      throw StopRun{converted.stop_cause};
+    }
+    if (converted.end == section::SiteEnd::failed) {
+      end_with(lines);
+      throw *converted.failure;
+    }
+    SiteOutput out = output_of(context_, i, converted, work.read, std::move(lines));
+    const plot::RunPictures* pictures =
+        draws_picture(out, run_.plot) ? &*run_.pictures : nullptr;
+    std::future<StagedSite> files =
+        pool_.run([text = out.text, name = out.edi_name, pictures, i] {
+          return stage_site_files(*text, name, pictures, i);
+        });
+    commits_.add(std::move(out), std::move(files));
   }
 
   console::Console& con_;
   RunState& run_;
-  SiteCommits& commits_;
-  std::size_t index_;
-  std::string& tf_name_;
-  messages::Transcript lines_;  // not yet shown
-  std::size_t shown_ = 0;       // of the conversion's lines, those shown before a question
+  textio::WorkerPool& pool_;
+  const SiteContext context_;
+  std::size_t window_;
+  SiteCommits commits_;
+  std::string tf_name_;  // the TF data file question's default, site to site
+  std::deque<std::future<SiteWork>> ahead_;  // the work given to the workers, in list order
+  std::size_t given_ = 0;
 };
 
 }  // namespace
 
 void pass_sections(console::Console& con, RunState& run, EdiLedger& ledger) {
-  SiteCommits commits(con, ledger, run.plot, run.picture_folder);
   con.mark_final();  // the lines of the list and of the first passes
-  std::string tf_name = run.last_name;  // the TF data file question's default, site to site
-  for (std::size_t i = 0; i < run.sites.size(); ++i) {
-    SiteInHand site(con, run, commits, i, tf_name);
-    try {
-      site.convert();
-    } catch (...) {
-      // A site before the one in hand that cannot be put out: nothing after it is shown.
-      if (commits.failed()) throw;
-      // A stop, or a failure of a site's conversion: the sites before it are put out first, as
-      // they were finished before it began, and its own lines after them.
-      site.show_after_the_sites_before();
-      throw;
-    }
-  }
-  commits.settle();
-  commits.write_survey_page();
+  textio::WorkerPool pool(run.jobs);
+  SiteRun sites(con, run, ledger, pool);
+  sites.convert_all();
 }
 
 }  // namespace kelva::driver

@@ -43,6 +43,7 @@ void add_site(console::Console& con, RunState& run, console::Unit& unit, std::st
   }
   const readers::StationHeader header = readers::getstathd(con, unit.in);
   site.position = {header.latitude, header.longitude, header.elevation};
+  site.azimuth_given = header.azimuth != readers::MISSING;
   const std::string_view file = textio::rstrip(site.fin);
   for (const std::string& warning : station_header_warnings(file, header)) con.error_line(warning);
   site.position_cause = unread_position_cause(file, header);

@@ -10,6 +10,7 @@
 #include "config/settings.hpp"
 #include "driver/command_line.hpp"
 #include "edi/definemeas.hpp"
+#include "plot/run_pictures.hpp"
 #include "readers/blocks.hpp"
 #include "textio/file_identity.hpp"
 #include "version/program_version.hpp"
@@ -29,6 +30,7 @@ struct Site {
   std::string station;  // 6 characters, case as in the name
   edi::Position position{readers::MISSING, readers::MISSING, readers::MISSING};
   std::string position_cause;             // why a latitude or longitude field did not read
+  bool azimuth_given = false;             // its station header gives its azimuth
   std::vector<std::string> info_records;  // its information lines, 80 characters each
   bool info_ended_by_line = true;         // false: the file ended inside them
   std::vector<std::string> info_lines;    // the same as the information block carries them
@@ -47,9 +49,11 @@ struct RunState {
   std::string last_name;           // what the data-file dialogue left in its name (80 or more)
   bool plot = false;               // draw each EDI file written as an SVG picture beside it
   std::string picture_folder;      // the pictures' folder with a survey page; "": beside the EDI files
+  std::optional<plot::RunPictures> pictures;  // with --plot, once the EDI names are given
   bool replace = false;            // EDI files that exist already are replaced
   std::string config_file;         // where the settings came from
   std::optional<std::string> tf_name_pattern;  // names the TF data files: no question
+  int jobs = 1;                    // sites converted at a time
 };
 
 }  // namespace kelva::driver

@@ -52,11 +52,6 @@ PlottedSite plot_edi_file(const std::string& edi_path, const std::string& svg_pa
   return plot_site(ediread::read_edi_file(edi_path), edi_path, svg_path, options);
 }
 
-PlottedSite plot_edi_text(std::string_view edi_text, const std::string& edi_name,
-                          const std::string& svg_path, const PictureOptions& options) {
-  return plot_site(ediread::read_edi_text(edi_text, edi_name), edi_name, svg_path, options);
-}
-
 PlottedSite stage_edi_text(std::string_view edi_text, const std::string& edi_name,
                            const std::string& svg_path, textio::StagedFile& staged,
                            const PictureOptions& options) {

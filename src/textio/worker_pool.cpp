@@ -1,0 +1,77 @@
+#include "textio/worker_pool.hpp"
+
+namespace kelva::textio {
+
+WorkerPool::WorkerPool(int workers, ThreadStart start) {
+  threads_ = start_workers(static_cast<std::size_t>(workers < 1 ? 1 : workers),
+                           [this] { work(); }, start);
+}
+
+WorkerPool::~WorkerPool() {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    closing_ = true;
+    jobs_.clear();
+  }
+  ready_.notify_all();
+  for (std::thread& t : threads_) t.join();
+}
+
+void WorkerPool::give(std::function<void()> job) {
+  if (threads_.empty()) {
+    job();
+    return;
+  }
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    jobs_.push_back(std::move(job));
+  }
+  ready_.notify_one();
+}
+
+void WorkerPool::drain() {
+  {
+    std::deque<std::function<void()>> dropped;  // ended outside the lock: their futures end
+    const std::lock_guard<std::mutex> lock(mutex_);
+    dropped.swap(jobs_);
+  }
+  std::unique_lock<std::mutex> lock(mutex_);
+  idle_.wait(lock, [this] { return under_way_ == 0; });
+}
+
+void WorkerPool::work() {
+  for (;;) {
+    std::function<void()> job;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      ready_.wait(lock, [this] { return closing_ || !jobs_.empty(); });
+      if (jobs_.empty()) return;
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
+      ++under_way_;
+    }
+    job();  // a packaged task: what it throws goes to its future
+    job = nullptr;
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      --under_way_;
+    }
+    idle_.notify_all();
+  }
+}
+
+std::optional<int> read_jobs(std::string_view text) {
+  if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != text.npos) {
+    return std::nullopt;
+  }
+  const int jobs = text.size() == 1 ? text[0] - '0' : (text[0] - '0') * 10 + (text[1] - '0');
+  if (jobs < 1 || jobs > kMostJobs) return std::nullopt;
+  return jobs;
+}
+
+int default_jobs() {
+  const unsigned processors = std::thread::hardware_concurrency();
+  return processors == 0 ? 1 : processors < 4 ? static_cast<int>(processors) : 4;
+}
+
+}  // namespace kelva::textio

@@ -1,0 +1,78 @@
+// The one pool of worker threads of a program run: jobs given to it run on its threads, as many
+// at a time as it has, each giving its result through a future. Its threads are started as the
+// system allows (worker_threads.hpp), with the interrupts held back; with none to be had, a job
+// runs on the caller when it is given, so that the work is done all the same.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <thread>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "textio/worker_threads.hpp"
+
+namespace kelva::textio {
+
+class WorkerPool {
+ public:
+  /// Starts `workers` threads (at least 1) through `start`, as many as the system gives.
+  explicit WorkerPool(int workers, ThreadStart start = start_thread);
+  /// Drops the jobs not yet begun and waits for those under way.
+  ~WorkerPool();
+  WorkerPool(const WorkerPool&) = delete;
+  WorkerPool& operator=(const WorkerPool&) = delete;
+
+  /// Runs `job` on a worker, or at once on this thread when the pool has none; its result, or
+  /// what it threw, comes through the future. A job dropped before it began gives
+  /// std::future_error (broken promise).
+  template <typename Job>
+  std::future<std::invoke_result_t<Job&>> run(Job job) {
+    using Result = std::invoke_result_t<Job&>;
+    auto task = std::make_shared<std::packaged_task<Result()>>(std::move(job));
+    std::future<Result> result = task->get_future();
+    give([task] { (*task)(); });
+    return result;
+  }
+
+  /// Drops the jobs not yet begun and waits until no job is under way: what the jobs given so
+  /// far use may then go.
+  void drain();
+
+  /// The threads at work: 0 when the system gave none, and every job runs on its caller.
+  int threads() const { return static_cast<int>(threads_.size()); }
+  /// How many jobs run at once: the threads, or 1 on the caller.
+  int jobs_at_once() const { return threads_.empty() ? 1 : threads(); }
+
+ private:
+  void give(std::function<void()> job);
+  void work();
+
+  std::mutex mutex_;
+  std::condition_variable ready_;  // a job is given, or the pool closes
+  std::condition_variable idle_;   // a job has ended
+  std::deque<std::function<void()>> jobs_;
+  int under_way_ = 0;
+  bool closing_ = false;
+  std::vector<std::thread> threads_;
+};
+
+/// As many jobs at a time as processors, up to 4: the default of kelva and kelva-plot.
+int default_jobs();
+
+/// The most jobs at a time that -j may ask for.
+inline constexpr int kMostJobs = 64;
+
+/// The jobs at a time of a -j value: a whole number from 1 to kMostJobs, written in digits
+/// alone; nothing for any other text.
+std::optional<int> read_jobs(std::string_view text);
+
+}  // namespace kelva::textio
