@@ -58,7 +58,7 @@ class SiteRun {
   SiteRun(console::Console& con, RunState& run, EdiLedger& ledger, textio::WorkerPool& pool)
       : con_(con), run_(run), pool_(pool), context_(run, con.print_level),
         window_(2 * static_cast<std::size_t>(pool.jobs_at_once())),
-        commits_(con, ledger, run.plot, run.picture_folder, window_),
+        commits_(con, ledger, pool, run.plot, run.picture_folder, window_),
         tf_name_(run.last_name) {}
   // No job of a site outlives the run it reads.
   ~SiteRun() { pool_.drain(); }
@@ -71,7 +71,7 @@ class SiteRun {
       std::future<SiteWork> given = std::move(ahead_.front());
       ahead_.pop_front();
       // A site that could ask is read in its turn, after the sites before it.
-      take(i, given.valid() ? given.get() : read_site(context_, i));
+      take(i, given.valid() ? pool_.wait(given) : read_site(context_, i));
     }
     commits_.settle();
     commits_.write_survey_page();
@@ -91,12 +91,9 @@ class SiteRun {
   // Site `i`, whose worker has done what it could: put out, or converted here first.
   void take(std::size_t i, SiteWork work) {
     switch (work.state) {
-      case SiteWork::State::done: {
-        std::promise<StagedSite> files;
-        files.set_value(std::move(work.files));
-        commits_.add(std::move(work.output), files.get_future());
+      case SiteWork::State::done:
+        write_files(std::move(work.output));
         return;
-      }
       case SiteWork::State::needs_answers:
         convert_here(i, std::move(work));
         return;
@@ -148,11 +145,16 @@ class SiteRun {
       end_with(lines);
       throw *converted.failure;
     }
-    SiteOutput out = output_of(context_, i, converted, work.read, std::move(lines));
+    write_files(output_of(context_, i, converted, work.read, std::move(lines)));
+  }
+
+  // Writes the files of a site converted, by a job that goes before the conversions, and hands
+  // the site to be put out.
+  void write_files(SiteOutput out) {
     const plot::RunPictures* pictures =
         draws_picture(out, run_.plot) ? &*run_.pictures : nullptr;
     std::future<StagedSite> files =
-        pool_.run([text = out.text, name = out.edi_name, pictures, i] {
+        pool_.run_first([text = out.text, name = out.edi_name, pictures, i = out.index] {
           return stage_site_files(*text, name, pictures, i);
         });
     commits_.add(std::move(out), std::move(files));

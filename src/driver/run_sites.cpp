@@ -25,6 +25,10 @@ using console::FreeLine;
 // Names are blank-padded to 80 characters at least, and never cut.
 constexpr std::size_t kNameLength = 80;
 
+// What the list reads of a data file at first: its information lines and station header, which
+// stand at its top; the rest only when they go on beyond it. The conversion reads it whole.
+constexpr std::size_t kListRead = 8 * 1024;
+
 void show_not_added(console::Console& con, std::string_view name) {
   con.free(FreeLine() << "Too many data files (at most " << std::to_string(kMostDataFiles)
                       << "), not added >" << textio::rstrip(name));
@@ -62,6 +66,7 @@ void show_count(console::Console& con, const RunState& run) {
 
 void collect_data_files(console::Console& con, RunState& run) {
   console::Unit unit(DATA_UNIT);
+  unit.in.read_at_open(kListRead);
   std::string name;
   for (;;) {
     name = textio::fixed(".dat", kNameLength);
@@ -84,6 +89,7 @@ void collect_data_files(console::Console& con, RunState& run) {
 
 void take_data_files(console::Console& con, RunState& run, const std::vector<std::string>& names) {
   console::Unit unit(DATA_UNIT);
+  unit.in.read_at_open(kListRead);
   for (const std::string& given : names) {
     if (textio::is_blank(given)) throw IoFailure("a data file name on the command line is blank");
     const std::string name = console::completed_name(given, ".dat");

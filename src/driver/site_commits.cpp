@@ -19,9 +19,9 @@ bool draws_picture(const SiteOutput& site, bool plot) {
   return plot && site.no_data.empty() && !kept;
 }
 
-SiteCommits::SiteCommits(console::Console& con, EdiLedger& ledger, bool plot,
-                         std::string survey_folder, std::size_t window)
-    : con_(con), ledger_(ledger), plot_(plot), window_(window),
+SiteCommits::SiteCommits(console::Console& con, EdiLedger& ledger, textio::WorkerPool& pool,
+                         bool plot, std::string survey_folder, std::size_t window)
+    : con_(con), ledger_(ledger), pool_(pool), plot_(plot), window_(window),
       survey_folder_(std::move(survey_folder)) {}
 
 void SiteCommits::show_line(const std::string& line) { con_.line(line); }
@@ -75,7 +75,7 @@ void SiteCommits::keep_standing(const Entry& entry, const std::string& why) {
 void SiteCommits::put_out(Entry& entry) {
   const SiteOutput& site = entry.site;
   con_.show(site.lines);
-  StagedSite staged = entry.files.get();
+  StagedSite staged = pool_.wait(entry.files);
   if (staged.edi_failure) throw *staged.edi_failure;
   const std::string& short_of = site.no_data.empty() ? site.no_impedances : site.no_data;
   if (site.standing && !short_of.empty()) {

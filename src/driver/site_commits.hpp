@@ -17,6 +17,7 @@
 #include "messages/transcript.hpp"
 #include "plot/survey_page.hpp"
 #include "textio/file_identity.hpp"
+#include "textio/worker_pool.hpp"
 
 namespace kelva::driver {
 
@@ -49,9 +50,10 @@ bool draws_picture(const SiteOutput& site, bool plot);
 class SiteCommits {
  public:
   /// With `plot`, the sites draw pictures; with `survey_folder` not empty, the pictures put out
-  /// are listed for its page. At most `window` sites wait to be put out at once.
-  SiteCommits(console::Console& con, EdiLedger& ledger, bool plot, std::string survey_folder,
-              std::size_t window);
+  /// are listed for its page. At most `window` sites wait to be put out at once; while one is
+  /// waited for, the files of others are written on this thread too (by `pool`).
+  SiteCommits(console::Console& con, EdiLedger& ledger, textio::WorkerPool& pool, bool plot,
+              std::string survey_folder, std::size_t window);
   SiteCommits(const SiteCommits&) = delete;
   SiteCommits& operator=(const SiteCommits&) = delete;
 
@@ -83,6 +85,7 @@ class SiteCommits {
 
   console::Console& con_;
   EdiLedger& ledger_;
+  textio::WorkerPool& pool_;
   bool plot_;
   std::deque<Entry> pending_;
   std::size_t window_;

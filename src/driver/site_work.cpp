@@ -125,9 +125,6 @@ SiteWork work_on_site(const SiteContext& context, std::size_t index) {
       return work;
     }
     work.output = output_of(context, index, converted, work.read, std::move(work.lines));
-    work.files = stage_site_files(*work.output.text, work.output.edi_name,
-                                  draws_picture(work.output, run.plot) ? &*run.pictures : nullptr,
-                                  index);
     work.state = SiteWork::State::done;
   } catch (const IoFailure& e) {
     work.state = SiteWork::State::failed;

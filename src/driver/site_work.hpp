@@ -1,7 +1,7 @@
-// One site of pass 3, from its data file to its files written under temporary names, on a
-// worker: the data file opened and read, the site converted, its EDI file made and written, its
-// picture drawn. A site whose conversion needs a question is left for the run's own thread,
-// which converts it again, from the same reads, in its turn.
+// One site of pass 3, from its data file to its EDI file's text, on a worker: the data file
+// opened and read, the site converted, its EDI file made. A site whose conversion needs a
+// question is left for the run's own thread, which converts it again, from the same reads, in
+// its turn. Its files are written afterwards, by a job of their own (site_files).
 #pragma once
 
 #include <cstddef>
@@ -12,7 +12,6 @@
 #include "console/iofile.hpp"
 #include "driver/run_state.hpp"
 #include "driver/site_commits.hpp"
-#include "driver/site_files.hpp"
 #include "messages/transcript.hpp"
 #include "readers/data_file.hpp"
 #include "section/section.hpp"
@@ -34,7 +33,7 @@ struct SiteContext {
 /// How far a worker came with a site, and what it leaves for the run's thread.
 struct SiteWork {
   enum class State {
-    done,           // converted, its files written (or why not) in `files`
+    done,           // converted: its EDI file's text in `output`
     needs_answers,  // read, and to be converted where questions may be asked: its conversion
                     // asks one
     stopped,        // a stop of its reading or conversion, after its lines
@@ -46,7 +45,6 @@ struct SiteWork {
   std::optional<IoFailure> failure;
   // done:
   SiteOutput output;
-  StagedSite files;
   // needs_answers: the data file, still open (a TF data file answered NULL is read from it),
   // and its reads.
   std::unique_ptr<textio::InputFile> data;
@@ -62,8 +60,7 @@ bool could_ask(const RunState& run, std::size_t index);
 /// file and its reads, or stopped or failed.
 SiteWork read_site(const SiteContext& context, std::size_t index);
 
-/// The work of site `index` on a worker: read_site, then the conversion, the EDI file and the
-/// picture written.
+/// The work of site `index` on a worker: read_site, then the conversion and the EDI file's text.
 SiteWork work_on_site(const SiteContext& context, std::size_t index);
 
 /// The site put together from its conversion: its EDI file's text and what it is short of.

@@ -126,7 +126,7 @@ int element_of(const std::string& type) {
 // The response of `type` as read (ZXY or RXY), its values made finite first.
 void add_impedance(SiteState& st, const std::string& type, EdiValues& v, int count) {
   keep_values_finite(st, type, v, count);
-  add_response(st, Response::Kind::impedance, element_of(type), v, count);
+  add_response(st, Response::Kind::impedance, element_of(type), std::move(v), count);
 }
 
 // A response of `count` periods of the value `value` and the variance `variance`.
@@ -137,7 +137,7 @@ void add_constant(SiteState& st, int element, float value, float variance, int c
     v.im[static_cast<std::size_t>(i)] = number(value);
     v.var[static_cast<std::size_t>(i)] = number(variance);
   }
-  add_response(st, Response::Kind::impedance, element, v, count);
+  add_response(st, Response::Kind::impedance, element, std::move(v), count);
 }
 
 // The diagonal placeholders of Groom-Bailey data, then zero responses for the types not found.
@@ -156,6 +156,7 @@ void add_groom_bailey_responses(SiteState& st, int count) {
 }  // namespace
 
 Step convert_impedance_type(SiteState& st, const std::string& entry, int k) {
+  st.values = EdiValues();  // the last type's were taken into the section
   std::string type = entry;
   const float* periods = nullptr;
   bool as_impedances = false;

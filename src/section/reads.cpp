@@ -20,16 +20,16 @@ const readers::BlockRead* take_read(SiteState& st) {
 
 void pass_read(SiteState& st) { ++st.next_read; }
 
-void add_response(SiteState& st, Response::Kind kind, int element, const EdiValues& v,
-                  int count) {
+void add_response(SiteState& st, Response::Kind kind, int element, EdiValues&& v, int count) {
   const std::size_t n = count > 0 ? static_cast<std::size_t>(count) : 0;
-  Response response;
+  Response& response = st.section.responses.emplace_back();
   response.kind = kind;
   response.element = element;
-  response.re.assign(v.re.begin(), v.re.begin() + static_cast<long>(n));
-  response.im.assign(v.im.begin(), v.im.begin() + static_cast<long>(n));
-  response.var.assign(v.var.begin(), v.var.begin() + static_cast<long>(n));
-  st.section.responses.push_back(std::move(response));
+  for (auto [part, values] : {std::pair{&response.re, &v.re}, std::pair{&response.im, &v.im},
+                              std::pair{&response.var, &v.var}}) {
+    values->resize(n);
+    *part = std::move(*values);
+  }
 }
 
 }  // namespace kelva::section

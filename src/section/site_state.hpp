@@ -96,8 +96,7 @@ const readers::BlockRead* take_read(SiteState& st);
 /// Passes over the next read of the file in hand, which the plan made only for want of values.
 void pass_read(SiteState& st);
 
-/// Appends a response of `count` periods of `v` to the section.
-void add_response(SiteState& st, Response::Kind kind, int element, const EdiValues& v,
-                  int count);
+/// Appends a response of `count` periods of `v`, taken, to the section.
+void add_response(SiteState& st, Response::Kind kind, int element, EdiValues&& v, int count);
 
 }  // namespace kelva::section

@@ -67,7 +67,7 @@ void add_tipper(SiteState& st, const std::string& type, EdiValues& v, int count)
   keep_values_finite(st, type, v, count);
   const int element = ediblocks::tipper_index(type[2]);
   if (element < 0) throw std::logic_error(std::string("no tipper component ") + type[2]);
-  add_response(st, Response::Kind::tipper, element, v, count);
+  add_response(st, Response::Kind::tipper, element, std::move(v), count);
 }
 
 bool aligns_with_impedances(const SiteState& st) {

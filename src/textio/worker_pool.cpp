@@ -11,29 +11,50 @@ WorkerPool::~WorkerPool() {
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     closing_ = true;
+    first_.clear();
     jobs_.clear();
   }
   ready_.notify_all();
   for (std::thread& t : threads_) t.join();
 }
 
-void WorkerPool::give(std::function<void()> job) {
+void WorkerPool::give(std::function<void()> job, std::deque<std::function<void()>>& queue) {
   if (threads_.empty()) {
     job();
     return;
   }
   {
     const std::lock_guard<std::mutex> lock(mutex_);
-    jobs_.push_back(std::move(job));
+    queue.push_back(std::move(job));
   }
   ready_.notify_one();
 }
 
+bool WorkerPool::take_up_one() {
+  std::function<void()> job;
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (first_.empty()) return false;
+    job = std::move(first_.front());
+    first_.pop_front();
+    ++under_way_;
+  }
+  job();
+  job = nullptr;
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    --under_way_;
+  }
+  idle_.notify_all();
+  return true;
+}
+
 void WorkerPool::drain() {
   {
-    std::deque<std::function<void()>> dropped;  // ended outside the lock: their futures end
+    std::deque<std::function<void()>> dropped, dropped_first;  // ended outside the lock
     const std::lock_guard<std::mutex> lock(mutex_);
     dropped.swap(jobs_);
+    dropped_first.swap(first_);
   }
   std::unique_lock<std::mutex> lock(mutex_);
   idle_.wait(lock, [this] { return under_way_ == 0; });
@@ -44,10 +65,11 @@ void WorkerPool::work() {
     std::function<void()> job;
     {
       std::unique_lock<std::mutex> lock(mutex_);
-      ready_.wait(lock, [this] { return closing_ || !jobs_.empty(); });
-      if (jobs_.empty()) return;
-      job = std::move(jobs_.front());
-      jobs_.pop_front();
+      ready_.wait(lock, [this] { return closing_ || !first_.empty() || !jobs_.empty(); });
+      std::deque<std::function<void()>>& queue = first_.empty() ? jobs_ : first_;
+      if (queue.empty()) return;
+      job = std::move(queue.front());
+      queue.pop_front();
       ++under_way_;
     }
     job();  // a packaged task: what it throws goes to its future

@@ -1,9 +1,12 @@
 // The one pool of worker threads of a program run: jobs given to it run on its threads, as many
-// at a time as it has, each giving its result through a future. Its threads are started as the
-// system allows (worker_threads.hpp), with the interrupts held back; with none to be had, a job
-// runs on the caller when it is given, so that the work is done all the same.
+// at a time as it has, each giving its result through a future. Jobs given first (the writing
+// of files) are taken up before the others, and the caller may take them up too while it waits.
+// Its threads are started as the system allows (worker_threads.hpp), with the interrupts held
+// back; with none to be had, a job runs on the caller when it is given, so that the work is done
+// all the same.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -36,11 +39,24 @@ class WorkerPool {
   /// std::future_error (broken promise).
   template <typename Job>
   std::future<std::invoke_result_t<Job&>> run(Job job) {
-    using Result = std::invoke_result_t<Job&>;
-    auto task = std::make_shared<std::packaged_task<Result()>>(std::move(job));
-    std::future<Result> result = task->get_future();
-    give([task] { (*task)(); });
-    return result;
+    return given(std::move(job), jobs_);
+  }
+
+  /// The same for a job that goes before every other job not yet begun, and that the caller of
+  /// wait() may take up itself.
+  template <typename Job>
+  std::future<std::invoke_result_t<Job&>> run_first(Job job) {
+    return given(std::move(job), first_);
+  }
+
+  /// Waits for `result` of a job, taking up on this thread meanwhile the jobs given first that
+  /// no worker has begun.
+  template <typename Result>
+  Result wait(std::future<Result>& result) {
+    while (result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      if (!take_up_one()) break;
+    }
+    return result.get();
   }
 
   /// Drops the jobs not yet begun and waits until no job is under way: what the jobs given so
@@ -53,12 +69,24 @@ class WorkerPool {
   int jobs_at_once() const { return threads_.empty() ? 1 : threads(); }
 
  private:
-  void give(std::function<void()> job);
+  template <typename Job>
+  std::future<std::invoke_result_t<Job&>> given(Job job,
+                                                 std::deque<std::function<void()>>& queue) {
+    using Result = std::invoke_result_t<Job&>;
+    auto task = std::make_shared<std::packaged_task<Result()>>(std::move(job));
+    std::future<Result> result = task->get_future();
+    give([task] { (*task)(); }, queue);
+    return result;
+  }
+  void give(std::function<void()> job, std::deque<std::function<void()>>& queue);
+  // Runs a job given first that no worker has begun; false when there is none.
+  bool take_up_one();
   void work();
 
   std::mutex mutex_;
   std::condition_variable ready_;  // a job is given, or the pool closes
   std::condition_variable idle_;   // a job has ended
+  std::deque<std::function<void()>> first_;  // taken before those of jobs_
   std::deque<std::function<void()>> jobs_;
   int under_way_ = 0;
   bool closing_ = false;

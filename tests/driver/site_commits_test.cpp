@@ -55,7 +55,8 @@ int put_out_three_sites_interrupted(const TempFolder& folder) {
     EdiLedger ledger;
     ledger.expect({"s1.edi", "s2.edi", "s3.edi"});
     detail::after_placing = interrupt_after_placing;
-    SiteCommits commits(con, ledger, false, "", 2);
+    textio::WorkerPool pool(1);
+    SiteCommits commits(con, ledger, pool, false, "", 2);
     for (std::size_t i = 0; i < 3; ++i) {
       const std::string name = "s" + std::to_string(i + 1) + ".edi";
       SiteOutput site;
