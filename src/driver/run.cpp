@@ -14,7 +14,7 @@
 #include "driver/run_start.hpp"
 #include "driver/run_state.hpp"
 #include "driver/run_types.hpp"
-#include "driver/settings.hpp"
+#include "driver/run_settings.hpp"
 #include "driver/stop.hpp"
 #include "messages/name_list.hpp"
 #include "textio/fixed_text.hpp"

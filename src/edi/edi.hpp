@@ -11,4 +11,4 @@
 #include "edi/edi_file.hpp"
 #include "edi/head.hpp"
 #include "edi/info_lines.hpp"
-#include "edi/mt_section.hpp"
+#include "edi/mt_section_text.hpp"

@@ -1,7 +1,7 @@
 #include "edi/edi_file.hpp"
 
 #include "edi/blocks.hpp"
-#include "edi/mt_section.hpp"
+#include "edi/mt_section_text.hpp"
 
 namespace kelva::edi {
 

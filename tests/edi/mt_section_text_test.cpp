@@ -1,7 +1,7 @@
 // The MT section of an EDI file from its value: the head with the site's channels, frequencies
 // from the last period to the first, the rotation, and each response's three blocks, a missing
 // value written as EMPTY.
-#include "edi/mt_section.hpp"
+#include "edi/mt_section_text.hpp"
 
 #include <gtest/gtest.h>
 

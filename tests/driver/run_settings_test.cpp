@@ -1,6 +1,6 @@
 // The settings of a run as the driver takes them: a new kelva.cfg from the answers to its
 // questions, and an existing one read with its rejected dates asked for again.
-#include "driver/settings.hpp"
+#include "driver/run_settings.hpp"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "edi/mt_section.hpp"
+#include "edi/mt_section_text.hpp"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "driver/settings.hpp"
+#include "driver/run_settings.hpp"
 
 #include <cstring>
 
