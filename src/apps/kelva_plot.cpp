@@ -153,12 +153,12 @@ std::optional<std::string> take(const kelva::cli::Option& option, const std::str
 
 // "no picture was written: 1 picture would replace an input (site.svg)", or nothing when no
 // file the run would write is one of its EDI files.
-std::string inputs_in_the_way(const kelva::plot::RunPictures& run,
+std::optional<std::string> inputs_in_the_way(const kelva::plot::RunPictures& run,
                               const std::vector<std::string>& edi_files, bool survey) {
   std::vector<std::string> over = run.pictures_over(edi_files);
   const std::size_t pictures = over.size();
   if (survey && run.page_over(edi_files)) over.push_back(run.page());
-  if (over.empty()) return "";
+  if (over.empty()) return std::nullopt;
   std::string what = pictures == 0   ? ""
                      : pictures == 1 ? "1 picture"
                                      : std::to_string(pictures) + " pictures";
@@ -203,9 +203,9 @@ int main(int argc, char** argv) try {
 
   kelva::plot::RunPictures pictures(edi_files, settings.folder);
   // Before anything is written: a picture never replaces an input.
-  if (const std::string refusal = inputs_in_the_way(pictures, edi_files, settings.survey);
-      !refusal.empty()) {
-    streams.err() << kPlotProgram.name << ": " << refusal << '\n';
+  if (const std::optional<std::string> refusal =
+          inputs_in_the_way(pictures, edi_files, settings.survey)) {
+    streams.err() << kPlotProgram.name << ": " << *refusal << '\n';
     return kUsageOrWriteFailure;
   }
 

@@ -103,7 +103,7 @@ void check_edi_folders(const RunState& run) {
   }
 }
 
-std::string remove_left_over_files(const RunState& run) {
+std::optional<std::string> remove_left_over_files(const RunState& run) {
   std::set<std::string> folders;
   for (const Site& site : run.sites) folders.insert(textio::folder_of(textio::rstrip(site.fedi)));
   if (run.plot && !run.picture_folder.empty()) folders.insert(run.picture_folder);
@@ -113,7 +113,7 @@ std::string remove_left_over_files(const RunState& run) {
       removed.add(name.rfind("./", 0) == 0 ? name.substr(2) : name);
     }
   }
-  if (removed.empty()) return "";
+  if (removed.empty()) return std::nullopt;
   return "kelva: warning: removed " + std::to_string(removed.size()) +
          (removed.size() == 1 ? " temporary file" : " temporary files") +
          " that a run which was killed left behind (" + removed.text() + ")";

@@ -3,6 +3,7 @@
 // all fails before it writes any.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,8 +32,8 @@ void check_edi_folders(const RunState& run);
 
 /// Removes the temporary files that a killed run left in the folders this run writes into (those
 /// of the EDI files, and with --plot the pictures' folder) and no running program holds, and
-/// gives the one warning line that names them; "" when there were none.
-std::string remove_left_over_files(const RunState& run);
+/// gives the one warning line that names them; nothing when there were none.
+std::optional<std::string> remove_left_over_files(const RunState& run);
 
 /// With --plot: makes the survey's folder when it is missing, and throws IoFailure, before any
 /// site is converted, when no file can be written into it or two sites would draw one picture,

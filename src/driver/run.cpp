@@ -25,8 +25,8 @@ namespace kelva::driver {
 namespace {
 
 // "5 data files were not converted: a run takes at most 1000 (a.dat b.dat ...)".
-std::string left_out_line(const std::vector<std::string>& names) {
-  if (names.empty()) return "";
+std::optional<std::string> left_out_line(const std::vector<std::string>& names) {
+  if (names.empty()) return std::nullopt;
   messages::NameList list;
   for (const std::string& name : names) list.add(name);
   return std::to_string(names.size()) + (names.size() == 1 ? " data file was" : " data files were") +
@@ -34,7 +34,7 @@ std::string left_out_line(const std::vector<std::string>& names) {
 }
 
 void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger& ledger,
-               std::string& left_out) {
+               std::optional<std::string>& left_out) {
   RunState state;
   state.plot = command_line.plot;
   state.replace = command_line.replace;
@@ -62,8 +62,8 @@ void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger
   check_edi_names(state);
   check_edi_folders(state);
   if (state.plot) check_picture_names(state);
-  if (const std::string removed = remove_left_over_files(state); !removed.empty()) {
-    con.error_line(removed);
+  if (const std::optional<std::string> removed = remove_left_over_files(state)) {
+    con.error_line(*removed);
   }
   if (state.tf_name_pattern && !(state.settings.tfdata && !state.settings.tfinmt)) {
     con.error_line("kelva: warning: --tf-name is not used: the settings take no TF data files "

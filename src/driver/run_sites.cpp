@@ -132,8 +132,8 @@ void check_positions(console::Console& con, const RunState& run) {
     }
   }
   if (first == nullptr) return;
-  if (!first->position_cause.empty()) {
-    std::string cause = first->position_cause;
+  if (first->position_cause) {
+    std::string cause = *first->position_cause;
     if (more > 0) {
       cause += " (and " + std::to_string(more) + (more == 1 ? " more site" : " more sites") +
                " with an error in lat or long)";

@@ -29,7 +29,7 @@ struct Site {
   std::string fedi;     // EDI file name, blank-padded to 80 characters, or longer
   std::string station;  // 6 characters, case as in the name
   edi::Position position{readers::MISSING, readers::MISSING, readers::MISSING};
-  std::string position_cause;             // why a latitude or longitude field did not read
+  std::optional<std::string> position_cause;  // why a latitude or longitude field did not read
   bool azimuth_given = false;             // its station header gives its azimuth
   std::vector<std::string> info_records;  // its information lines, 80 characters each
   bool info_ended_by_line = true;         // false: the file ended inside them

@@ -105,7 +105,7 @@ void SiteCommits::put_out(Entry& entry) {
     ledger_.holds_no_impedances(site.edi_name + ": " + site.no_impedances);
   }
   if (!draws_picture(site, plot_)) return;
-  if (staged.picture.failure) throw IoFailure(*staged.picture.failure);
+  if (staged.picture.failure) throw *staged.picture.failure;
   const std::string& svg_name = staged.picture.file.path();
   {
     const textio::FileCreation placing;

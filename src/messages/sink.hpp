@@ -69,11 +69,4 @@ class TextSink final : public Sink {
   std::string text_;
 };
 
-/// A sink that drops every line: for work done again whose lines have been shown already.
-class QuietSink final : public Sink {
- public:
-  QuietSink() : Sink(-1) {}
-  void line(std::string_view) override {}
-};
-
 }  // namespace kelva::messages

@@ -21,14 +21,4 @@ void Transcript::add(std::string_view lines) {
   if (!lines.empty()) output() += lines;
 }
 
-void Transcript::add(const Transcript& other) {
-  for (const Piece& piece : other.pieces_) {
-    if (piece.error) {
-      pieces_.push_back(piece);
-    } else {
-      add(piece.text);
-    }
-  }
-}
-
 }  // namespace kelva::messages

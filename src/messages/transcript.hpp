@@ -26,8 +26,6 @@ class Transcript final : public Sink {
   void error_line(std::string_view text);
   /// Takes lines for standard output as they stand, each with its line end.
   void add(std::string_view lines);
-  /// Takes the lines of `other` after its own.
-  void add(const Transcript& other);
 
   const std::vector<Piece>& pieces() const { return pieces_; }
   bool empty() const { return pieces_.empty(); }

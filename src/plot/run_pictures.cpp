@@ -105,13 +105,13 @@ StagedPicture RunPictures::stage(std::size_t i, std::string_view edi_text) const
   try {
     staged.site = stage_edi_text(edi_text, edi, pictures_[i], staged.file);
   } catch (const IoFailure& e) {
-    staged.failure = e.what();
+    staged.failure = e;
   } catch (const PlotError& e) {
-    staged.failure = std::string("cannot draw ") + e.what();
+    staged.failure = IoFailure(std::string("cannot draw ") + e.what());
   } catch (const std::bad_alloc&) {
-    staged.failure = "not enough memory to draw " + edi;
+    staged.failure = IoFailure("not enough memory to draw " + edi);
   } catch (const std::exception& e) {
-    staged.failure = "cannot draw " + edi + ": " + e.what();
+    staged.failure = IoFailure("cannot draw " + edi + ": " + e.what());
   }
   return staged;
 }

@@ -14,6 +14,7 @@
 
 #include "plot/picture_options.hpp"
 #include "plot/plot.hpp"
+#include "textio/outcome.hpp"
 #include "textio/whole_file.hpp"
 #include "textio/worker_pool.hpp"
 
@@ -35,7 +36,7 @@ struct FileOutcome {
 struct StagedPicture {
   textio::StagedFile file;
   PlottedSite site;  // its name, position and size, for a survey page
-  std::optional<std::string> failure;
+  std::optional<IoFailure> failure;
 };
 
 class RunPictures {

@@ -56,7 +56,8 @@ TEST(SiteFiles, APictureThatCannotBeDrawnSaysWhy) {
   StagedSite site = stage_site_files(">HEAD\n>END\n", edi, &pictures, 0);
   EXPECT_FALSE(site.edi_failure);
   ASSERT_TRUE(site.picture.failure);
-  EXPECT_EQ("cannot draw " + edi + ": line 2: no MT section (>=MTSECT)", *site.picture.failure);
+  EXPECT_EQ("cannot draw " + edi + ": line 2: no MT section (>=MTSECT)",
+            std::string(site.picture.failure->what()));
   place_edi_file(site.edi, ">HEAD\n>END\n", std::nullopt);
   EXPECT_EQ(folder.names(), (std::vector<std::string>{"s02.edi"}));
 }
