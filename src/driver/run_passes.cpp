@@ -1,13 +1,12 @@
 #include "driver/run_passes.hpp"
 
-#include <limits>
-
 #include <deque>
 #include <future>
 
 #include "console/console.hpp"
 #include "console/iofile.hpp"
 #include "driver/site_commits.hpp"
+#include "driver/site_files.hpp"
 #include "driver/site_questions.hpp"
 #include "driver/site_work.hpp"
 #include "driver/stop.hpp"
@@ -148,14 +147,14 @@ class SiteRun {
     write_files(output_of(context_, i, converted, work.read, std::move(lines)));
   }
 
-  // Writes the files of a site converted, by a job that goes before the conversions, and hands
-  // the site to be put out.
+  // Makes and writes the files of a site converted, by a job that goes before the conversions
+  // (the run's thread takes it up too while it waits), and hands the site to be put out.
   void write_files(SiteOutput out) {
     const plot::RunPictures* pictures =
         draws_picture(out, run_.plot) ? &*run_.pictures : nullptr;
     std::future<StagedSite> files =
-        pool_.run_first([text = out.text, name = out.edi_name, pictures, i = out.index] {
-          return stage_site_files(*text, name, pictures, i);
+        pool_.run_first([&run = run_, section = out.section, pictures, i = out.index] {
+          return write_site_files(run, i, section.get(), pictures);
         });
     commits_.add(std::move(out), std::move(files));
   }

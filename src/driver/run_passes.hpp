@@ -24,8 +24,10 @@ void pass_definemeas(console::Console& con, RunState& run);
 
 /// Pass 3: for each site, opens its data file, shows the station line, converts it, writes its
 /// EDI file whole under its name (never over a file) and shows the "Wrote" line; with
-/// `run.plot`, draws the EDI file as NAME.svg beside it with its own "Wrote" line. Throws
-/// StopRun for a stop of a site's conversion and IoFailure for a file that cannot be written.
+/// `run.plot`, draws the EDI file as NAME.svg beside it with its own "Wrote" line. The sites are
+/// converted `run.jobs` at a time on the run's workers (those that could ask a question in their
+/// turn), their files put in place and their lines shown in list order. Throws StopRun for a
+/// stop of a site's conversion and IoFailure for a file that cannot be written.
 void pass_sections(console::Console& con, RunState& run, EdiLedger& ledger);
 
 }  // namespace kelva::driver

@@ -86,7 +86,7 @@ void SiteCommits::put_out(Entry& entry) {
     // An interrupt waits while the file is put in place, recorded and its line shown, so that
     // what it says the run leaves and the lines it writes out agree with the files in place.
     const textio::FileCreation placing;
-    place_edi_file(staged.edi, *site.text, site.standing);
+    place_edi_file(staged.edi, staged.text, site.standing);
     if (detail::after_placing != nullptr) detail::after_placing(site.edi_name);
     ledger_.written(site.index);
     show_line((messages::FreeLine() << "Wrote " << textio::padded(site.edi_name, 80)).str());

@@ -16,6 +16,7 @@
 #include "driver/site_files.hpp"
 #include "messages/transcript.hpp"
 #include "plot/survey_page.hpp"
+#include "section/mt_section.hpp"
 #include "textio/file_identity.hpp"
 #include "textio/worker_pool.hpp"
 
@@ -31,7 +32,8 @@ extern void (*after_placing)(const std::string& edi_name);
 struct SiteOutput {
   std::size_t index = 0;  // its place in the list, from 0
   std::string edi_name;
-  std::shared_ptr<const std::string> text;  // its EDI file, which its files are written from
+  /// Its MT section, which its EDI file is made of; none when it has no data.
+  std::shared_ptr<const section::MtSection> section;
   messages::Transcript lines;  // of its conversion, not yet shown
   /// Why its EDI file holds no MT section ("station SITE07 is not in site07.dat"); empty when
   /// it holds one. Such a file gets no picture.

@@ -4,17 +4,11 @@
 
 #include "driver/inputs_kept.hpp"
 #include "driver/site_questions.hpp"
-#include "edi/edi_file.hpp"
 #include "textio/fixed_text.hpp"
 
 namespace kelva::driver {
 
 namespace {
-
-edi::HeadTexts head_texts(const config::Settings& s) {
-  return {s.acqby.value(), s.adate.value(),   s.fileby.value(), s.filedate.value(),
-          s.country.value(), s.state.value(), s.area.value()};
-}
 
 section::Conversion conversion_of(const RunState& run) {
   const config::Settings& s = run.settings;
@@ -40,22 +34,18 @@ SiteContext::SiteContext(const RunState& r, int level)
       }) {}
 
 SiteOutput output_of(const SiteContext& context, std::size_t index,
-                     const section::ConvertedSite& converted, const readers::DataFile& read,
+                     section::ConvertedSite& converted, const readers::DataFile& read,
                      messages::Transcript lines) {
   const RunState& run = context.run;
   const Site& site = run.sites[index];
   SiteOutput out;
   out.index = index;
   out.edi_name = std::string(textio::rstrip(site.fedi));
-  const section::MtSection* section = converted.section ? &*converted.section : nullptr;
-  out.text = std::make_shared<const std::string>(
-      edi::edi_file_text({head_texts(run.settings),
-                          site.station,
-                          {run.version, run.start_time, site.fin, &site.info_lines},
-                          &site.measurements,
-                          section}));
+  if (converted.section) {
+    out.section = std::make_shared<const section::MtSection>(std::move(*converted.section));
+  }
   out.lines = std::move(lines);
-  if (section == nullptr) {
+  if (!out.section) {
     out.no_data = why_no_data(read, converted, site);
   } else if (!converted.has_impedances && !read.holds_station) {
     // Tippers from its TF data file alone: the site's own data file does not hold it.

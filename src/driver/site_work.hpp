@@ -1,7 +1,7 @@
-// One site of pass 3, from its data file to its EDI file's text, on a worker: the data file
-// opened and read, the site converted, its EDI file made. A site whose conversion needs a
-// question is left for the run's own thread, which converts it again, from the same reads, in
-// its turn. Its files are written afterwards, by a job of their own (site_files).
+// One site of pass 3, from its data file to the value of its MT section, on a worker: the data
+// file opened and read, the site converted. A site whose conversion needs a question is left
+// for the run's own thread, which converts it again, from the same reads, in its turn. Its
+// files are made and written afterwards, by a job of their own (site_files).
 #pragma once
 
 #include <cstddef>
@@ -33,7 +33,7 @@ struct SiteContext {
 /// How far a worker came with a site, and what it leaves for the run's thread.
 struct SiteWork {
   enum class State {
-    done,           // converted: its EDI file's text in `output`
+    done,           // converted: what its files are made of in `output`
     needs_answers,  // read, and to be converted where questions may be asked: its conversion
                     // asks one
     stopped,        // a stop of its reading or conversion, after its lines
@@ -63,9 +63,9 @@ SiteWork read_site(const SiteContext& context, std::size_t index);
 /// The work of site `index` on a worker: read_site, then the conversion and the EDI file's text.
 SiteWork work_on_site(const SiteContext& context, std::size_t index);
 
-/// The site put together from its conversion: its EDI file's text and what it is short of.
+/// The site put together from its conversion, whose section it takes, and what it is short of.
 SiteOutput output_of(const SiteContext& context, std::size_t index,
-                     const section::ConvertedSite& converted, const readers::DataFile& read,
+                     section::ConvertedSite& converted, const readers::DataFile& read,
                      messages::Transcript lines);
 
 }  // namespace kelva::driver

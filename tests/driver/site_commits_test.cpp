@@ -63,9 +63,12 @@ int put_out_three_sites_interrupted(const TempFolder& folder) {
       site.lines.line(" >>>>>>>> station ----------->s" + std::to_string(i + 1));
       site.index = i;
       site.edi_name = name;
-      site.text = std::make_shared<const std::string>(">HEAD\n>END\n");
+      StagedSite staged;
+      staged.text = ">HEAD\n>END\n";
+      textio::WholeFileOutcome outcome;
+      staged.edi = textio::StagedFile::stage(name, staged.text, outcome);
       std::promise<StagedSite> files;
-      files.set_value(stage_site_files(*site.text, name, nullptr, i));
+      files.set_value(std::move(staged));
       commits.add(std::move(site), files.get_future());
     }
     commits.settle();

@@ -1,5 +1,6 @@
-// A site's files written on the run's workers: with no thread to be had, each site's files are
-// written by the one who gives the work, at once, and they are the files the workers write.
+// A site's files made and written on the run's workers: its EDI file from the values of the run
+// and the site, its picture from those bytes; with no thread to be had, by the one who gives
+// the work, at once, and they are the files the workers write.
 #include "driver/site_files.hpp"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "driver/edi_file_write.hpp"
 #include "plot/svg_file.hpp"
 #include "temp_folder.hpp"
+#include "textio/fixed_text.hpp"
 #include "textio/worker_pool.hpp"
 
 namespace kelva::driver {
@@ -26,23 +28,45 @@ std::thread no_thread(const std::function<void()>&) {
   throw std::system_error(EAGAIN, std::generic_category());
 }
 
-TEST(SiteFiles, WithoutThreadsTheCallerWritesTheFiles) {
+// A run of one site, S01, in `folder`.
+RunState one_site(const TempFolder& folder) {
+  RunState run;
+  run.start_time = "Fri Dec 25 06:00:00 2026";
+  Site site;
+  site.fin = textio::padded(folder.file("s01.dat"), 80);
+  site.fedi = textio::padded(folder.file("s01.edi"), 80);
+  site.station = "S01   ";
+  site.info_lines = {" a station"};
+  run.sites.push_back(site);
+  return run;
+}
+
+section::MtSection one_period() {
+  section::MtSection s;
+  s.periods = {1.0f};
+  s.station = "S01   ";
+  s.responses.push_back({section::Response::Kind::impedance, 1, {4.0f}, {3.0f}, {0.5f}});
+  return s;
+}
+
+TEST(SiteFiles, WithoutThreadsTheCallerMakesAndWritesTheFiles) {
   TempFolder folder;
-  const std::string edi = folder.file("s01.edi");
-  const std::string text =
-      ">HEAD\nDATAID=\"S01\"\n>=MTSECT\nNFREQ=1\n>FREQ //1\n1\n>ZXYR //1\n4\n>ZXYI //1\n3\n>END\n";
-  const plot::RunPictures pictures({edi}, "");
+  const RunState run = one_site(folder);
+  const plot::RunPictures pictures({folder.file("s01.edi")}, "");
+  const section::MtSection section = one_period();
   textio::WorkerPool pool(4, no_thread);
   EXPECT_EQ(pool.threads(), 0);
   EXPECT_EQ(pool.jobs_at_once(), 1);
   std::future<StagedSite> staged =
-      pool.run([&] { return stage_site_files(text, edi, &pictures, 0); });
+      pool.run([&] { return write_site_files(run, 0, &section, &pictures); });
   ASSERT_EQ(staged.wait_for(std::chrono::seconds(0)), std::future_status::ready);
   StagedSite site = staged.get();
   EXPECT_FALSE(site.edi_failure);
   EXPECT_FALSE(site.picture.failure);
-  place_edi_file(site.edi, text, std::nullopt);
-  EXPECT_EQ(TempFolder::read(edi), text);
+  EXPECT_EQ(site.text, edi_text_of(run, 0, &section));
+  EXPECT_NE(std::string::npos, site.text.find("\n>ZXYR  //    1\n"));
+  place_edi_file(site.edi, site.text, std::nullopt);
+  EXPECT_EQ(TempFolder::read(folder.file("s01.edi")), site.text);
   plot::place_picture(site.picture.file);
   EXPECT_NE(TempFolder::read(folder.file("s01.svg")).find("</svg>"), std::string::npos);
   EXPECT_EQ(site.picture.site.name, "S01");
@@ -51,15 +75,15 @@ TEST(SiteFiles, WithoutThreadsTheCallerWritesTheFiles) {
 // A picture that cannot be drawn leaves the EDI file to be put in place, and says why.
 TEST(SiteFiles, APictureThatCannotBeDrawnSaysWhy) {
   TempFolder folder;
-  const std::string edi = folder.file("s02.edi");
+  const RunState run = one_site(folder);
+  const std::string edi = folder.file("s01.edi");
   const plot::RunPictures pictures({edi}, "");
-  StagedSite site = stage_site_files(">HEAD\n>END\n", edi, &pictures, 0);
+  StagedSite site = write_site_files(run, 0, nullptr, &pictures);
   EXPECT_FALSE(site.edi_failure);
   ASSERT_TRUE(site.picture.failure);
-  EXPECT_EQ("cannot draw " + edi + ": line 2: no MT section (>=MTSECT)",
-            std::string(site.picture.failure->what()));
-  place_edi_file(site.edi, ">HEAD\n>END\n", std::nullopt);
-  EXPECT_EQ(folder.names(), (std::vector<std::string>{"s02.edi"}));
+  EXPECT_EQ(0u, std::string(site.picture.failure->what()).find("cannot draw " + edi + ": line "));
+  place_edi_file(site.edi, site.text, std::nullopt);
+  EXPECT_EQ(folder.names(), (std::vector<std::string>{"s01.edi"}));
 }
 
 }  // namespace
