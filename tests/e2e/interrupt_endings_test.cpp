@@ -161,10 +161,12 @@ TEST_F(SurveyInterrupted, AtEveryMomentTheLineAndTheLogAgreeWithTheFilesInPlace)
     ++interrupted;
     if (done > 0 && done < kSites) ++with_files;
     ASSERT_EQ(128 + SIGINT, r.status) << moment << ": " << r.err;
-    // Before the first site nothing is written; before main the system ends the program.
+    // Before the first site nothing is written; before main the system ends the program, which
+    // has then written nothing at all (a slow start, as under AddressSanitizer, lasts beyond the
+    // first moments of a fast run).
     if (done > 0 || r.err != "kelva: interrupted: no EDI file was written\n") {
       EXPECT_TRUE(r.err == "kelva: interrupted: " + left_behind(done, kSites) + "\n" ||
-                  (moment == 0 && r.err.empty()))
+                  (done == 0 && log.empty() && r.err.empty()))
           << moment << ": " << r.err;
     }
     ASSERT_TRUE(log.empty() || log.back() == '\n') << moment;
