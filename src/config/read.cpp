@@ -1,5 +1,7 @@
 #include "config/read.hpp"
 
+#include <algorithm>
+
 #include "config/dates.hpp"
 #include "config/text_warning.hpp"
 #include "messages/sink.hpp"
@@ -95,7 +97,10 @@ SettingsRead read_settings(textio::InputFile& file, int print_level) {
       case ConfigKind::text:
       case ConfigKind::date: {
         SettingText& value = settings.*line.text;
-        value.text = textio::text_field(std::string_view(*whole).substr(10), kSettingTextLength);
+        // A line that ends within its label holds a blank text.
+        const std::string_view text =
+            std::string_view(*whole).substr(std::min(whole->size(), kTextLabelLength));
+        value.text = textio::text_field(text, kSettingTextLength);
         value.len = messages::trunc(shown, value.text);
         line_read.date_rejected = line.kind == ConfigKind::date &&
                                   check_date(shown, value.text, value.len) != DateCheck::accepted;

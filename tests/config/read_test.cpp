@@ -125,6 +125,13 @@ TEST_F(ConfigRead, TextBeyondColumn26IsCutAndTold) {
   }
 }
 
+// A text line that ends within its label (a file cut by hand) holds a blank text.
+TEST_F(ConfigRead, ATextLineShorterThanItsLabelIsBlank) {
+  const Settings s = read(with(11, "FILEBY"));
+  EXPECT_EQ(std::string(16, ' '), s.fileby.text);
+  EXPECT_EQ(0, s.fileby.len);
+}
+
 TEST_F(ConfigRead, EchoesEachLineFromPrintLevelOne) {
   read(with(9, "ACQBY    =  ab   "), 1);
   EXPECT_EQ(" DEGEAST   line >DEGEAST  =F\n"
