@@ -56,7 +56,7 @@ class SiteRun {
  public:
   SiteRun(console::Console& con, RunState& run, EdiLedger& ledger, textio::WorkerPool& pool)
       : con_(con), run_(run), pool_(pool), context_(run, con.print_level),
-        window_(2 * static_cast<std::size_t>(pool.jobs_at_once())),
+        window_(4 * static_cast<std::size_t>(pool.jobs_at_once())),
         commits_(con, ledger, pool, run.plot, run.picture_folder, window_),
         tf_name_(run.last_name) {}
   // No job of a site outlives the run it reads.
@@ -153,8 +153,9 @@ class SiteRun {
     const plot::RunPictures* pictures =
         draws_picture(out, run_.plot) ? &*run_.pictures : nullptr;
     std::future<StagedSite> files =
-        pool_.run_first([&run = run_, section = out.section, pictures, i = out.index] {
-          return write_site_files(run, i, section.get(), pictures);
+        pool_.run_first([&run = run_, &pool = pool_, section = out.section, pictures,
+                         i = out.index] {
+          return write_site_files(run, i, section.get(), pictures, pool);
         });
     commits_.add(std::move(out), std::move(files));
   }

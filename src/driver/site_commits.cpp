@@ -86,7 +86,7 @@ void SiteCommits::put_out(Entry& entry) {
     // An interrupt waits while the file is put in place, recorded and its line shown, so that
     // what it says the run leaves and the lines it writes out agree with the files in place.
     const textio::FileCreation placing;
-    place_edi_file(staged.edi, staged.text, site.standing);
+    place_edi_file(staged.edi, *staged.text, site.standing);
     if (detail::after_placing != nullptr) detail::after_placing(site.edi_name);
     ledger_.written(site.index);
     show_line((messages::FreeLine() << "Wrote " << textio::padded(site.edi_name, 80)).str());
@@ -105,18 +105,19 @@ void SiteCommits::put_out(Entry& entry) {
     ledger_.holds_no_impedances(site.edi_name + ": " + site.no_impedances);
   }
   if (!draws_picture(site, plot_)) return;
-  if (staged.picture.failure) throw *staged.picture.failure;
-  const std::string& svg_name = staged.picture.file.path();
+  plot::StagedPicture picture = pool_.wait(staged.picture);
+  if (picture.failure) throw *picture.failure;
+  const std::string& svg_name = picture.file.path();
   {
     const textio::FileCreation placing;
-    plot::place_picture(staged.picture.file);
+    plot::place_picture(picture.file);
     show_line((messages::FreeLine() << "Wrote " << textio::padded(svg_name, 80)).str());
     con_.mark_final();
   }
   con_.mark_final();  // a terminal shows it now
   if (!survey_folder_.empty()) {
     surveyed_.push_back(
-        {std::string(textio::base_name(svg_name)), site.edi_name, staged.picture.site, ""});
+        {std::string(textio::base_name(svg_name)), site.edi_name, picture.site, ""});
   }
 }
 

@@ -26,13 +26,15 @@ std::string edi_text_of(const RunState& run, std::size_t index,
 }
 
 StagedSite write_site_files(const RunState& run, std::size_t index,
-                            const section::MtSection* section, const plot::RunPictures* pictures) {
+                            const section::MtSection* section, const plot::RunPictures* pictures,
+                            textio::WorkerPool& pool) {
   StagedSite staged;
-  staged.text = edi_text_of(run, index, section);
+  staged.text = std::make_shared<const std::string>(edi_text_of(run, index, section));
   const std::string name(textio::rstrip(run.sites[index].fedi));
-  staged.edi_failure = stage_edi_file(name, staged.text, staged.edi);
+  staged.edi_failure = stage_edi_file(name, *staged.text, staged.edi);
   if (!staged.edi_failure && pictures != nullptr) {
-    staged.picture = pictures->stage(index, staged.text);
+    staged.picture = pool.run_ahead(
+        [pictures, index, text = staged.text] { return pictures->stage(index, *text); });
   }
   return staged;
 }

@@ -22,7 +22,7 @@ bool not_finite(const Number& n) { return n && !std::isfinite(*n); }
 
 }  // namespace
 
-NonFinite keep_finite(EdiValues& v, int i) {
+NonFinite keep_finite(PeriodValues& v, int i) {
   const auto at = static_cast<std::size_t>(i);
   NonFinite bad;
   bad.re = not_finite(v.re[at]);
@@ -47,7 +47,7 @@ bool has_frequencies(SiteState& st, const std::string& type, const float* period
   return false;
 }
 
-void keep_values_finite(SiteState& st, const std::string& type, EdiValues& v, int count) {
+void keep_values_finite(SiteState& st, const std::string& type, PeriodValues& v, int count) {
   for (int i = 0; i < count; ++i) {
     const NonFinite bad = keep_finite(v, i);
     if (!bad.any()) continue;

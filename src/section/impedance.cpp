@@ -45,7 +45,7 @@ Found read_impedances(SiteState& st, std::string& type, const float*& periods) {
   if (st.sink.at(1)) {
     st.sink.line("Read MT " + type + " impedances in...  n =" + textio::format_i(count, 5));
   }
-  EdiValues& v = st.values;
+  PeriodValues& v = st.values;
   v.count = count;
   for (int i = 0; i < count; ++i) {
     if (b.err[i] <= 0.0f || b.wt[i] < 0.0f) {
@@ -90,7 +90,7 @@ Complex field_units(float rho, float pha, float period) {
 
 // Impedances and variances from the resistivities, phases and their bounds.
 void convert_rho_phase(SiteState& st, readers::RhoPhaseBlock b) {
-  EdiValues& v = st.values;
+  PeriodValues& v = st.values;
   const bool discard = st.conversion.discard;
   for (int i = 0; i < v.count; ++i) {
     if (b.rho[i] < 0.0f && b.rho[i] != readers::MISSING && !discard) b.rho[i] = std::fabs(b.rho[i]);
@@ -124,14 +124,14 @@ int element_of(const std::string& type) {
 }
 
 // The response of `type` as read (ZXY or RXY), its values made finite first.
-void add_impedance(SiteState& st, const std::string& type, EdiValues& v, int count) {
+void add_impedance(SiteState& st, const std::string& type, PeriodValues& v, int count) {
   keep_values_finite(st, type, v, count);
   add_response(st, Response::Kind::impedance, element_of(type), std::move(v), count);
 }
 
 // A response of `count` periods of the value `value` and the variance `variance`.
 void add_constant(SiteState& st, int element, float value, float variance, int count) {
-  EdiValues v(count > 0 ? count : 0);
+  PeriodValues v(count > 0 ? count : 0);
   for (int i = 0; i < count; ++i) {
     v.re[static_cast<std::size_t>(i)] = number(value);
     v.im[static_cast<std::size_t>(i)] = number(value);
@@ -156,7 +156,7 @@ void add_groom_bailey_responses(SiteState& st, int count) {
 }  // namespace
 
 Step convert_impedance_type(SiteState& st, const std::string& entry, int k) {
-  st.values = EdiValues();  // the last type's were taken into the section
+  st.values = PeriodValues();  // the last type's were taken into the section
   std::string type = entry;
   const float* periods = nullptr;
   bool as_impedances = false;

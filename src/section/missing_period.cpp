@@ -2,7 +2,7 @@
 
 namespace kelva::section {
 
-void set_missing(EdiValues& v, int i) {
+void set_missing(PeriodValues& v, int i) {
   const auto at = static_cast<std::size_t>(i);
   v.re[at] = v.im[at] = v.var[at] = std::nullopt;
 }

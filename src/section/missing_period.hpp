@@ -7,7 +7,7 @@
 namespace kelva::section {
 
 /// Makes the real part, imaginary part and variance of period i (from 0) of `v` missing.
-void set_missing(EdiValues& v, int i);
+void set_missing(PeriodValues& v, int i);
 
 /// "Setting period n  to GT_MISDAT" for period i (from 0), at print level 1 or more.
 void show_setting_missing(SiteState& st, int i);

@@ -20,7 +20,7 @@ const readers::BlockRead* take_read(SiteState& st) {
 
 void pass_read(SiteState& st) { ++st.next_read; }
 
-void add_response(SiteState& st, Response::Kind kind, int element, EdiValues&& v, int count) {
+void add_response(SiteState& st, Response::Kind kind, int element, PeriodValues&& v, int count) {
   const std::size_t n = count > 0 ? static_cast<std::size_t>(count) : 0;
   Response& response = st.section.responses.emplace_back();
   response.kind = kind;

@@ -35,8 +35,8 @@ inline bool is_impedance_type(const std::string& entry) {
 }
 
 /// Real part, imaginary part and variance per period, ready for the section.
-struct EdiValues {
-  explicit EdiValues(int capacity = readers::MAXF)
+struct PeriodValues {
+  explicit PeriodValues(int capacity = readers::MAXF)
       : re(static_cast<std::size_t>(capacity)), im(re), var(re) {}
   int count = 0;
   std::vector<Number> re, im, var;
@@ -54,7 +54,7 @@ struct TipperState {
   bool tf_file_open = false;  // the TF data file has taken the place of the MT data file
   bool rotate = false;
   float tz_azimuth = 0.0f;
-  EdiValues x_store, y_store;  // kept back for the rotation at the site's end
+  PeriodValues x_store, y_store;  // kept back for the rotation at the site's end
   std::string x_type = "TZX", y_type = "TZY";  // the types kept in them
 };
 
@@ -80,7 +80,7 @@ struct SiteState {
   std::size_t position = 0;       // where the file in hand stands: the line read last, 0 at start
   SiteQuestions& questions;
 
-  EdiValues values;
+  PeriodValues values;
   std::vector<std::string> missing_types;  // impedance types not found, R first
   SectionHead head;
   MtSection section;
@@ -97,6 +97,6 @@ const readers::BlockRead* take_read(SiteState& st);
 void pass_read(SiteState& st);
 
 /// Appends a response of `count` periods of `v`, taken, to the section.
-void add_response(SiteState& st, Response::Kind kind, int element, EdiValues&& v, int count);
+void add_response(SiteState& st, Response::Kind kind, int element, PeriodValues&& v, int count);
 
 }  // namespace kelva::section

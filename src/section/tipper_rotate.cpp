@@ -6,7 +6,7 @@
 
 namespace kelva::section {
 
-void rotate_tippers(EdiValues& x, EdiValues& y, int count, float angle) {
+void rotate_tippers(PeriodValues& x, PeriodValues& y, int count, float angle) {
   using compute::Complex;
   for (int i = 0; i < count; ++i) {
     const auto at = static_cast<std::size_t>(i);

@@ -10,6 +10,6 @@ namespace kelva::section {
 /// Ty' = Ty cos - Tx sin; both variances become the square root of their product. A period
 /// where any part of either component is missing stays missing in both, and a missing variance
 /// makes both variances missing.
-void rotate_tippers(EdiValues& x, EdiValues& y, int count, float angle);
+void rotate_tippers(PeriodValues& x, PeriodValues& y, int count, float angle);
 
 }  // namespace kelva::section

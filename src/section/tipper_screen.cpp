@@ -71,8 +71,8 @@ void align_to_periods(const readers::ComplexBlock& tf, int n, int s, int count,
   }
 }
 
-EdiValues edi_values(const readers::ComplexBlock& b, int count) {
-  EdiValues v(b.capacity());
+PeriodValues period_values(const readers::ComplexBlock& b, int count) {
+  PeriodValues v(b.capacity());
   v.count = count;
   for (int i = 0; i < count; ++i) {
     const auto at = static_cast<std::size_t>(i);

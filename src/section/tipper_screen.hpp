@@ -35,6 +35,6 @@ void align_to_periods(const readers::ComplexBlock& tf, int n, int s, int count,
 
 /// Real part, imaginary part and variance (the square of the error) of periods 0 to count-1;
 /// -999.0 parts and a -999.0 or kMissingInBlock error are missing.
-EdiValues edi_values(const readers::ComplexBlock& b, int count);
+PeriodValues period_values(const readers::ComplexBlock& b, int count);
 
 }  // namespace kelva::section

@@ -63,7 +63,7 @@ void dump(SiteState& st, const char* label, const std::vector<float>& v, int n) 
 
 // The response of `type` (TZX or MZX give the x component, TZY or MZY the y component), made
 // finite first.
-void add_tipper(SiteState& st, const std::string& type, EdiValues& v, int count) {
+void add_tipper(SiteState& st, const std::string& type, PeriodValues& v, int count) {
   keep_values_finite(st, type, v, count);
   const int element = ediblocks::tipper_index(type[2]);
   if (element < 0) throw std::logic_error(std::string("no tipper component ") + type[2]);
@@ -97,7 +97,7 @@ int find_alignment_start(SiteState& st, const ComplexBlock& tf, int tf_count) {
 // Steps shared by both sources: the section head, the variances, then the response or the store.
 Step finish_type(SiteState& st, const std::string& entry, const ComplexBlock& b, int count) {
   if (write_section_head(st, count, b.period.data(), false) == Step::end) return Step::end;
-  EdiValues v = edi_values(b, count);
+  PeriodValues v = period_values(b, count);
   if (count <= 0) return Step::go_on;
   if (st.tipper.rotate) {
     const bool x = entry[2] == 'X';
@@ -240,8 +240,8 @@ Step convert_tipper_type(SiteState& st, const std::string& entry, const ReadPlan
 void write_rotated_tippers(SiteState& st) {
   if (!st.tipper.rotate) return;
   const int count = st.head.nfreq;
-  EdiValues& x = st.tipper.x_store;
-  EdiValues& y = st.tipper.y_store;
+  PeriodValues& x = st.tipper.x_store;
+  PeriodValues& y = st.tipper.y_store;
   rotate_tippers(x, y, count, st.section.azimuth - st.tipper.tz_azimuth);
   add_tipper(st, st.tipper.x_type, x, count);
   add_tipper(st, st.tipper.y_type, y, count);

@@ -12,6 +12,7 @@ WorkerPool::~WorkerPool() {
     const std::lock_guard<std::mutex> lock(mutex_);
     closing_ = true;
     first_.clear();
+    ahead_.clear();
     jobs_.clear();
   }
   ready_.notify_all();
@@ -34,9 +35,10 @@ bool WorkerPool::take_up_one() {
   std::function<void()> job;
   {
     const std::lock_guard<std::mutex> lock(mutex_);
-    if (first_.empty()) return false;
-    job = std::move(first_.front());
-    first_.pop_front();
+    std::deque<std::function<void()>>& queue = first_.empty() ? ahead_ : first_;
+    if (queue.empty()) return false;
+    job = std::move(queue.front());
+    queue.pop_front();
     ++under_way_;
   }
   job();
@@ -51,10 +53,11 @@ bool WorkerPool::take_up_one() {
 
 void WorkerPool::drain() {
   {
-    std::deque<std::function<void()>> dropped, dropped_first;  // ended outside the lock
+    std::deque<std::function<void()>> dropped, dropped_first, dropped_ahead;  // ended unlocked
     const std::lock_guard<std::mutex> lock(mutex_);
     dropped.swap(jobs_);
     dropped_first.swap(first_);
+    dropped_ahead.swap(ahead_);
   }
   std::unique_lock<std::mutex> lock(mutex_);
   idle_.wait(lock, [this] { return under_way_ == 0; });
@@ -65,8 +68,12 @@ void WorkerPool::work() {
     std::function<void()> job;
     {
       std::unique_lock<std::mutex> lock(mutex_);
-      ready_.wait(lock, [this] { return closing_ || !first_.empty() || !jobs_.empty(); });
-      std::deque<std::function<void()>>& queue = first_.empty() ? jobs_ : first_;
+      ready_.wait(lock, [this] {
+        return closing_ || !first_.empty() || !ahead_.empty() || !jobs_.empty();
+      });
+      std::deque<std::function<void()>>& queue = !first_.empty()   ? first_
+                                                 : !ahead_.empty() ? ahead_
+                                                                   : jobs_;
       if (queue.empty()) return;
       job = std::move(queue.front());
       queue.pop_front();

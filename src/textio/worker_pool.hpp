@@ -1,6 +1,7 @@
 // The one pool of worker threads of a program run: jobs given to it run on its threads, as many
 // at a time as it has, each giving its result through a future. Jobs given first (the writing
-// of files) are taken up before the others, and the caller may take them up too while it waits.
+// of files) are taken up before the others, then jobs given ahead (the drawing of pictures),
+// and the caller may take up both while it waits.
 // Its threads are started as the system allows (worker_threads.hpp), with the interrupts held
 // back; with none to be had, a job runs on the caller when it is given, so that the work is done
 // all the same.
@@ -49,8 +50,14 @@ class WorkerPool {
     return given(std::move(job), first_);
   }
 
-  /// Waits for `result` of a job, taking up on this thread meanwhile the jobs given first that
-  /// no worker has begun.
+  /// The same for a job that goes before those given by run(), but after those given first.
+  template <typename Job>
+  std::future<std::invoke_result_t<Job&>> run_ahead(Job job) {
+    return given(std::move(job), ahead_);
+  }
+
+  /// Waits for `result` of a job, taking up on this thread meanwhile the jobs given first or
+  /// ahead that no worker has begun.
   template <typename Result>
   Result wait(std::future<Result>& result) {
     while (result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
@@ -79,14 +86,15 @@ class WorkerPool {
     return result;
   }
   void give(std::function<void()> job, std::deque<std::function<void()>>& queue);
-  // Runs a job given first that no worker has begun; false when there is none.
+  // Runs a job given first or ahead that no worker has begun; false when there is none.
   bool take_up_one();
   void work();
 
   std::mutex mutex_;
   std::condition_variable ready_;  // a job is given, or the pool closes
   std::condition_variable idle_;   // a job has ended
-  std::deque<std::function<void()>> first_;  // taken before those of jobs_
+  std::deque<std::function<void()>> first_;  // taken before those of ahead_
+  std::deque<std::function<void()>> ahead_;  // taken before those of jobs_
   std::deque<std::function<void()>> jobs_;
   int under_way_ = 0;
   bool closing_ = false;

@@ -64,9 +64,9 @@ int put_out_three_sites_interrupted(const TempFolder& folder) {
       site.index = i;
       site.edi_name = name;
       StagedSite staged;
-      staged.text = ">HEAD\n>END\n";
+      staged.text = std::make_shared<const std::string>(">HEAD\n>END\n");
       textio::WholeFileOutcome outcome;
-      staged.edi = textio::StagedFile::stage(name, staged.text, outcome);
+      staged.edi = textio::StagedFile::stage(name, *staged.text, outcome);
       std::promise<StagedSite> files;
       files.set_value(std::move(staged));
       commits.add(std::move(site), files.get_future());

@@ -58,18 +58,20 @@ TEST(SiteFiles, WithoutThreadsTheCallerMakesAndWritesTheFiles) {
   EXPECT_EQ(pool.threads(), 0);
   EXPECT_EQ(pool.jobs_at_once(), 1);
   std::future<StagedSite> staged =
-      pool.run([&] { return write_site_files(run, 0, &section, &pictures); });
+      pool.run([&] { return write_site_files(run, 0, &section, &pictures, pool); });
   ASSERT_EQ(staged.wait_for(std::chrono::seconds(0)), std::future_status::ready);
   StagedSite site = staged.get();
   EXPECT_FALSE(site.edi_failure);
-  EXPECT_FALSE(site.picture.failure);
-  EXPECT_EQ(site.text, edi_text_of(run, 0, &section));
-  EXPECT_NE(std::string::npos, site.text.find("\n>ZXYR  //    1\n"));
-  place_edi_file(site.edi, site.text, std::nullopt);
-  EXPECT_EQ(TempFolder::read(folder.file("s01.edi")), site.text);
-  plot::place_picture(site.picture.file);
+  ASSERT_EQ(site.picture.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+  plot::StagedPicture picture = site.picture.get();
+  EXPECT_FALSE(picture.failure);
+  EXPECT_EQ(*site.text, edi_text_of(run, 0, &section));
+  EXPECT_NE(std::string::npos, site.text->find("\n>ZXYR  //    1\n"));
+  place_edi_file(site.edi, *site.text, std::nullopt);
+  EXPECT_EQ(TempFolder::read(folder.file("s01.edi")), *site.text);
+  plot::place_picture(picture.file);
   EXPECT_NE(TempFolder::read(folder.file("s01.svg")).find("</svg>"), std::string::npos);
-  EXPECT_EQ(site.picture.site.name, "S01");
+  EXPECT_EQ(picture.site.name, "S01");
 }
 
 // A picture that cannot be drawn leaves the EDI file to be put in place, and says why.
@@ -78,11 +80,13 @@ TEST(SiteFiles, APictureThatCannotBeDrawnSaysWhy) {
   const RunState run = one_site(folder);
   const std::string edi = folder.file("s01.edi");
   const plot::RunPictures pictures({edi}, "");
-  StagedSite site = write_site_files(run, 0, nullptr, &pictures);
+  textio::WorkerPool pool(1);
+  StagedSite site = write_site_files(run, 0, nullptr, &pictures, pool);
   EXPECT_FALSE(site.edi_failure);
-  ASSERT_TRUE(site.picture.failure);
-  EXPECT_EQ(0u, std::string(site.picture.failure->what()).find("cannot draw " + edi + ": line "));
-  place_edi_file(site.edi, site.text, std::nullopt);
+  const plot::StagedPicture picture = site.picture.get();
+  ASSERT_TRUE(picture.failure);
+  EXPECT_EQ(0u, std::string(picture.failure->what()).find("cannot draw " + edi + ": line "));
+  place_edi_file(site.edi, *site.text, std::nullopt);
   EXPECT_EQ(folder.names(), (std::vector<std::string>{"s01.edi"}));
 }
 

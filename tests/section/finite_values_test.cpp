@@ -17,8 +17,8 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kMax = std::numeric_limits<float>::max();
 
-EdiValues one_period(Number re, Number im, Number var) {
-  EdiValues v(1);
+PeriodValues one_period(Number re, Number im, Number var) {
+  PeriodValues v(1);
   v.count = 1;
   v.re[0] = re;
   v.im[0] = im;
@@ -38,7 +38,7 @@ class KeepFiniteTest : public ::testing::TestWithParam<GuardCase> {};
 
 TEST_P(KeepFiniteTest, MissingPeriodOrMissingVariance) {
   const GuardCase& c = GetParam();
-  EdiValues v = one_period(c.re, c.im, c.var);
+  PeriodValues v = one_period(c.re, c.im, c.var);
   const NonFinite bad = keep_finite(v, 0);
   EXPECT_EQ(c.bad_re, bad.re);
   EXPECT_EQ(c.bad_im, bad.im);
@@ -110,7 +110,7 @@ TEST_F(GuardLinesTest, PeriodsWithoutFrequencyAreToldAtEveryPrintLevel) {
 }
 
 TEST_F(GuardLinesTest, OverflowsAreToldAtEveryPrintLevelAndMissingPeriodsFromLevel1) {
-  EdiValues v(4);
+  PeriodValues v(4);
   v.count = 4;
   const float re[] = {1.0f, kInf, 2.0f, kInf};
   const float im[] = {1.0f, 1.0f, 2.0f, -kInf};
@@ -120,7 +120,7 @@ TEST_F(GuardLinesTest, OverflowsAreToldAtEveryPrintLevelAndMissingPeriodsFromLev
     v.im[i] = im[i];
     v.var[i] = var[i];
   }
-  EdiValues at_level_1 = v;
+  PeriodValues at_level_1 = v;
 
   sink_.print_level = -1;
   keep_values_finite(st_, "ZXY", v, 4);
@@ -145,7 +145,7 @@ TEST_F(GuardLinesTest, OverflowsAreToldAtEveryPrintLevelAndMissingPeriodsFromLev
 
   // Only the periods of the block are looked at.
   sink_.clear();
-  EdiValues beyond(2);
+  PeriodValues beyond(2);
   beyond.re[1] = kInf;
   keep_values_finite(st_, "TZY", beyond, 1);
   EXPECT_EQ("", sink_.text());

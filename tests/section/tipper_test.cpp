@@ -78,7 +78,7 @@ TEST(TipperScreenTest, ZeroValuesBecomeSmallValuesWithTheSquaredErrorAsVariance)
   replace_zero_values(b, 2);
   EXPECT_EQ(0.0f, b.wt[0]);
   EXPECT_FALSE(is_rejected(b, 0));
-  const EdiValues v = edi_values(b, 2);
+  const PeriodValues v = period_values(b, 2);
   EXPECT_EQ(" 0.1000000E-09", textio::format_g(v.re[0].value(), 14, 7));
   EXPECT_EQ(" 0.1000000E-09", textio::format_g(v.im[0].value(), 14, 7));
   // The square of the single-precision 1.0E-9.
@@ -107,7 +107,7 @@ TEST(TipperScreenTest, MissingMarksAreMissingValues) {
                                    {2.0f, 0.1f, -999.0f, kMissingInBlock, 1.0f},
                                    {3.0f, 0.1f, 0.2f, 0.5f, 1.0f},
                                    {4.0f, kMissingInBlock, 0.2f, 0.5f, 1.0f}});
-  const EdiValues v = edi_values(b, 4);
+  const PeriodValues v = period_values(b, 4);
   EXPECT_FALSE(v.re[0]);
   EXPECT_EQ(0.2f, v.im[0]);
   EXPECT_FALSE(v.var[0]);
@@ -119,8 +119,8 @@ TEST(TipperScreenTest, MissingMarksAreMissingValues) {
   EXPECT_EQ(0.2f, v.im[3]);
 }
 
-EdiValues values_of(float re, float im, float var) {
-  EdiValues v;
+PeriodValues values_of(float re, float im, float var) {
+  PeriodValues v;
   v.count = 1;
   v.re[0] = re;
   v.im[0] = im;
@@ -129,8 +129,8 @@ EdiValues values_of(float re, float im, float var) {
 }
 
 TEST(RotateTippersTest, TurnsBothComponents) {
-  EdiValues x = values_of(1.0f, 0.0f, 4.0E-4f);
-  EdiValues y = values_of(0.0f, 0.0f, 1.0E-4f);
+  PeriodValues x = values_of(1.0f, 0.0f, 4.0E-4f);
+  PeriodValues y = values_of(0.0f, 0.0f, 1.0E-4f);
   rotate_tippers(x, y, 1, 30.0f);
   EXPECT_NEAR(0.8660254f, x.re[0].value(), 1e-6f);
   EXPECT_NEAR(0.0f, x.im[0].value(), 1e-7f);
@@ -142,9 +142,9 @@ TEST(RotateTippersTest, TurnsBothComponents) {
 
 TEST(RotateTippersTest, NeverTurnsAMissingValueIntoNumbers) {
   {
-    EdiValues x = values_of(1.0f, 0.1f, 1.0E-4f);
+    PeriodValues x = values_of(1.0f, 0.1f, 1.0E-4f);
     x.re[0] = std::nullopt;
-    EdiValues y = values_of(0.2f, 0.3f, 1.0E-4f);
+    PeriodValues y = values_of(0.2f, 0.3f, 1.0E-4f);
     rotate_tippers(x, y, 1, 10.0f);
     EXPECT_FALSE(x.re[0]);
     EXPECT_FALSE(x.im[0]);
@@ -154,8 +154,8 @@ TEST(RotateTippersTest, NeverTurnsAMissingValueIntoNumbers) {
   }
   {
     // A missing variance leaves the values to rotate but makes both variances missing.
-    EdiValues x = values_of(1.0f, 0.0f, 1.0E-4f);
-    EdiValues y = values_of(0.0f, 0.0f, 1.0f);
+    PeriodValues x = values_of(1.0f, 0.0f, 1.0E-4f);
+    PeriodValues y = values_of(0.0f, 0.0f, 1.0f);
     y.var[0] = std::nullopt;
     rotate_tippers(x, y, 1, 90.0f);
     EXPECT_NEAR(-1.0f, y.re[0].value(), 1e-6f);

@@ -8,6 +8,8 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <mutex>
+#include <string>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -60,6 +62,37 @@ TEST(WorkerPool, DrainDropsWhatHasNotBegunAndWaitsForWhatHas) {
   EXPECT_EQ(first.wait_for(std::chrono::seconds(0)), std::future_status::ready);
   EXPECT_EQ(ended, 1);
   EXPECT_THROW(second.get(), std::future_error);
+}
+
+// Jobs given first go before those given ahead, which go before the others; the one who waits
+// takes up those given first or ahead, on its own thread.
+TEST(WorkerPool, FirstThenAheadThenTheRestAndTheWaiterHelps) {
+  WorkerPool pool(1);
+  std::atomic<bool> started{false}, go{false};
+  std::mutex mutex;
+  std::vector<std::string> order;
+  const auto note = [&](const char* what) {
+    const std::lock_guard<std::mutex> lock(mutex);
+    order.emplace_back(what);
+  };
+  std::future<void> blocking = pool.run([&] {
+    started = true;
+    while (!go) std::this_thread::yield();
+  });
+  while (!started) std::this_thread::yield();
+  std::future<void> rest = pool.run([&] { note("rest"); });
+  std::future<void> ahead = pool.run_ahead([&] { note("ahead"); });
+  std::future<std::thread::id> first =
+      pool.run_first([&] { note("first"); return std::this_thread::get_id(); });
+  std::thread releasing([&] {
+    // Once the waiter has taken up what it may, the worker goes on.
+    ahead.wait();
+    go = true;
+  });
+  pool.wait(rest);
+  releasing.join();
+  EXPECT_EQ(first.get(), std::this_thread::get_id());  // taken up by the waiter
+  EXPECT_EQ(order, (std::vector<std::string>{"first", "ahead", "rest"}));
 }
 
 TEST(WorkerPool, JobsAtATimeOfMinusJ) {
