@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Benchmark of whole KELVA runs on synthetic surveys (tools/gen_survey.py).
 #
-# For each survey size it reports the best wall time of a scripted run (print level -1), the
-# peak memory, and the strict floor: the time one small process (tools/io_floor.c) takes to
-# read every input file once with read(2) and write a fresh file of each EDI file's size with
-# write(2), measured in the same run. It prints KELVA / floor for the largest survey, times the
-# same run with --plot (each EDI file also drawn as it is written) against the conversion alone,
-# and checks the EDI files of the fixed seed against the checksums in tools/bench.sha256
-# ("date : " lines left out, since they hold the time of the run).
+# For each survey size it reports the best wall time of a scripted run (print level -1) with the
+# default jobs (up to 4 sites at a time) and with -j1 (one at a time), the peak memory, and the
+# strict floor: the time one small process (tools/io_floor.c) takes to read every input file
+# once with read(2) and write a fresh file of each EDI file's size with write(2), measured in the
+# same run. It prints KELVA / floor for the largest survey, times the same run with --plot (each
+# EDI file also drawn as it is written) against the conversion alone, and checks the EDI files
+# of the fixed seed against the checksums in tools/bench.sha256 ("date : " lines left out,
+# since they hold the time of the run).
 # Two further surveys are run once for their checksums only: one whose transfer functions come
 # from TF data files (period alignment and rotation) and one read as resistivities and phases
 # (RHOPHA T).
@@ -244,7 +245,8 @@ for sites in $sizes; do
   for f in "$survey"/*; do inputs+=("$(basename "$f")"); done
   input_bytes=$(cat "$survey"/* | wc -c)
 
-  best_us="" best_floor_us="" best_with_plot_us="" peak_max=0 sum="" note=""
+  best_us="" best_one_us="" best_floor_us="" best_with_plot_us="" peak_max=0 sum="" note=""
+  one_sum=""
   best_plot_us="" best_plot1_us="" plot_peak_max=0 plot_note="" pictures_bytes=0
   for ((r = 1; r <= runs; r++)); do
     run=$work/run-$sites
@@ -258,10 +260,23 @@ for sites in $sizes; do
       tail -n 5 "$work/kelva.err" >&2
     fi
     measure_floor "$run"
+    kelva_us=$wall_us kelva_peak_kb=$peak_kb kelva_status=$status
+    # The same run again one site at a time.
+    rm -rf "$run"
+    cp -r "$survey" "$run"
+    run_kelva "$run" -j1
+    if [[ $status -ne 0 ]]; then
+      failed=1
+      note="${note:+$note, }-j1: exit status $status"
+      echo "bench.sh: $sites sites: kelva -j1 ended with exit status $status:" >&2
+      tail -n 5 "$work/kelva.err" >&2
+    elif [[ $r -eq 1 ]]; then
+      one_sum=$(checksum_of "$run")
+    fi
+    if [[ -z $best_one_us || $wall_us -lt $best_one_us ]]; then best_one_us=$wall_us; fi
     # The same run again with --plot: its EDI files and its pictures.
     rm -rf "$run"
     cp -r "$survey" "$run"
-    kelva_us=$wall_us kelva_peak_kb=$peak_kb kelva_status=$status
     run_kelva "$run" --plot
     if [[ $status -ne 0 ]]; then
       failed=1
@@ -303,16 +318,24 @@ for sites in $sizes; do
   done
 
   compare_checksum "${sites}x${periods}-seed${seed}" "$sum"
+  if [[ -n ${one_sum:-} && $one_sum != "$sum" ]]; then
+    failed=1
+    note="${note:+$note, }-j1 gives other EDI files"
+  fi
 
   ratio=$(awk -v k="$best_us" -v f="$best_floor_us" 'BEGIN { printf "%.2f", (f > 0 ? k / f : 0) }')
+  one_ratio=$(awk -v k="$best_one_us" -v f="$best_floor_us" \
+    'BEGIN { printf "%.2f", (f > 0 ? k / f : 0) }')
   with_plot_ratio=$(awk -v p="$best_with_plot_us" -v k="$best_us" \
     'BEGIN { printf "%.2f", (k > 0 ? p / k : 0) }')
   per_site=$(awk -v k="$best_us" -v n="$sites" 'BEGIN { printf "%.3f", k / 1000 / n }')
-  rows+=("$(printf '%6d %9s %10s %9s %9s %7s %9s %9s %9s %7s  %s%s' "$sites" \
+  rows+=("$(printf '%6d %9s %10s %9s %9s %7s %8s %7s %9s %9s %9s %7s  %s%s' "$sites" \
     "$(mb "$input_bytes")" "$(mb "$output_bytes")" "$(seconds "$best_us")" \
-    "$(seconds "$best_floor_us")" "$ratio" "$per_site" "$(mb $((peak_max * 1024)))" \
-    "$(seconds "$best_with_plot_us")" "$with_plot_ratio" "$check" "${note:+ ($note)}")")
+    "$(seconds "$best_floor_us")" "$ratio" "$(seconds "$best_one_us")" "$one_ratio" "$per_site" \
+    "$(mb $((peak_max * 1024)))" "$(seconds "$best_with_plot_us")" "$with_plot_ratio" "$check" \
+    "${note:+ ($note)}")")
   last_ratio=$ratio
+  last_one_ratio=$one_ratio
   last_with_plot_ratio=$with_plot_ratio
   last_sites=$sites
   plot_ratio=$(awk -v p="$best_plot_us" -v k="$best_us" 'BEGIN { printf "%.2f", (k > 0 ? p / k : 0) }')
@@ -354,10 +377,11 @@ echo
 echo "$command_line"
 echo "$(uname -srm), $(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo 2> /dev/null)"
 echo "$periods periods per block, all response types, seed $seed; best of $runs runs"
-printf '%6s %9s %10s %9s %9s %7s %9s %9s %9s %7s  %s\n' sites "input MB" "output MB" \
-  "KELVA s" "floor s" ratio "ms/site" "peak MB" "--plot s" ratio checksum
+printf '%6s %9s %10s %9s %9s %7s %8s %7s %9s %9s %9s %7s  %s\n' sites "input MB" "output MB" \
+  "KELVA s" "floor s" ratio "-j1 s" ratio "ms/site" "peak MB" "--plot s" ratio checksum
 printf '%s\n' "${rows[@]}"
-echo "KELVA / floor for $last_sites sites: $last_ratio; kelva --plot / KELVA: $last_with_plot_ratio"
+echo "KELVA / floor for $last_sites sites: $last_ratio (one site at a time: $last_one_ratio);" \
+  "kelva --plot / KELVA: $last_with_plot_ratio"
 printf '%s\n' "${checks[@]}"
 echo
 echo "kelva-plot on every EDI file of each run, by default up to 4 files at a time" \

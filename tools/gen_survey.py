@@ -13,7 +13,14 @@ variances from either kind of block (tests/agreement). The output depends only o
 arguments: the same seed gives the same files, byte for byte.
 
     tools/gen_survey.py OUTDIR [--sites N] [--periods M] [--seed S] [--types LIST]
-                        [--tf-files] [--rhopha]
+                        [--tf-files] [--rhopha] [--odd EVERY]
+
+With --odd, every EVERY-th site is made odd in one of the ways of ODD_KINDS, in turn: a header
+without azimuth (the run asks for it, and the answers give it), a station line that names
+another station (a site without data), an elevation after the blocks or left out, an elevation
+without a decimal point, an impedance block with a period of 0, missing and unusable values,
+no tipper blocks (with TF data files, a TF data file that stops the run). The other sites are
+those of a survey without --odd.
 
 Then, in OUTDIR: kelva < answers.txt
 """
@@ -79,6 +86,8 @@ def parse_args(argv):
                         help="write the tipper blocks to a TF data file per site (TFINMT F)")
     parser.add_argument("--rhopha", action="store_true",
                         help="set RHOPHA T: read resistivities and phases, not impedances")
+    parser.add_argument("--odd", type=int, default=0, metavar="EVERY",
+                        help="make every EVERY-th site odd, in each way of ODD_KINDS in turn")
     args = parser.parse_args(argv)
     if not 1 <= args.sites <= 99999:
         parser.error("--sites must lie from 1 to 99999 (station names have 6 characters)")
@@ -86,6 +95,8 @@ def parse_args(argv):
         parser.error("--periods must be 1 or more")
     if args.tf_files and not any(code.startswith("T") for code in args.types):
         parser.error("--tf-files needs the tipper blocks TZX and TZY among --types")
+    if args.odd < 0:
+        parser.error("--odd must be 0 (no odd site) or more")
     return args
 
 
@@ -247,6 +258,52 @@ def block_lines(code, data):
     return [code, "%d" % len(data)] + data
 
 
+ODD_KINDS = ["no azimuth", "another station", "elevation after the blocks", "no elevation",
+             "elevation without a decimal point", "a period of 0", "missing values",
+             "no tippers"]
+
+# The azimuth a person answers for a station whose header has none.
+ASKED_AZIMUTH = "12.5"
+
+
+def make_odd(kind, lines):
+    """The lines of a data file made odd in the way `kind` of ODD_KINDS."""
+    def find(prefix):
+        return next(i for i, line in enumerate(lines) if line.startswith(prefix))
+
+    if kind == "no azimuth":
+        del lines[find(">AZIMUTH")]
+    elif kind == "another station":
+        station = find("S0")
+        lines[station] = "Q" + lines[station][1:]
+    elif kind == "elevation after the blocks":
+        lines.append(lines.pop(find(">ELEVATION")))
+    elif kind == "no elevation":
+        del lines[find(">ELEVATION")]
+    elif kind == "elevation without a decimal point":
+        at = find(">ELEVATION")
+        lines[at] = ">ELEVATION =%12d" % int(float(lines[at].split("=")[1]))
+    elif kind == "a period of 0":
+        for code in ("ZXY", "RXY"):
+            if code in lines:
+                first = lines.index(code) + 2
+                lines[first] = "0.0" + lines[first][lines[first].index(" "):]
+                break
+    elif kind == "no tippers":
+        for code in ("TZX", "TZY"):
+            if code in lines:
+                at = lines.index(code)
+                del lines[at:at + 2 + int(lines[at + 1])]
+    elif kind == "missing values":
+        for code, column in (("RXY", 1), ("RYX", 5), ("ZYX", 3), ("TZX", 1)):
+            if code in lines:
+                row = lines.index(code) + 4
+                values = lines[row].split()
+                values[column] = "-999" if column != 3 else "0.0"
+                lines[row] = "  ".join(values)
+    return lines
+
+
 def write_text(path, lines):
     with open(path, "w", newline="\n") as f:
         f.write("\n".join(lines) + "\n")
@@ -269,7 +326,8 @@ def main(argv):
     periods = survey_periods(args.periods)
     os.makedirs(args.outdir, exist_ok=True)
 
-    data_names, tf_names = [], []
+    data_names, site_answers = [], []
+    odd_sites = 0
     for index in range(args.sites):
         name = station_name(index + 1)
         row, col = divmod(index, survey.per_line)
@@ -285,8 +343,15 @@ def main(argv):
         lines = info + header_lines(azimuth, lat, lon, elev) + [name]
         for code in mt_types:
             lines += block_lines(code, responses[code])
+        kind = None
+        if args.odd and (index + 1) % args.odd == 0:
+            kind = ODD_KINDS[odd_sites % len(ODD_KINDS)]
+            odd_sites += 1
+            lines = make_odd(kind, lines)
         data_names.append(name + ".dat")
         write_text(os.path.join(args.outdir, data_names[-1]), lines)
+        if kind == "no azimuth":
+            site_answers.append(ASKED_AZIMUTH)
 
         if args.tf_files:
             # Vertical fields measured in geographic axes: azimuth 0.
@@ -295,12 +360,16 @@ def main(argv):
             for code in args.types:
                 if code.startswith("T"):
                     tf += block_lines(code, responses[code])
-            tf_names.append(name + ".tf")
-            write_text(os.path.join(args.outdir, tf_names[-1]), tf)
+            if kind in ("no tippers", "missing values"):
+                tf = make_odd(kind, tf)
+            site_answers.append(name + ".tf")
+            write_text(os.path.join(args.outdir, site_answers[-1]), tf)
 
     write_text(os.path.join(args.outdir, "kelva.cfg"), config_lines(args.rhopha, not args.tf_files))
-    # Print level, the data files, STOP; then, in the last pass, one TF data file per site.
-    write_text(os.path.join(args.outdir, "answers.txt"), ["-1"] + data_names + ["STOP"] + tf_names)
+    # Print level, the data files, STOP; then, in the last pass, each site's azimuth where its
+    # header has none and its TF data file.
+    write_text(os.path.join(args.outdir, "answers.txt"),
+               ["-1"] + data_names + ["STOP"] + site_answers)
     return 0
 
 

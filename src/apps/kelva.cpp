@@ -40,7 +40,7 @@ int exit_status(RunEnd end, bool short_of_something = false) {
 
 // What an end other than a complete run with data in every file says on standard error.
 void report(std::ostream& err, const RunOutcome& outcome) {
-  if (!outcome.left_out.empty()) err << "kelva: " << outcome.left_out << '\n';
+  if (outcome.left_out) err << "kelva: " << *outcome.left_out << '\n';
   for (const std::string& line : outcome.short_of_data) err << "kelva: " << line << '\n';
   switch (outcome.end) {
     case RunEnd::completed:
@@ -105,7 +105,7 @@ int main(int argc, char* argv[]) try {
     }
   }
   report(streams.err(), outcome);
-  return exit_status(outcome.end, !outcome.short_of_data.empty() || !outcome.left_out.empty());
+  return exit_status(outcome.end, !outcome.short_of_data.empty() || outcome.left_out);
 } catch (const std::bad_alloc&) {
   return kelva::textio::out_of_memory();
 }

@@ -5,12 +5,9 @@
 // replace an input, or a file that could not be plotted, 3 for an internal error; an interrupt
 // removes the pictures under way and ends the program by its signal.
 #include <exception>
-#include <filesystem>
 #include <new>
 #include <optional>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <variant>
 #include <vector>
 
@@ -18,21 +15,20 @@
 #include "cli/parse_or_answer.hpp"
 #include "cli/show_text.hpp"
 #include "messages/name_list.hpp"
-#include "plot/batch.hpp"
-#include "plot/input_guard.hpp"
+#include "plot/run_pictures.hpp"
 #include "plot/survey_page.hpp"
 #include "textio/outcome.hpp"
 #include "textio/out_of_memory.hpp"
+#include "textio/path_names.hpp"
 #include "textio/signals.hpp"
 #include "textio/standard_streams.hpp"
+#include "textio/worker_pool.hpp"
 #include "version/program_version.hpp"
 
 namespace {
 
 using kelva::cli::kUsageOrWriteFailure;
 using kelva::cli::OptionKind;
-
-constexpr int kMostJobs = 64;
 
 enum OptionId {
   kOutput,
@@ -93,25 +89,11 @@ const kelva::cli::Program kPlotProgram{
     "end of options (an EDIFILE may then begin with \"-\")",
 };
 
-// As many workers as processors, up to 4.
-int default_jobs() {
-  const unsigned processors = std::thread::hardware_concurrency();
-  return processors == 0 ? 1 : processors < 4 ? static_cast<int>(processors) : 4;
-}
-
-bool read_jobs(const std::string& text, int& jobs) {
-  if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos) {
-    return false;
-  }
-  jobs = std::stoi(text);
-  return jobs >= 1 && jobs <= kMostJobs;
-}
-
 struct Settings {
   std::string folder;
   std::string folder_option;  // the option that gave the folder, as typed; "" for none
   bool survey = false;
-  int jobs = default_jobs();
+  int jobs = kelva::textio::default_jobs();
   kelva::plot::PictureOptions picture;
 };
 
@@ -149,10 +131,12 @@ std::optional<std::string> take(const kelva::cli::Option& option, const std::str
     case kSurvey:
       return take_folder(typed, value, true, settings);
     case kJobs:
-      if (!read_jobs(value, settings.jobs)) {
-        return "option '" + typed + "' needs a number of files from 1 to 64, not '" + value + "'";
+      if (const std::optional<int> jobs = kelva::textio::read_jobs(value)) {
+        settings.jobs = *jobs;
+        return std::nullopt;
       }
-      return std::nullopt;
+      return "option '" + typed + "' needs a number of files from 1 to " +
+             std::to_string(kelva::textio::kMostJobs) + ", not '" + value + "'";
     case kNoDiagonal:
       picture.no_diagonal = true;
       return std::nullopt;
@@ -171,17 +155,12 @@ std::optional<std::string> take(const kelva::cli::Option& option, const std::str
 
 // "no picture was written: 1 picture would replace an input (site.svg)", or nothing when no
 // file the run would write is one of its EDI files.
-std::string inputs_in_the_way(const std::vector<std::string>& edi_files, const Settings& settings) {
-  std::vector<std::string> outputs;
-  outputs.reserve(edi_files.size() + 1);
-  for (const std::string& edi : edi_files) {
-    outputs.push_back(kelva::plot::svg_path_for(edi, settings.folder));
-  }
-  const std::string page = kelva::plot::survey_page_path(settings.folder);
-  if (settings.survey) outputs.push_back(page);
-  const std::vector<std::string> over = kelva::plot::outputs_that_are_inputs(outputs, edi_files);
-  if (over.empty()) return "";
-  const std::size_t pictures = over.size() - (settings.survey && over.back() == page ? 1 : 0);
+std::optional<std::string> inputs_in_the_way(const kelva::plot::RunPictures& run,
+                              const std::vector<std::string>& edi_files, bool survey) {
+  std::vector<std::string> over = run.pictures_over(edi_files);
+  const std::size_t pictures = over.size();
+  if (survey && run.page_over(edi_files)) over.push_back(run.page());
+  if (over.empty()) return std::nullopt;
   std::string what = pictures == 0   ? ""
                      : pictures == 1 ? "1 picture"
                                      : std::to_string(pictures) + " pictures";
@@ -224,19 +203,19 @@ int main(int argc, char** argv) try {
     return kUsageOrWriteFailure;
   }
 
+  kelva::plot::RunPictures pictures(edi_files, settings.folder);
   // Before anything is written: a picture never replaces an input.
-  if (const std::string refusal = inputs_in_the_way(edi_files, settings); !refusal.empty()) {
-    streams.err() << kPlotProgram.name << ": " << refusal << '\n';
+  if (const std::optional<std::string> refusal =
+          inputs_in_the_way(pictures, edi_files, settings.survey)) {
+    streams.err() << kPlotProgram.name << ": " << *refusal << '\n';
     return kUsageOrWriteFailure;
   }
 
   const std::string& folder = settings.folder;
   if (!folder.empty()) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error || !std::filesystem::is_directory(folder)) {
-      streams.err() << kPlotProgram.name << ": cannot make folder " << folder << ": "
-                    << (error ? error.message() : "a file of that name is in the way") << '\n';
+    if (const std::optional<std::string> why = pictures.make_folder()) {
+      streams.err() << kPlotProgram.name << ": cannot make folder " << folder << ": " << *why
+                    << '\n';
       return kUsageOrWriteFailure;
     }
   }
@@ -251,13 +230,14 @@ int main(int argc, char** argv) try {
     }
   };
   std::vector<kelva::plot::SurveySite> survey;
-  kelva::plot::plot_files(
-      edi_files, folder, settings.jobs,
+  kelva::textio::WorkerPool pool(settings.jobs);
+  pictures.draw_files(
+      pool,
       [&](const kelva::plot::FileOutcome& outcome) {
         const bool plotted = outcome.result == kelva::plot::FileOutcome::plotted;
         if (!plotted) failed(outcome.message, outcome.result == kelva::plot::FileOutcome::internal_error);
         if (!settings.survey) return;
-        survey.push_back({std::filesystem::path(outcome.svg).filename().string(), outcome.edi,
+        survey.push_back({std::string(kelva::textio::base_name(outcome.svg)), outcome.edi,
                           outcome.site, plotted ? std::string() : outcome.message});
       },
       settings.picture);

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "compute/complex_arith.hpp"
+#include "compute/missing.hpp"
 #include "compute/rho_phase.hpp"
 
 namespace kelva::compute {
 namespace {
 
-constexpr float kMissing = -999.0f;
 constexpr float kUnknownRequest = -9999.0f;
 
 float angular_frequency(float t_s) { return kTwoPi / t_s; }
@@ -57,9 +57,9 @@ void zconv(int itype, Complex& z, float& rho, float& pha_deg, float t_s) {
 }
 
 float fzerr(float t_s, float rho, float pha, float rho1, float rho2, float pha1, float pha2) {
-  if (t_s == 0.0f || rho < 0.0f || pha == kMissing || rho1 < 0.0f || rho2 < 0.0f ||
-      pha1 == kMissing || pha2 == kMissing) {
-    return kMissing;
+  if (t_s == 0.0f || rho < 0.0f || pha == MISSING || rho1 < 0.0f || rho2 < 0.0f ||
+      pha1 == MISSING || pha2 == MISSING) {
+    return MISSING;
   }
   const Complex z0 = field_ratio_impedance(rho, pha, t_s);
   const Complex z1 = field_ratio_impedance(rho1, pha1, t_s);

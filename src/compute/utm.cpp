@@ -2,16 +2,15 @@
 
 #include <cmath>
 
+#include "compute/rho_phase.hpp"
+
 namespace kelva::compute {
 namespace {
 
 // Clarke 1866; the last two were single-precision values and keep their widened digits.
-constexpr double kPi = 3.14159265;
 constexpr double kSemiMajorAxis_m = 6378206.5;
 constexpr double kEccSquared = 0.00676866015419364;
 constexpr double kK0 = 0.9995999932289124;
-
-constexpr float kAskForMeridian = 999.0f;
 
 // Meridian arc coefficients (metres per degree and the harmonic terms).
 constexpr float kArc0 = 111132.086f;
@@ -40,10 +39,10 @@ float meridian_arc(float lat_deg, float r) {
 }  // namespace
 
 UtmPoint geo2utm(float lat_deg, float lon_deg, float& cm_deg) {
-  const float lambda0 = cm_deg == kAskForMeridian ? zone_meridian(lon_deg) : cm_deg;
+  const float lambda0 = cm_deg == kZoneOfTheLongitude ? zone_meridian(lon_deg) : cm_deg;
   cm_deg = lambda0;
 
-  const float r = static_cast<float>(kPi / 180.0);
+  const float r = kPi / 180.0f;
   const float phi = lat_deg * r;
   const double sin_phi = static_cast<double>(std::sin(phi));
   const double cos_phi = static_cast<double>(std::cos(phi));

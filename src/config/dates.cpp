@@ -1,9 +1,8 @@
 #include "config/dates.hpp"
 
 #include <optional>
+#include <string>
 
-#include "console/console.hpp"
-#include "console/pinput.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/free_format.hpp"
 #include "textio/general_notation.hpp"
@@ -22,19 +21,10 @@ std::optional<int> date_part(std::string_view part) {
 
 }  // namespace
 
-int getline(console::Console& con, std::string_view question, std::string& value, bool* cut) {
-  value.assign(value.size(), ' ');
-  const bool was_cut = console::tin(con, question, value);
-  if (cut != nullptr) *cut = was_cut;
-  const int len = console::trunc(con, value);
-  console::shiftup(con, value, textio::letter_upper_code);
-  return len;
-}
-
-int chkdat(console::Console& con, std::string_view date, int len) {
+DateCheck check_date(messages::Sink& sink, std::string_view date, int len) {
   const std::string text = textio::fixed(date, 16);
-  if (con.at(10)) {
-    con.line("chkdat: entered withdate=" + text + "ldate =" + textio::format_i(len, 5));
+  if (sink.at(10)) {
+    sink.line("chkdat: entered withdate=" + text + "ldate =" + textio::format_i(len, 5));
   }
   std::optional<int> month, day, year;
   const auto first = text.find('/');
@@ -47,18 +37,18 @@ int chkdat(console::Console& con, std::string_view date, int len) {
   }
   // A date that does not read would end the run; it is asked again like a wrong month.
   if (!month || !day || !year) {
-    con.line("Erroneous date, expected mm/dd/yy >" + std::string(textio::rstrip(text)));
-    return 1;
+    sink.line("Erroneous date, expected mm/dd/yy >" + std::string(textio::rstrip(text)));
+    return DateCheck::not_a_date;
   }
   if (*month < 1 || *month > 12) {
-    con.line("Erroneous month in date >" + textio::format_i(*month, 5));
-    return 1;
+    sink.line("Erroneous month in date >" + textio::format_i(*month, 5));
+    return DateCheck::wrong_month;
   }
   if (*day < 1 || *day > 31) {
-    con.line("Erroneous day in date >" + textio::format_i(*day, 5));
-    return 2;
+    sink.line("Erroneous day in date >" + textio::format_i(*day, 5));
+    return DateCheck::wrong_day;
   }
-  return 0;
+  return DateCheck::accepted;
 }
 
 }  // namespace kelva::config

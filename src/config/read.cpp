@@ -1,116 +1,123 @@
 #include "config/read.hpp"
 
+#include <algorithm>
+
 #include "config/dates.hpp"
-#include "config/lines.hpp"
 #include "config/text_warning.hpp"
-#include "console/console.hpp"
+#include "messages/sink.hpp"
+#include "messages/text_traces.hpp"
 #include "textio/fixed_text.hpp"
-#include "textio/outcome.hpp"
 #include "textio/utf8_cut.hpp"
 
 namespace kelva::config {
 
 namespace {
 
+using messages::FreeLine;
+
 constexpr std::size_t kRecord = 80;
 
-// Line `number` of `file`, whole; the failures name the file the settings come from.
-std::string next_line(textio::InputFile& file, int number) {
+// Line `number` of `file`, whole; nothing at its end.
+std::optional<std::string> next_line(textio::InputFile& file) {
   std::string_view line;
-  if (!file.read_line(line)) {
-    throw IoFailure(file.name() + " ends before line " + std::to_string(number) +
-                    ": it must hold 17 lines");
-  }
+  if (!file.read_line(line)) return std::nullopt;
   return std::string(line);
 }
 
-bool logical_value(const textio::InputFile& file, const std::string& record, int number) {
+IoFailure too_short(const textio::InputFile& file, int number) {
+  return IoFailure(file.name() + " ends before line " + std::to_string(number) +
+                   ": it must hold 17 lines");
+}
+
+std::optional<bool> logical_value(const std::string& record) {
   switch (record[10]) {
     case 'T': case 't': return true;
     case 'F': case 'f': return false;
-    default:
-      throw IoFailure(file.name() + " line " + std::to_string(number) +
-                      ": expected T or F in column 11, found >" +
-                      std::string(textio::rstrip(record)) + "<");
+    default: return std::nullopt;
   }
 }
 
-std::string show_old_version(console::Console& con, const std::string& found) {
-  using console::FreeLine;
+std::string old_version_lines(messages::Sink& sink, const std::string& found) {
   const FreeLine which = FreeLine() << "kelva.cfg is an old version: ver = " << found;
-  con.free(FreeLine());
-  con.free(which);
-  con.free(FreeLine() << "....delete kelva.cfg and re-run to create new cfg file....");
-  con.free(FreeLine() << "Do NOT just change the version number in the existing cfg file!!!");
-  con.free(FreeLine());
+  sink.free(FreeLine());
+  sink.free(which);
+  sink.free(FreeLine() << "....delete kelva.cfg and re-run to create new cfg file....");
+  sink.free(FreeLine() << "Do NOT just change the version number in the existing cfg file!!!");
+  sink.free(FreeLine());
   return which.str().substr(1);
-}
-
-// Asks for a rejected date until it is accepted; the file keeps what it holds. Gives nothing
-// for a date accepted as read, else whether the answer accepted was cut to its 16 characters.
-std::optional<bool> correct_date(console::Console& con, const ConfigLine& line,
-                                 SettingText& date) {
-  std::optional<bool> cut;
-  while (chkdat(con, date.text, date.len) != 0) {
-    con.prompt(line.correction, line.correction.substr(0, line.correction.rfind(" >")));
-    const std::string answer = con.read_answer();
-    cut = textio::rstrip(answer).size() > kSettingTextLength;
-    date.text = textio::text_field(answer, kSettingTextLength);
-    date.len = console::trunc(con, date.text);
-  }
-  return cut;
 }
 
 }  // namespace
 
-std::optional<Settings> read_config(console::Console& con, textio::InputFile& file,
-                                    std::string* old_version) {
-  const std::string found = textio::fixed(next_line(file, 1), kRecord).substr(10, 4);
+SettingsRead read_settings(textio::InputFile& file, int print_level) {
+  SettingsRead read;
+  const std::optional<std::string> first = next_line(file);
+  if (!first) {
+    read.failure = too_short(file, 1);
+    return read;
+  }
+  const std::string found = textio::fixed(*first, kRecord).substr(10, 4);
   if (found != textio::fixed(kConfigFormatVersion, 4)) {
-    const std::string which = show_old_version(con, found);
-    if (old_version != nullptr) *old_version = which;
-    return std::nullopt;
+    messages::TextSink shown(print_level);
+    read.old_version = old_version_lines(shown, found);
+    read.version_shown = shown.text();
+    return read;
   }
 
-  Settings settings;
+  Settings& settings = read.settings;
   for (const ConfigLine& line : kConfigLines) {
-    const std::string whole = next_line(file, line.number);
-    const std::string record = textio::fixed(whole, kRecord);
-    if (con.at(1)) con.free(console::FreeLine() << line.echo << textio::rstrip(record));
+    const std::optional<std::string> whole = next_line(file);
+    if (!whole) {
+      read.failure = too_short(file, line.number);
+      return read;
+    }
+    const std::string record = textio::fixed(*whole, kRecord);
+    messages::TextSink shown(print_level);
+    LineRead& line_read = read.lines.emplace_back();
+    line_read.line = &line;
+    if (shown.at(1)) shown.free(FreeLine() << line.echo << textio::rstrip(record));
     switch (line.kind) {
-      case ConfigKind::logical:
-        settings.*line.flag = logical_value(file, record, line.number);
+      case ConfigKind::logical: {
+        const std::optional<bool> value = logical_value(record);
+        if (!value) {
+          line_read.shown = shown.text();
+          read.failure = IoFailure(file.name() + " line " + std::to_string(line.number) +
+                                   ": expected T or F in column 11, found >" +
+                                   std::string(textio::rstrip(record)) + "<");
+          return read;
+        }
+        settings.*line.flag = *value;
         if (line.flag == &Settings::multiedi && !settings.multiedi) {
-          con.free(console::FreeLine() << "Multiple sites in one EDI file no longer "
-                                       << "supported as WinGLink cannot handle them");
+          shown.free(FreeLine() << "Multiple sites in one EDI file no longer "
+                                << "supported as WinGLink cannot handle them");
           settings.multiedi = true;
         }
         break;
+      }
       case ConfigKind::text:
       case ConfigKind::date: {
         SettingText& value = settings.*line.text;
-        value.text = textio::text_field(std::string_view(whole).substr(10), kSettingTextLength);
-        value.len = console::trunc(con, value.text);
-        const std::optional<bool> corrected =
-            line.kind == ConfigKind::date ? correct_date(con, line, value) : std::nullopt;
-        const std::string name(setting_name(line));
-        if (corrected) {
-          if (*corrected) warn_text_cut(con, "the answer for " + name, "the EDI files", value);
-        } else if (textio::rstrip(whole).size() > kTextLabelLength + kSettingTextLength) {
-          warn_text_cut(con, file.name() + " line " + std::to_string(line.number) + ": " + name,
-                        "the EDI files", value);
-        }
+        // A line that ends within its label holds a blank text.
+        const std::string_view text =
+            std::string_view(*whole).substr(std::min(whole->size(), kTextLabelLength));
+        value.text = textio::text_field(text, kSettingTextLength);
+        value.len = messages::trunc(shown, value.text);
+        line_read.date_rejected = line.kind == ConfigKind::date &&
+                                  check_date(shown, value.text, value.len) != DateCheck::accepted;
+        line_read.text_cut =
+            textio::rstrip(*whole).size() > kTextLabelLength + kSettingTextLength;
         break;
       }
       case ConfigKind::edifile: {
         std::string value = textio::fixed(std::string_view(record).substr(10), 80);
-        const int len = console::trunc(con, value);
+        const int len = messages::trunc(shown, value);
         settings.edifile = value.substr(0, static_cast<std::size_t>(len));
         break;
       }
     }
+    line_read.shown = shown.text();
   }
-  return settings;
+  return read;
 }
 
 }  // namespace kelva::config

@@ -1,6 +1,5 @@
 #include "config/text_warning.hpp"
 
-#include "console/console.hpp"
 #include "textio/fixed_text.hpp"
 
 namespace kelva::config {
@@ -9,11 +8,11 @@ std::string_view setting_name(const ConfigLine& line) {
   return textio::rstrip(line.label.substr(0, line.label.find('=')));
 }
 
-void warn_text_cut(console::Console& con, const std::string& what, std::string_view keepers,
-                   const SettingText& value) {
-  con.error_line("kelva: warning: " + what + " is longer than its " +
-                 std::to_string(kSettingTextLength) + " characters; " + std::string(keepers) +
-                 " keep \"" + std::string(value.value()) + "\"");
+std::string text_cut_warning(const std::string& what, std::string_view keepers,
+                             const SettingText& value) {
+  return "kelva: warning: " + what + " is longer than its " +
+         std::to_string(kSettingTextLength) + " characters; " + std::string(keepers) +
+         " keep \"" + std::string(value.value()) + "\"";
 }
 
 }  // namespace kelva::config

@@ -7,10 +7,6 @@
 #include "config/lines.hpp"
 #include "config/settings.hpp"
 
-namespace kelva::console {
-class Console;
-}
-
 namespace kelva::config {
 
 /// The columns of the label before a value (1-10): a text ends at column 26.
@@ -19,9 +15,9 @@ constexpr std::size_t kTextLabelLength = 10;
 /// The name of the setting of `line`: its label up to the "=", without blanks ("ACQBY").
 std::string_view setting_name(const ConfigLine& line);
 
-/// Warns on standard error that `what` ("kelva.cfg line 9: ACQBY") is longer than its 16
+/// The warning for standard error that `what` ("kelva.cfg line 9: ACQBY") is longer than its 16
 /// characters and that `keepers` ("the EDI files") keep `value`, as it was cut.
-void warn_text_cut(console::Console& con, const std::string& what, std::string_view keepers,
-                   const SettingText& value);
+std::string text_cut_warning(const std::string& what, std::string_view keepers,
+                             const SettingText& value);
 
 }  // namespace kelva::config

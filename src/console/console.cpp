@@ -10,26 +10,17 @@
 
 namespace kelva::console {
 
-void Console::line(std::string_view text) {
-  if (holding_) {
-    std::string& kept = held_.pieces.empty() || held_.pieces.back().error
-                            ? held_.pieces.emplace_back(Held::Piece{false, {}}).text
-                            : held_.pieces.back().text;
-    kept += text;
-    kept += '\n';
-    return;
-  }
-  out_ << text << '\n';
-}
+void Console::line(std::string_view text) { out_ << text << '\n'; }
 
-void Console::before_question() {
-  if (!holding_) return;
-  if (settle_) settle_();
-  release();  // whatever the settling left
+void Console::show_lines(std::string_view lines) {
+  for (std::size_t start = 0; start < lines.size();) {
+    const std::size_t end = lines.find('\n', start);
+    line(lines.substr(start, end - start));
+    start = end == std::string_view::npos ? lines.size() : end + 1;
+  }
 }
 
 void Console::prompt(std::string_view text, std::string_view question) {
-  before_question();
   question_ = std::string(textio::rstrip(question));
   if (print_level < 0) {
     if (input_is_terminal_) {
@@ -44,7 +35,6 @@ void Console::prompt(std::string_view text, std::string_view question) {
 }
 
 std::string Console::read_answer() {
-  before_question();
   out_.flush();
   std::string answer;
   if (!std::getline(in_, answer)) {
@@ -64,23 +54,13 @@ void Console::mark_final() {
 }
 
 void Console::error_line(std::string_view text) {
-  if (holding_) {
-    held_.pieces.push_back(Held::Piece{true, std::string(text) + '\n'});
-    return;
-  }
   out_.flush();  // keep the order of the two streams on a terminal
   err_ << text << '\n';
   err_.flush();
 }
 
-Console::Held Console::take_held() {
-  Held taken = std::move(held_);
-  held_ = Held{};
-  return taken;
-}
-
-void Console::show(const Held& held) {
-  for (const Held::Piece& piece : held.pieces) {
+void Console::show(const messages::Transcript& lines) {
+  for (const messages::Transcript::Piece& piece : lines.pieces()) {
     if (piece.error) {
       out_.flush();
       err_ << piece.text;
@@ -89,17 +69,6 @@ void Console::show(const Held& held) {
       out_ << piece.text;
     }
   }
-}
-
-void Console::release() {
-  holding_ = false;
-  const Held held = take_held();
-  show(held);
-}
-
-void Console::drop_held() {
-  holding_ = false;
-  held_ = Held{};
 }
 
 }  // namespace kelva::console

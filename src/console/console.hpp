@@ -4,14 +4,13 @@
 // stream, the system's error descriptions to an error stream, and the print level.
 #pragma once
 
-#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "messages/sink.hpp"
 #include "messages/text_traces.hpp"
+#include "messages/transcript.hpp"
 
 namespace kelva::console {
 
@@ -21,8 +20,9 @@ using messages::trunc;
 
 /// The console of a run. Tests pass string streams. A write or flush of the output stream that
 /// fails throws what its stream buffer throws (IoFailure for standard output).
-/// It is the sink of every message and trace line of the run, shown as it comes, so that the
-/// lines keep their order with the questions.
+/// It is the sink of the message and trace lines the run shows as they come, and it shows the
+/// lines that work done meanwhile kept (a Transcript) where the run puts them, so that every
+/// line keeps its place among the questions.
 class Console final : public messages::Sink {
  public:
   Console(std::istream& in, std::ostream& out, std::ostream& err) : in_(in), out_(out), err_(err) {}
@@ -42,35 +42,12 @@ class Console final : public messages::Sink {
   /// byte-order mark before the first answer). Throws IoFailure "end of input while waiting
   /// for an answer to "QUESTION"" when the input has ended.
   std::string read_answer();
+  /// Writes each line of `lines` (each with its line end) as line() writes it.
+  void show_lines(std::string_view lines);
   /// Writes one line on the error stream.
   void error_line(std::string_view text);
-
-  /// Lines kept back, in the order they came: output and error lines.
-  struct Held {
-    struct Piece {
-      bool error;
-      std::string text;
-    };
-    std::vector<Piece> pieces;
-    bool empty() const { return pieces.empty(); }
-  };
-
-  /// From now on lines and error lines are kept back instead of shown, for work done ahead
-  /// whose lines must wait for what comes before them.
-  void hold() { holding_ = true; }
-  bool holding() const { return holding_; }
-  /// Gives what was kept back so far; holding goes on.
-  Held take_held();
-  /// Shows `held` as it would have been shown (holding or not, it is shown now).
-  void show(const Held& held);
-  /// Stops holding and shows what was kept back.
-  void release();
-  /// Stops holding and drops what was kept back: the lines of work whose end will never be
-  /// shown.
-  void drop_held();
-  /// What to do before a question is shown while lines are kept back: it must bring the
-  /// console to show everything before the question, by calling release().
-  void on_question_while_holding(std::function<void()> settle) { settle_ = std::move(settle); }
+  /// Shows the lines of `lines` on their streams, in their order.
+  void show(const messages::Transcript& lines);
 
   /// The lines shown so far are final: from now on an interrupt writes them out before the
   /// program ends, and a terminal shows them at once (when the output stream is the program's
@@ -80,17 +57,12 @@ class Console final : public messages::Sink {
   std::ostream& out() { return out_; }
 
  private:
-  void before_question();
-
   std::istream& in_;
   std::ostream& out_;
   std::ostream& err_;
   bool first_answer_ = true;
   bool input_is_terminal_ = false;
   std::string question_;  // the question asked last
-  bool holding_ = false;
-  Held held_;
-  std::function<void()> settle_;
 };
 
 }  // namespace kelva::console

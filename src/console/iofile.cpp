@@ -4,10 +4,12 @@
 #include "console/iofile.hpp"
 
 #include <string>
+#include <type_traits>
 
 #include "console/console.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/general_notation.hpp"
+#include "textio/path_names.hpp"
 
 namespace kelva::console {
 namespace {
@@ -43,15 +45,9 @@ std::string_view through_first_blank(std::string_view text) {
   return blank == std::string_view::npos ? text : text.substr(0, blank + 1);
 }
 
-// Where the base name of `name` begins: after its last "/".
-std::size_t base_start(std::string_view name) {
-  const std::size_t slash = name.rfind('/');
-  return slash == std::string_view::npos ? 0 : slash + 1;
-}
-
 // Where the type of a full name begins: the first period of its base name (a period of a folder,
 // as in "./data/site01t.dat", is none); npos without one.
-std::size_t type_start(std::string_view name) { return name.find('.', base_start(name)); }
+std::size_t type_start(std::string_view name) { return name.find('.', textio::folder_part(name).size()); }
 
 // The type an answer without a period receives against the default `name` (left-justified) on
 // entry. A default type (".dat") gives itself, blank-padded to 10 characters. A full name gives
@@ -86,27 +82,15 @@ std::string completed(std::string_view typed, std::string_view name,
   return answer;
 }
 
-// Opens `path` on the unit as `key` says: 0 or the errno of the failed open; -1 for a key that
-// opens nothing.
-int open_by_key(int key, Unit& unit, const std::string& path) {
-  switch (key) {
-    case 1:
-      if (unit.out.is_open()) unit.out.close();
-      return unit.out.create_new(path);
-    case 2:
-    case 3:
-    case 5:
-      return unit.in.open(path);
-    default:
-      return -1;
-  }
-}
+// The number the dialogue's trace gives an open for reading.
+constexpr int kReadKey = 2;
 
-// The dialogue of iofile with `open` for the opening of a name: 0, an errno, or -1 for a key that
-// opens nothing.
-template <typename Open>
-int dialogue(Console& con, int key, std::string_view question, int unit_number, std::string& name,
-             std::string_view type_when_none, Open open) {
+// The dialogue of iofile with `open` for the opening of a name, which gives 0 or an errno. Its
+// lines go to `con`, the console, or a transcript when it opens a known name without asking.
+template <typename Lines, typename Open>
+OpenEnd dialogue(Lines& con, std::string_view question, int unit_number, std::string& name,
+                 std::string_view type_when_none, Open open) {
+  const int key = kReadKey;
   if (con.at(2)) con.free(FreeLine() << "iofile: entered with key =" << key);
   if (con.at(3)) {
     con.free(FreeLine() << "        text=" << question);
@@ -126,9 +110,11 @@ int dialogue(Console& con, int key, std::string_view question, int unit_number, 
     const bool default_is_type = is_type(name);
     // A failed name that is a type becomes the default type of the retry.
     if (default_is_type) default_type = default_type_of(name);
-    if (asks) {
-      con.prompt(question_line(question, name), question);
-      typed = textio::padded(con.read_answer(), kTypedLength);
+    if constexpr (std::is_same_v<Lines, Console>) {
+      if (asks) {
+        con.prompt(question_line(question, name), question);
+        typed = textio::padded(con.read_answer(), kTypedLength);
+      }
     }
     trunc(con, typed);
     if (con.at(3)) con.free(FreeLine() << "iofile: key, filein =>" << key << typed);
@@ -137,73 +123,65 @@ int dialogue(Console& con, int key, std::string_view question, int unit_number, 
     if (typed_text == "STOP" || typed_text == "stop") {
       if (con.at(2)) con.free(FreeLine() << "iofile: return 1 with stop as filename");
       name = textio::fixed("stop", length);
-      return 1;
+      return OpenEnd::stopped;
     }
     // Only an answer is completed from a default type: a blank question opens a known name as
     // it stands, also one that begins with a period ("./site1.dat", ".hidden.dat").
     if (asks && default_is_type && textio::is_blank(typed)) {
       name.assign(length, ' ');
-      return 1;
+      return OpenEnd::stopped;
     }
     name = textio::padded(completed(typed, name, default_type), length);
 
     const std::string_view name_text = textio::rstrip(name);
-    if (name_text == "NULL" || name_text == "null") return 0;
-    if (textio::is_blank(name)) return 1;
+    if (name_text == "NULL" || name_text == "null") return OpenEnd::no_file;
+    if (textio::is_blank(name)) return OpenEnd::stopped;
 
     trunc(con, name);
     if (con.at(3)) con.free(FreeLine() << "iofile: opening file =>" << name);
     const int status = open(std::string(textio::rstrip(name)));
-    if (status == -1) return 0;
     if (status == 0) {
       if (con.at(3)) con.free(FreeLine() << "iofile: file opened successfully");
-      return 0;
+      return OpenEnd::opened;
     }
 
     con.line(" IOFILE: error opening file; chan = " + textio::format_i(unit_number, 2) +
              "; file = " + std::string(through_first_blank(name)) +
              "; iostat = " + textio::format_i(status, 4));
     con.error_line(textio::open_error_text(status));
-    if (!asks || attempt == kOpenAttempts) return 1;
+    if (!asks || attempt == kOpenAttempts) return OpenEnd::stopped;
   }
 }
 
 }  // namespace
 
-int iofile(Console& con, int key, std::string_view question, Unit& unit, std::string& name,
-           std::string_view type_when_none) {
-  return iofile(con, key, question, unit, name, type_when_none, {});
-}
-
-int iofile(Console& con, int key, std::string_view question, Unit& unit, std::string& name,
-           std::string_view type_when_none,
-           const std::function<int(const std::string&)>& refusal) {
-  return iofile(con, key, question, unit, name, type_when_none, refusal, {});
-}
-
-int iofile(Console& con, int key, std::string_view question, Unit& unit, std::string& name,
-           std::string_view type_when_none, const std::function<int(const std::string&)>& refusal,
-           const std::function<int(textio::InputFile&)>& refusal_of_content) {
-  if (key == 4) {
-    unit.in.close();
-    unit.out.close();
-    return 0;
-  }
-  return dialogue(con, key, question, unit.number, name, type_when_none,
-                  [&](const std::string& path) {
-                    if (refusal) {
-                      if (const int status = refusal(path); status != 0) return status;
-                    }
-                    const int status = open_by_key(key, unit, path);
-                    if (status != 0 || !refusal_of_content || !unit.in.is_open()) return status;
-                    const int refused = refusal_of_content(unit.in);
-                    if (refused != 0) unit.in.close();
-                    return refused;
-                  });
+OpenEnd iofile(Console& con, std::string_view question, Unit& unit, std::string& name,
+               std::string_view type_when_none, const NameRefusal& refusal,
+               const ContentRefusal& refusal_of_content) {
+  return dialogue(con, question, unit.number, name, type_when_none, [&](const std::string& path) {
+    if (refusal) {
+      if (const int status = refusal(path); status != 0) return status;
+    }
+    const int status = unit.in.open(path);
+    if (status != 0 || !refusal_of_content) return status;
+    const int refused = refusal_of_content(unit.in);
+    if (refused != 0) unit.in.close();
+    return refused;
+  });
 }
 
 void show_known_open(Console& con, int unit_number, std::string name) {
-  dialogue(con, 2, " ", unit_number, name, {}, [](const std::string&) { return 0; });
+  dialogue(con, " ", unit_number, name, {}, [](const std::string&) { return 0; });
+}
+
+KnownOpen open_known(messages::Transcript& lines, int unit_number, std::string name,
+                     textio::InputFile& file) {
+  KnownOpen known;
+  known.end = dialogue(lines, " ", unit_number, name, {}, [&](const std::string& path) {
+    known.status = file.open(path);
+    return known.status;
+  });
+  return known;
 }
 
 std::string completed_name(std::string_view answer, std::string_view default_name) {

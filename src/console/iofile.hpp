@@ -1,11 +1,12 @@
-// The file-open dialogue (ask for a name, complete it from a default name or type, open,
-// retry) and the reports of failed opens.
+// The file-open dialogue (ask for a name, complete it from a default name or type, open for
+// reading, retry) and the reports of failed opens.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "messages/transcript.hpp"
 #include "textio/text_file.hpp"
 
 namespace kelva::console {
@@ -15,36 +16,37 @@ class Console;
 /// Failed opens after which the dialogue gives up.
 constexpr int kOpenAttempts = 4;
 
-/// A numbered unit on which a file can be open, for reading or for writing.
+/// A numbered unit on which a file can be open for reading; its number is shown in the lines
+/// of the dialogue.
 struct Unit {
   explicit Unit(int n) : number(n) {}
   int number;
   textio::InputFile in;
-  textio::OutputFile out;
 };
 
-/// The dialogue and open of `key` (1 create a new file for writing into unit.out; 2, 3 and 5
-/// open an existing file for reading into unit.in; 4 close the unit; any other key opens nothing).
-/// `question` blank opens `name` without asking. `name` (blank-padded, usually to 80) holds the
-/// default on entry and the name opened, or the marker, on return, padded to its length on entry
-/// and kept whole when it is longer. Returns 0 when the file is
-/// open (or the name came out NULL/null), 1 for STOP/stop, an empty answer to a default type,
-/// a blank name, a failed open with a blank question, or four failed opens.
+/// How the file-open dialogue ended.
+enum class OpenEnd {
+  opened,   // the file is open on the unit
+  no_file,  // the name came out NULL (or null): nothing is opened, and none is wanted
+  stopped,  // STOP (or stop), an empty answer to a default type, a blank name, a failed open
+            // with a blank question, or four failed opens
+};
+
+/// Turns a name down before it is opened: its status (as textio::kWrittenByTheRun), shown as a
+/// failed open of that name, or 0 to open it.
+using NameRefusal = std::function<int(const std::string&)>;
+/// Turns a file opened down by what it holds: its status, shown as a failed open of that name
+/// (the file is closed again), or 0 to keep it.
+using ContentRefusal = std::function<int(textio::InputFile&)>;
+
+/// The dialogue that opens a file for reading on `unit`. `question` blank opens `name` without
+/// asking. `name` (blank-padded, usually to 80) holds the default on entry and the name opened,
+/// or the marker, on return, padded to its length on entry and kept whole when it is longer.
 /// `type_when_none` is the type an answer without a period gets when the default gives none (a
 /// full name without a period, or a blank one); empty: none, as the dialogue has it.
-int iofile(Console& con, int key, std::string_view question, Unit& unit, std::string& name,
-           std::string_view type_when_none = {});
-
-/// The same, where `refusal` may turn a name down before it is opened: its status (as
-/// textio::kWrittenByTheRun), shown as a failed open of that name, or 0 to open it.
-int iofile(Console& con, int key, std::string_view question, Unit& unit, std::string& name,
-           std::string_view type_when_none, const std::function<int(const std::string&)>& refusal);
-
-/// The same, where `refusal_of_content` may turn down a file opened for reading by what it holds:
-/// its status, shown as a failed open of that name (the file is closed again), or 0 to keep it.
-int iofile(Console& con, int key, std::string_view question, Unit& unit, std::string& name,
-           std::string_view type_when_none, const std::function<int(const std::string&)>& refusal,
-           const std::function<int(textio::InputFile&)>& refusal_of_content);
+OpenEnd iofile(Console& con, std::string_view question, Unit& unit, std::string& name,
+               std::string_view type_when_none = {}, const NameRefusal& refusal = {},
+               const ContentRefusal& refusal_of_content = {});
 
 /// The name the dialogue makes of `answer` typed against `default_name` at its first question,
 /// without padding. Leading blanks are dropped; an answer beginning with a period is a new type
@@ -58,6 +60,18 @@ std::string completed_name(std::string_view answer, std::string_view default_nam
 /// `unit_number`, without opening anything: for a pass that no longer opens the data file again,
 /// so that the console shows what it showed when each pass did, at every print level.
 void show_known_open(Console& con, int unit_number, std::string name);
+
+/// How an open of a known name went.
+struct KnownOpen {
+  OpenEnd end = OpenEnd::stopped;
+  int status = 0;  // of the failed open, for its message
+};
+
+/// `iofile` opening `name` as it stands, without a question, on `file`, its lines (those of a
+/// failed open on both streams) kept in `lines`: on any thread, for a site whose lines are shown
+/// once the sites before it are out.
+KnownOpen open_known(messages::Transcript& lines, int unit_number, std::string name,
+                     textio::InputFile& file);
 
 /// Reports a failed open of an input file: its line, then the line of `error` with "Stop". The
 /// caller then stops the run.

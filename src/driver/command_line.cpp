@@ -10,7 +10,7 @@ namespace kelva::driver {
 namespace {
 
 enum OptionId {
-  kPrintLevel, kQuiet, kConfig, kTfName, kReplace, kPlot, kSurvey, kHelp, kVersion
+  kPrintLevel, kQuiet, kConfig, kTfName, kReplace, kPlot, kSurvey, kJobs, kHelp, kVersion
 };
 
 // A new option is one more row here and one more case in take().
@@ -31,6 +31,9 @@ const cli::Program kelva_program{
         {kSurvey, '\0', "survey", "DIR",
          "draw them into DIR instead, with the page\nDIR/index.html of the whole survey",
          cli::OptionKind::program, "a folder"},
+        {kJobs, 'j', "jobs", "JOBS",
+         "convert JOBS sites at a time (1 to 64; by default\nas many as there are processors, up to 4)",
+         cli::OptionKind::program, "a number of sites"},
         {kHelp, 'h', "help", "", "show this help and exit", cli::OptionKind::help},
         {kVersion, 'V', "version", "", "show the version and exit", cli::OptionKind::version},
     },
@@ -62,8 +65,8 @@ const cli::Program kelva_program{
 };
 
 // Puts one option (with its value, when it takes one) into `line`.
-std::optional<std::string> take(const cli::Option& option, const std::string& value,
-                                CommandLine& line) {
+std::optional<std::string> take(const cli::Option& option, const std::string& typed,
+                                const std::string& value, CommandLine& line) {
   switch (option.id) {
     case kPrintLevel:
       if (const std::optional<int> level = textio::parse_int(value)) {
@@ -93,6 +96,13 @@ std::optional<std::string> take(const cli::Option& option, const std::string& va
       if (value.empty()) return std::string("the TF data file pattern is empty");
       line.tf_name_pattern = value;
       return std::nullopt;
+    case kJobs:
+      if (const std::optional<int> jobs = textio::read_jobs(value)) {
+        line.jobs = *jobs;
+        return std::nullopt;
+      }
+      return "option '" + typed + "' needs a number of sites from 1 to " +
+             std::to_string(textio::kMostJobs) + ", not '" + value + "'";
     default:
       return std::nullopt;
   }
@@ -106,8 +116,8 @@ std::variant<CommandLine, UsageError> parse_command_line(const std::vector<std::
   CommandLine line;
   const auto parsed = cli::parse(
       kelva_program, args,
-      [&](const cli::Option& option, const std::string& /*typed*/, const std::string& value) {
-        return take(option, value, line);
+      [&](const cli::Option& option, const std::string& typed, const std::string& value) {
+        return take(option, typed, value, line);
       });
   if (const auto* error = std::get_if<UsageError>(&parsed)) return *error;
   const cli::Request& request = std::get<cli::Request>(parsed);

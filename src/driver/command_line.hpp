@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/command_line.hpp"
+#include "textio/worker_pool.hpp"
 
 namespace kelva::driver {
 
@@ -32,6 +33,8 @@ struct CommandLine {
   /// --tf-name=PATTERN: each site's TF data file, "%" standing for the base name of its data
   /// file without its type; none: asked for.
   std::optional<std::string> tf_name_pattern;
+  /// -j JOBS, --jobs=JOBS: the sites converted at a time.
+  int jobs = textio::default_jobs();
   /// The data files in order, as typed; none: they are asked for.
   std::vector<std::string> data_files;
 };

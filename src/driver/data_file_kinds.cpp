@@ -14,14 +14,14 @@ namespace {
 bool is_control(unsigned char c) { return c < 32 || c == 127; }
 
 // What in `name` an EDI file cannot carry, first found: "a quote", "a newline", "a control
-// character"; empty when nothing.
-std::string what_is_not_carried(const std::string& name) {
+// character"; nothing when nothing.
+std::optional<std::string> what_is_not_carried(const std::string& name) {
   for (const char c : name) {
     if (c == '"') return "a quote";
     if (c == '\n') return "a newline";
     if (is_control(static_cast<unsigned char>(c))) return "a control character";
   }
-  return {};
+  return std::nullopt;
 }
 
 // How to give the data files of `folder` instead.
@@ -52,14 +52,14 @@ std::string shown_name(const std::string& name) {
   return shown;
 }
 
-bool name_not_carried(const std::string& name) { return !what_is_not_carried(name).empty(); }
+bool name_not_carried(const std::string& name) { return what_is_not_carried(name).has_value(); }
 
 std::optional<std::string> data_files_refusal(const std::vector<std::string>& given) {
   for (const std::string& typed : given) {
     if (textio::is_blank(typed)) continue;  // the list says so when it is taken
     const std::string name = console::completed_name(typed, ".dat");
-    if (const std::string what = what_is_not_carried(name); !what.empty()) {
-      return "the data file name " + shown_name(name) + " holds " + what +
+    if (const std::optional<std::string> what = what_is_not_carried(name)) {
+      return "the data file name " + shown_name(name) + " holds " + *what +
              ", which an EDI file cannot carry";
     }
     const std::size_t first = typed.find_first_not_of(' ');

@@ -14,12 +14,12 @@ std::string reason(int error) { return std::generic_category().message(error); }
 
 }  // namespace
 
-std::string stage_edi_file(const std::string& name, std::string_view text,
-                           textio::StagedFile& staged) {
+std::optional<IoFailure> stage_edi_file(const std::string& name, std::string_view text,
+                                        textio::StagedFile& staged) {
   textio::WholeFileOutcome outcome;
   staged = textio::StagedFile::stage(name, text, outcome);
-  if (outcome.ok()) return "";
-  return "cannot write EDI file " + name + ": " + reason(outcome.error);
+  if (outcome.ok()) return std::nullopt;
+  return IoFailure("cannot write EDI file " + name + ": " + reason(outcome.error));
 }
 
 void place_edi_file(textio::StagedFile& staged, std::string_view text,

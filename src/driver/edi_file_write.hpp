@@ -8,14 +8,15 @@
 #include <string_view>
 
 #include "textio/file_identity.hpp"
+#include "textio/outcome.hpp"
 #include "textio/whole_file.hpp"
 
 namespace kelva::driver {
 
-/// Writes `text` for the EDI file `name` under a temporary name into `staged`. Returns "" or
-/// why it could not ("cannot write EDI file site01.edi: No space left on device").
-std::string stage_edi_file(const std::string& name, std::string_view text,
-                           textio::StagedFile& staged);
+/// Writes `text` for the EDI file `name` under a temporary name into `staged`. Gives why it
+/// could not ("cannot write EDI file site01.edi: No space left on device"), or nothing.
+std::optional<IoFailure> stage_edi_file(const std::string& name, std::string_view text,
+                                        textio::StagedFile& staged);
 
 /// Puts the staged EDI file holding `text` under its name, replacing only `standing`, the file
 /// that stood there when the run began (with --replace), and giving the new file its permission

@@ -2,55 +2,23 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
-#include <tuple>
 
 #include "driver/edi_count.hpp"
 #include "driver/inputs_kept.hpp"
 #include "messages/name_list.hpp"
-#include "plot/plot.hpp"
+#include "plot/run_pictures.hpp"
 #include "textio/file_identity.hpp"
+#include "textio/file_places.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/outcome.hpp"
+#include "textio/path_names.hpp"
 #include "textio/whole_file.hpp"
 
 namespace kelva::driver {
-
-namespace {
-
-// Where a file of this name would be: its folder (by device and inode, so that ./s1.edi and
-// s1.edi, or two ways into one folder, meet) and its own name in that folder.
-using Place = std::tuple<dev_t, ino_t, std::string>;
-
-std::string folder_of(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// The folders of a list looked up once each: a survey's sites share one or a few.
-class Places {
- public:
-  Place of(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    const std::string own = slash == std::string::npos ? path : path.substr(slash + 1);
-    const auto [known, fresh] = folders_.try_emplace(folder_of(path));
-    if (fresh) known->second.found = textio::identity_of(known->first, known->second.identity) == 0;
-    if (!known->second.found) return {0, 0, path};
-    return {known->second.identity.device, known->second.identity.inode, own};
-  }
-
- private:
-  struct Folder {
-    bool found = false;
-    textio::FileIdentity identity;
-  };
-  std::map<std::string, Folder> folders_;
-};
-
-}  // namespace
 
 void check_edi_names(RunState& run) {
   // Each place once, under the name of its first entry.
@@ -59,12 +27,17 @@ void check_edi_names(RunState& run) {
     bool exists = false;
     int entries = 0;
   };
-  for (Site& site : run.sites) site.fedi = edi_name(site.fin);
+  std::vector<std::string> names;
+  for (Site& site : run.sites) {
+    site.fedi = edi_name(site.fin);
+    names.emplace_back(textio::rstrip(site.fedi));
+  }
+  if (run.plot) run.pictures.emplace(std::move(names), run.picture_folder);
   // An input in the way is refused first, since --replace would not help.
   check_outputs_are_not_inputs(run);
   messages::NameList existing, not_regular, repeated;
-  std::map<Place, Seen> seen;
-  Places places;
+  std::map<textio::FilePlace, Seen> seen;
+  textio::FilePlaces places;
   for (Site& site : run.sites) {
     const std::string name(textio::rstrip(site.fedi));
     Seen& place = seen[places.of(name)];
@@ -109,8 +82,7 @@ void check_edi_names(RunState& run) {
 
 std::string edi_name(std::string_view fin) {
   std::string_view stem = textio::rstrip(fin);
-  const std::size_t slash = stem.rfind('/');
-  const std::size_t base = slash == std::string_view::npos ? 0 : slash + 1;
+  const std::size_t base = textio::folder_part(stem).size();
   // A period that begins the base name (".hidden") starts no type.
   if (const std::size_t period = stem.rfind('.');
       period != std::string_view::npos && period > base) {
@@ -123,7 +95,7 @@ void check_edi_folders(const RunState& run) {
   std::set<std::string> probed;
   for (const Site& site : run.sites) {
     const std::string name(textio::rstrip(site.fedi));
-    const std::string folder = folder_of(name);
+    const std::string folder = textio::folder_of(name);
     if (!probed.insert(folder).second) continue;
     if (const int rc = textio::probe_folder(folder); rc != 0) {
       throw IoFailure("cannot create EDI file " + name + ": " + std::strerror(rc));
@@ -131,9 +103,9 @@ void check_edi_folders(const RunState& run) {
   }
 }
 
-std::string remove_left_over_files(const RunState& run) {
+std::optional<std::string> remove_left_over_files(const RunState& run) {
   std::set<std::string> folders;
-  for (const Site& site : run.sites) folders.insert(folder_of(std::string(textio::rstrip(site.fedi))));
+  for (const Site& site : run.sites) folders.insert(textio::folder_of(textio::rstrip(site.fedi)));
   if (run.plot && !run.picture_folder.empty()) folders.insert(run.picture_folder);
   messages::NameList removed;
   for (const std::string& folder : folders) {
@@ -141,23 +113,17 @@ std::string remove_left_over_files(const RunState& run) {
       removed.add(name.rfind("./", 0) == 0 ? name.substr(2) : name);
     }
   }
-  if (removed.empty()) return "";
+  if (removed.empty()) return std::nullopt;
   return "kelva: warning: removed " + std::to_string(removed.size()) +
          (removed.size() == 1 ? " temporary file" : " temporary files") +
          " that a run which was killed left behind (" + removed.text() + ")";
 }
 
-std::string picture_of(const RunState& run, const Site& site) {
-  return plot::svg_path_for(std::string(textio::rstrip(site.fedi)), run.picture_folder);
-}
-
-void check_picture_names(const RunState& run) {
+void check_picture_names(RunState& run) {
+  plot::RunPictures& pictures = *run.pictures;
   if (!run.picture_folder.empty()) {
-    std::error_code error;
-    std::filesystem::create_directories(run.picture_folder, error);
-    if (error || !std::filesystem::is_directory(run.picture_folder)) {
-      throw IoFailure("cannot make the survey folder " + run.picture_folder + ": " +
-                      (error ? error.message() : "a file of that name is in the way"));
+    if (const std::optional<std::string> why = pictures.make_folder()) {
+      throw IoFailure("cannot make the survey folder " + run.picture_folder + ": " + *why);
     }
     // Its pictures and page are written after EDI files: a folder that takes no file is found
     // before the first.
@@ -167,11 +133,12 @@ void check_picture_names(const RunState& run) {
     }
   }
   messages::NameList shared;
-  std::map<Place, int> pictures;
-  Places places;
-  for (const Site& site : run.sites) {
-    const std::string picture = picture_of(run, site);
-    if (++pictures[places.of(picture)] == 2) shared.add(picture);
+  std::vector<bool> told(pictures.size(), false);  // the pictures of more than one site
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    const std::optional<std::size_t> first = pictures.same_picture_as(i);
+    if (!first || told[*first]) continue;
+    told[*first] = true;
+    shared.add(pictures.picture(i));
   }
   if (shared.empty()) return;
   throw IoFailure("no EDI file was written: " + std::to_string(shared.size()) +

@@ -3,6 +3,7 @@
 // all fails before it writes any.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,8 +11,8 @@
 
 namespace kelva::driver {
 
-/// Gives every site its EDI file name (`fedi`), and with --replace the file that stands under it
-/// (`standing`), which alone is to be replaced. Throws IoFailure, before any EDI file exists,
+/// Gives every site its EDI file name (`fedi`), with --plot the run its pictures, and with
+/// --replace the file that stands under each name (`standing`), which alone is to be replaced. Throws IoFailure, before any EDI file exists,
 /// when a file the run writes is one of its inputs (check_outputs_are_not_inputs),
 /// when any of them exists already or two sites give the same EDI file (the same data file
 /// listed twice, s1 and s1.dat, s1.dat and s1.txt, s1.dat and ./s1.dat); the message names
@@ -31,15 +32,12 @@ void check_edi_folders(const RunState& run);
 
 /// Removes the temporary files that a killed run left in the folders this run writes into (those
 /// of the EDI files, and with --plot the pictures' folder) and no running program holds, and
-/// gives the one warning line that names them; "" when there were none.
-std::string remove_left_over_files(const RunState& run);
-
-/// The picture of a site with --plot: NAME.svg beside its EDI file, or in the survey's folder.
-std::string picture_of(const RunState& run, const Site& site);
+/// gives the one warning line that names them; nothing when there were none.
+std::optional<std::string> remove_left_over_files(const RunState& run);
 
 /// With --plot: makes the survey's folder when it is missing, and throws IoFailure, before any
 /// site is converted, when no file can be written into it or two sites would draw one picture,
 /// naming them.
-void check_picture_names(const RunState& run);
+void check_picture_names(RunState& run);
 
 }  // namespace kelva::driver

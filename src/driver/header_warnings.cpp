@@ -227,10 +227,13 @@ std::vector<std::string> station_header_warnings(std::string_view data_file,
   return warnings;
 }
 
-std::string unread_position_cause(std::string_view data_file, const StationHeader& header) {
+std::optional<std::string> unread_position_cause(std::string_view data_file,
+                                                 const StationHeader& header) {
   const FieldKind* kind = kind_of(header.unread.keyword);
-  if (kind == nullptr || kind->limit == 0.0f) return "";
-  if (header.latitude != readers::MISSING && header.longitude != readers::MISSING) return "";
+  if (kind == nullptr || kind->limit == 0.0f) return std::nullopt;
+  if (header.latitude != readers::MISSING && header.longitude != readers::MISSING) {
+    return std::nullopt;
+  }
   return value_named(data_file, header.unread) + " does not read: " +
          unread_reason(*kind, header.unread);
 }

@@ -2,6 +2,7 @@
 // written, the fields that do not read, and why a station has no position.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,8 +25,8 @@ std::vector<std::string> station_header_warnings(std::string_view data_file,
 
 /// When the latitude or longitude is missing because its field did not read, why, for the stop:
 /// "site02.dat line 3: the >LATITUDE value "48.5 # GPS" does not read: a comment must begin
-/// after the 12 characters that follow "=""; else "".
-std::string unread_position_cause(std::string_view data_file,
-                                  const readers::StationHeader& header);
+/// after the 12 characters that follow "=""; else nothing.
+std::optional<std::string> unread_position_cause(std::string_view data_file,
+                                                 const readers::StationHeader& header);
 
 }  // namespace kelva::driver

@@ -6,7 +6,6 @@
 #include "driver/site_questions.hpp"
 #include "messages/name_list.hpp"
 #include "plot/input_guard.hpp"
-#include "plot/survey_page.hpp"
 #include "textio/file_identity.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/outcome.hpp"
@@ -48,20 +47,17 @@ std::string over_inputs(const std::vector<std::string>& over, const char* one, c
 
 void check_outputs_are_not_inputs(const RunState& run) {
   const std::vector<std::string> inputs = inputs_of(run);
-  std::vector<std::string> edi_files, pictures;
-  for (const Site& site : run.sites) {
-    edi_files.push_back(name_of(site.fedi));
-    if (run.plot) pictures.push_back(picture_of(run, site));
-  }
+  std::vector<std::string> edi_files;
+  for (const Site& site : run.sites) edi_files.push_back(name_of(site.fedi));
   std::vector<std::string> parts;
   const std::vector<std::string> edi_over = plot::outputs_that_are_inputs(edi_files, inputs);
   if (!edi_over.empty()) parts.push_back(over_inputs(edi_over, "EDI file", "EDI files"));
-  const std::vector<std::string> pictures_over = plot::outputs_that_are_inputs(pictures, inputs);
-  if (!pictures_over.empty()) parts.push_back(over_inputs(pictures_over, "picture", "pictures"));
-  if (run.plot && !run.picture_folder.empty()) {
-    const std::string page = plot::survey_page_path(run.picture_folder);
-    if (!plot::outputs_that_are_inputs({page}, inputs).empty()) {
-      parts.push_back("the survey page would replace an input of the run (" + page + ")");
+  if (run.pictures) {
+    const std::vector<std::string> pictures_over = run.pictures->pictures_over(inputs);
+    if (!pictures_over.empty()) parts.push_back(over_inputs(pictures_over, "picture", "pictures"));
+    if (!run.picture_folder.empty() && run.pictures->page_over(inputs)) {
+      parts.push_back("the survey page would replace an input of the run (" +
+                      run.pictures->page() + ")");
     }
   }
   if (parts.empty()) return;
@@ -91,12 +87,12 @@ void check_tf_files_are_not_listed(const RunState& run) {
 
 bool is_output_of_the_run(const RunState& run, const std::string& path) {
   std::vector<std::string> outputs;
-  for (const Site& site : run.sites) {
-    outputs.push_back(name_of(site.fedi));
-    if (run.plot) outputs.push_back(picture_of(run, site));
-  }
-  if (run.plot && !run.picture_folder.empty()) {
-    outputs.push_back(plot::survey_page_path(run.picture_folder));
+  for (const Site& site : run.sites) outputs.push_back(name_of(site.fedi));
+  if (run.pictures) {
+    for (std::size_t i = 0; i < run.pictures->size(); ++i) {
+      outputs.push_back(run.pictures->picture(i));
+    }
+    if (!run.picture_folder.empty()) outputs.push_back(run.pictures->page());
   }
   for (const std::string& output : outputs) {
     if (output == path) return true;

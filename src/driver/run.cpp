@@ -4,7 +4,7 @@
 #include <exception>
 #include <new>
 
-#include "config/config.hpp"
+#include "config/lines.hpp"
 #include "console/console.hpp"
 #include "driver/edi_ledger.hpp"
 #include "driver/edi_names_check.hpp"
@@ -14,6 +14,7 @@
 #include "driver/run_start.hpp"
 #include "driver/run_state.hpp"
 #include "driver/run_types.hpp"
+#include "driver/run_settings.hpp"
 #include "driver/stop.hpp"
 #include "messages/name_list.hpp"
 #include "textio/fixed_text.hpp"
@@ -24,32 +25,29 @@ namespace kelva::driver {
 namespace {
 
 // "5 data files were not converted: a run takes at most 1000 (a.dat b.dat ...)".
-std::string left_out_line(const std::vector<std::string>& names) {
-  if (names.empty()) return "";
+std::optional<std::string> left_out_line(const std::vector<std::string>& names) {
+  if (names.empty()) return std::nullopt;
   messages::NameList list;
   for (const std::string& name : names) list.add(name);
   return std::to_string(names.size()) + (names.size() == 1 ? " data file was" : " data files were") +
-         " not converted: a run takes at most " + std::to_string(MAXS) + " (" + list.text() + ")";
+         " not converted: a run takes at most " + std::to_string(kMostDataFiles) + " (" + list.text() + ")";
 }
 
 void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger& ledger,
-               std::string& left_out) {
+               std::optional<std::string>& left_out) {
   RunState state;
   state.plot = command_line.plot;
   state.replace = command_line.replace;
   state.picture_folder = command_line.survey_folder.value_or("");
   state.tf_name_pattern = command_line.tf_name_pattern;
+  state.jobs = command_line.jobs;
   state.start_time = ctime_text(std::time(nullptr));
   take_print_level(con, command_line.print_level);
   show_banner(con, state);
 
   state.config_file = command_line.config_file.value_or(config::kConfigName);
-  std::string old_version;
-  std::optional<config::Settings> settings =
-      command_line.config_file ? config::configure_from(con, state.config_file, old_version)
-                               : config::configure(con, old_version);
-  if (!settings) throw StopRun{old_version + " (" + state.config_file + ")"};
-  state.settings = *settings;
+  state.settings = command_line.config_file ? configure_from(con, state.config_file)
+                                            : configure(con);
   state.settings.multiedi = true;  // one EDI file per site
   state.types = response_types(state.settings);
 
@@ -64,8 +62,8 @@ void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger
   check_edi_names(state);
   check_edi_folders(state);
   if (state.plot) check_picture_names(state);
-  if (const std::string removed = remove_left_over_files(state); !removed.empty()) {
-    con.error_line(removed);
+  if (const std::optional<std::string> removed = remove_left_over_files(state)) {
+    con.error_line(*removed);
   }
   if (state.tf_name_pattern && !(state.settings.tfdata && !state.settings.tfinmt)) {
     con.error_line("kelva: warning: --tf-name is not used: the settings take no TF data files "

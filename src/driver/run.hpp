@@ -4,6 +4,7 @@
 // folder. It uses section, edi, readers, config, console, plot, messages and textio.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,8 @@ struct RunOutcome {
   /// Whether the run came as far as the conversion of the sites.
   bool converting = false;
   /// The data files that the list could not take (beyond the 1000th), in one line to follow
-  /// "kelva: "; empty when it took them all. A run that left any out is no success.
-  std::string left_out;
+  /// "kelva: "; nothing when it took them all. A run that left any out is no success.
+  std::optional<std::string> left_out;
   /// The EDI files that hold less than their sites should (no data, no impedances), a line
   /// each to follow "kelva: "; none when every file holds its data.
   std::vector<std::string> short_of_data;

@@ -1,46 +1,24 @@
 #include "driver/run_passes.hpp"
 
-#include <limits>
+#include <deque>
+#include <future>
 
 #include "console/console.hpp"
 #include "console/iofile.hpp"
-#include "driver/edi_names_check.hpp"
-#include "driver/inputs_kept.hpp"
 #include "driver/site_commits.hpp"
+#include "driver/site_files.hpp"
 #include "driver/site_questions.hpp"
+#include "driver/site_work.hpp"
 #include "driver/stop.hpp"
-#include "edi/edi.hpp"
-#include "readers/line_key.hpp"
+#include "edi/definemeas.hpp"
+#include "edi/info_lines.hpp"
+#include "messages/transcript.hpp"
 #include "section/section.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/outcome.hpp"
+#include "textio/worker_pool.hpp"
 
 namespace kelva::driver {
-
-namespace {
-
-edi::HeadTexts head_texts(const config::Settings& s) {
-  return {s.acqby.value(), s.adate.value(),   s.fileby.value(), s.filedate.value(),
-          s.country.value(), s.state.value(), s.area.value()};
-}
-
-section::Conversion conversion_of(const RunState& run) {
-  const config::Settings& s = run.settings;
-  return {s.rhopha, s.discard, s.gbdata, s.tfinmt, run.types};
-}
-
-// The EDI file of a site up to its MT section: head, information block and measurement
-// definitions, whose lines the first two passes have shown already.
-std::string edi_text_before_section(const RunState& run, const Site& site, int index) {
-  std::string text;
-  edi::append_head(text, head_texts(run.settings), site.station);
-  edi::append_info(text, {run.version, run.start_time, site.fin, &site.info_lines});
-  messages::QuietSink shown_in_pass_two;
-  edi::append_definemeas(text, shown_in_pass_two, index, site.position);
-  return text;
-}
-
-}  // namespace
 
 void pass_head(console::Console& con, RunState& run) {
   for (Site& site : run.sites) {
@@ -61,110 +39,145 @@ void pass_head(console::Console& con, RunState& run) {
   }
 }
 
-void pass_definemeas(console::Console& con, const RunState& run) {
-  std::string unused;
+void pass_definemeas(console::Console& con, RunState& run) {
   for (std::size_t i = 0; i < run.sites.size(); ++i) {
-    const Site& site = run.sites[i];
+    Site& site = run.sites[i];
     console::show_known_open(con, DATA_UNIT, site.fin);
-    unused.clear();
-    edi::append_definemeas(unused, con, static_cast<int>(i) + 1, site.position);
+    site.measurements = edi::measurements_of(con, static_cast<int>(i) + 1, site.position);
   }
 }
 
 namespace {
 
-// Why a site's conversion found no response type: the station is not in its data file, or has
-// none of the run's types there.
-std::string why_no_data(textio::InputFile& data, const section::SiteResult& result,
-                        const Site& site) {
-  const std::string file(textio::rstrip(site.fin));
-  const std::string name(textio::rstrip(result.shown_station));
-  if (!readers::holds_station(data, textio::fixed(result.station, 6))) {
-    return "station " + name + " is not in " + file;
-  }
-  return "station " + name + " has no block of the response types in " + file;
-}
+// The sites of the last pass: each converted on a worker, up to a window of sites ahead of the
+// one put out, or on the run's own thread in its turn when its conversion asks a question;
+// put out in list order.
+class SiteRun {
+ public:
+  SiteRun(console::Console& con, RunState& run, EdiLedger& ledger, textio::WorkerPool& pool)
+      : con_(con), run_(run), pool_(pool), context_(run, con.print_level),
+        window_(4 * static_cast<std::size_t>(pool.jobs_at_once())),
+        commits_(con, ledger, pool, run.plot, run.picture_folder, window_),
+        tf_name_(run.last_name) {}
+  // No job of a site outlives the run it reads.
+  ~SiteRun() { pool_.drain(); }
+  SiteRun(const SiteRun&) = delete;
+  SiteRun& operator=(const SiteRun&) = delete;
 
-void convert_sites(console::Console& con, RunState& run, SiteCommits& commits) {
-  console::Unit data(DATA_UNIT);
-  data.in.read_at_open(std::numeric_limits<std::size_t>::max());  // the conversion reads it all
-  console::Unit tf(DATA_UNIT);
-  std::string tf_name = run.last_name;  // the TF data file question's default, site to site
-  const section::Conversion conversion = conversion_of(run);
-  for (std::size_t i = 0; i < run.sites.size(); ++i) {
-    const Site& site = run.sites[i];
-    const int index = static_cast<int>(i) + 1;
-    std::string name = site.fin;
-    if (console::iofile(con, 2, " ", data, name) == 1) {
-      textio::InputFile again;
-      const std::string file(textio::rstrip(site.fin));
-      throw StopRun{"cannot open data file " + file + " again: " +
-                    textio::open_error_text(again.open(file))};
+  void convert_all() {
+    for (std::size_t i = 0; i < run_.sites.size(); ++i) {
+      give_work_up_to(i + window_);
+      std::future<SiteWork> given = std::move(ahead_.front());
+      ahead_.pop_front();
+      // A site that could ask is read in its turn, after the sites before it.
+      take(i, given.valid() ? pool_.wait(given) : read_site(context_, i));
     }
-    con.free(console::FreeLine() << ">>>>>>>> station ----------->" << site.station);
+    commits_.settle();
+    commits_.write_survey_page();
+  }
 
-    std::string text = edi_text_before_section(run, site, index);
-    SiteQuestions questions(con, run.settings.gbdata, data.in, tf, tf_name,
-                            [&run](const std::string& path) {
-                              return is_output_of_the_run(run, path) ? textio::kWrittenByTheRun
-                                                                      : 0;
-                            },
-                            run.tf_name_pattern);
-    const section::SiteResult result =
-        section::convert_site(con, conversion, {index, site.station}, data.in, questions, text);
-    if (result.end == section::SiteEnd::stopped) throw StopRun{result.stop_cause};
-    SiteOutput out;
-    out.index = i;
-    out.edi_name = std::string(textio::rstrip(site.fedi));
-    out.text = std::move(text);
-    if (!result.has_data) {
-      out.no_data = why_no_data(data.in, result, site);
-    } else if (!result.has_impedances &&
-               !readers::holds_station(data.in, textio::fixed(result.station, 6))) {
-      // Tippers from its TF data file alone: the site's own data file does not hold it.
-      out.no_impedances = "station " + std::string(textio::rstrip(result.shown_station)) +
-                          " is not in " + std::string(textio::rstrip(site.fin));
+ private:
+  // Gives the workers the sites up to `end`, but those that could ask a question.
+  void give_work_up_to(std::size_t end) {
+    for (; given_ < run_.sites.size() && given_ < end; ++given_) {
+      const std::size_t i = given_;
+      ahead_.push_back(could_ask(run_, i)
+                           ? std::future<SiteWork>()
+                           : pool_.run([this, i] { return work_on_site(context_, i); }));
     }
-    out.standing = site.standing;
-    data.in.close();
-    tf.in.close();
-    commits.add(std::move(out));
   }
-}
 
-// Puts out every site pending; when one cannot be put out, the lines still held go with it.
-void settle(console::Console& con, SiteCommits& commits) {
-  try {
-    commits.settle();
-  } catch (...) {
-    con.drop_held();
-    throw;
+  // Site `i`, whose worker has done what it could: put out, or converted here first.
+  void take(std::size_t i, SiteWork work) {
+    switch (work.state) {
+      case SiteWork::State::done:
+        write_files(std::move(work.output));
+        return;
+      case SiteWork::State::needs_answers:
+        convert_here(i, std::move(work));
+        return;
+      case SiteWork::State::stopped:
+        end_with(work.lines);
+        throw StopRun{work.stop_cause};
+      case SiteWork::State::failed:
+        end_with(work.lines);
+        throw *work.failure;
+    }
   }
-}
+
+  // A stop, or a failure of a site's conversion: the sites before it are put out first, as they
+  // were finished before it began, and its own lines after them.
+  void end_with(const messages::Transcript& lines) {
+    commits_.settle();
+    con_.show(lines);
+  }
+
+  // Converts site `i` again, from the reads of its worker, asking what its conversion needs.
+  void convert_here(std::size_t i, SiteWork work) {
+    messages::Transcript& lines = work.lines;
+    std::size_t shown = 0;  // of the conversion's lines, those shown before a question
+    ConsoleQuestions questions(con_, run_, *work.data, tf_name_, context_.tf_refusal,
+                               [&](std::string_view so_far) {
+                                 commits_.settle();
+                                 con_.show(lines);
+                                 lines.clear();
+                                 con_.show_lines(so_far.substr(shown));
+                                 shown = so_far.size();
+                               });
+    const Site& site = run_.sites[i];
+    section::ConvertedSite converted;
+    try {
+      converted = section::convert_site(
+          context_.conversion, {static_cast<int>(i) + 1, site.station, con_.print_level},
+          work.read, questions);
+    } catch (...) {
+      // A site before it that cannot be put out: nothing after it is shown.
+      if (!commits_.failed()) end_with(lines);
+      throw;
+    }
+    lines.add(std::string_view(converted.lines).substr(shown));
+    if (converted.end == section::SiteEnd::stopped) {
+      end_with(lines);
+      throw StopRun{converted.stop_cause};
+    }
+    if (converted.end == section::SiteEnd::failed) {
+      end_with(lines);
+      throw *converted.failure;
+    }
+    write_files(output_of(context_, i, converted, work.read, std::move(lines)));
+  }
+
+  // Makes and writes the files of a site converted, by a job that goes before the conversions
+  // (the run's thread takes it up too while it waits), and hands the site to be put out.
+  void write_files(SiteOutput out) {
+    const plot::RunPictures* pictures =
+        draws_picture(out, run_.plot) ? &*run_.pictures : nullptr;
+    std::future<StagedSite> files =
+        pool_.run_first([&run = run_, &pool = pool_, section = out.section, pictures,
+                         i = out.index] {
+          return write_site_files(run, i, section.get(), pictures, pool);
+        });
+    commits_.add(std::move(out), std::move(files));
+  }
+
+  console::Console& con_;
+  RunState& run_;
+  textio::WorkerPool& pool_;
+  const SiteContext context_;
+  std::size_t window_;
+  SiteCommits commits_;
+  std::string tf_name_;  // the TF data file question's default, site to site
+  std::deque<std::future<SiteWork>> ahead_;  // the work given to the workers, in list order
+  std::size_t given_ = 0;
+};
 
 }  // namespace
 
 void pass_sections(console::Console& con, RunState& run, EdiLedger& ledger) {
-  SiteCommits commits(con, ledger, run.plot, run.picture_folder);
   con.mark_final();  // the lines of the list and of the first passes
-  try {
-    convert_sites(con, run, commits);
-  } catch (...) {
-    if (commits.failed()) {  // a site before the one in hand: nothing after it is shown
-      con.drop_held();
-      throw;
-    }
-    // A stop, or a failure of a site's conversion: the sites before it are put out first, as
-    // they were finished before it began, and its own lines after them.
-    const console::Console::Held own = con.take_held();
-    settle(con, commits);
-    con.drop_held();
-    con.show(own);
-    throw;
-  }
-  settle(con, commits);
-  con.release();
-  commits.write_survey_page();
+  textio::WorkerPool pool(run.jobs);
+  SiteRun sites(con, run, ledger, pool);
+  sites.convert_all();
 }
 
 }  // namespace kelva::driver

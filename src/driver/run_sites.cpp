@@ -25,8 +25,12 @@ using console::FreeLine;
 // Names are blank-padded to 80 characters at least, and never cut.
 constexpr std::size_t kNameLength = 80;
 
+// What the list reads of a data file at first: its information lines and station header, which
+// stand at its top; the rest only when they go on beyond it. The conversion reads it whole.
+constexpr std::size_t kListRead = 8 * 1024;
+
 void show_not_added(console::Console& con, std::string_view name) {
-  con.free(FreeLine() << "Too many data files (at most " << std::to_string(MAXS)
+  con.free(FreeLine() << "Too many data files (at most " << std::to_string(kMostDataFiles)
                       << "), not added >" << textio::rstrip(name));
 }
 
@@ -43,6 +47,7 @@ void add_site(console::Console& con, RunState& run, console::Unit& unit, std::st
   }
   const readers::StationHeader header = readers::getstathd(con, unit.in);
   site.position = {header.latitude, header.longitude, header.elevation};
+  site.azimuth_given = header.azimuth != readers::MISSING;
   const std::string_view file = textio::rstrip(site.fin);
   for (const std::string& warning : station_header_warnings(file, header)) con.error_line(warning);
   site.position_cause = unread_position_cause(file, header);
@@ -61,14 +66,16 @@ void show_count(console::Console& con, const RunState& run) {
 
 void collect_data_files(console::Console& con, RunState& run) {
   console::Unit unit(DATA_UNIT);
+  unit.in.read_at_open(kListRead);
   std::string name;
   for (;;) {
     name = textio::fixed(".dat", kNameLength);
-    if (console::iofile(con, 2, "Give data filename (STOP to stop)", unit, name, {},
-                        data_file_name_refusal, data_file_content_refusal) == 1) {
+    if (console::iofile(con, "Give data filename (STOP to stop)", unit, name, {},
+                        data_file_name_refusal,
+                        data_file_content_refusal) == console::OpenEnd::stopped) {
       break;
     }
-    if (run.sites.size() >= static_cast<std::size_t>(MAXS)) {
+    if (run.sites.size() >= kMostDataFiles) {
       show_not_added(con, name);
       run.left_out.emplace_back(textio::rstrip(name));
       unit.in.close();
@@ -82,10 +89,11 @@ void collect_data_files(console::Console& con, RunState& run) {
 
 void take_data_files(console::Console& con, RunState& run, const std::vector<std::string>& names) {
   console::Unit unit(DATA_UNIT);
+  unit.in.read_at_open(kListRead);
   for (const std::string& given : names) {
     if (textio::is_blank(given)) throw IoFailure("a data file name on the command line is blank");
     const std::string name = console::completed_name(given, ".dat");
-    if (run.sites.size() >= static_cast<std::size_t>(MAXS)) {
+    if (run.sites.size() >= kMostDataFiles) {
       show_not_added(con, name);
       continue;
     }
@@ -124,8 +132,8 @@ void check_positions(console::Console& con, const RunState& run) {
     }
   }
   if (first == nullptr) return;
-  if (!first->position_cause.empty()) {
-    std::string cause = first->position_cause;
+  if (first->position_cause) {
+    std::string cause = *first->position_cause;
     if (more > 0) {
       cause += " (and " + std::to_string(more) + (more == 1 ? " more site" : " more sites") +
                " with an error in lat or long)";

@@ -15,13 +15,13 @@ namespace kelva::driver {
 /// Asks for data files (default type ".dat") until STOP, an empty answer or a file that could
 /// not be opened (an EDI file, or a name an EDI file cannot carry, is a failed open and asked
 /// for again); reads each station header and information lines and closes the file. Answers
-/// beyond the MAXS-th file are not added: each gets a message, and the dialogue goes on. Leaves
+/// beyond the kMostDataFiles-th file are not added: each gets a message, and the dialogue goes on. Leaves
 /// what the dialogue left in its name in `run.last_name` and shows the count line.
 void collect_data_files(console::Console& con, RunState& run);
 
 /// Takes the data files named on the command line, in order, as if each had been answered to
 /// the data-file question (".dat" added to a name without a type), and shows the count line.
-/// Names beyond the MAXS-th are not opened: each gets the same message as in the dialogue. A
+/// Names beyond the kMostDataFiles-th are not opened: each gets the same message as in the dialogue. A
 /// name that cannot be opened (or is blank) ends the run
 /// (IoFailure). Leaves "stop" in `run.last_name`, as the dialogue does after STOP.
 void take_data_files(console::Console& con, RunState& run, const std::vector<std::string>& names);

@@ -36,7 +36,7 @@ void show_banner(console::Console& con, const RunState& run) {
   con.free(FreeLine() << "           Welcome to KELVA");
   con.free(FreeLine() << "              ver = " << run.version);
   con.free(FreeLine() << "             MAXF = " << readers::MAXF);
-  con.free(FreeLine() << "             MAXS = " << MAXS);
+  con.free(FreeLine() << "             MAXS = " << static_cast<int>(kMostDataFiles));
   con.free(FreeLine());
 }
 

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "config/settings.hpp"
+#include "driver/command_line.hpp"
 #include "edi/definemeas.hpp"
+#include "plot/run_pictures.hpp"
 #include "readers/blocks.hpp"
 #include "textio/file_identity.hpp"
 #include "version/program_version.hpp"
@@ -17,9 +19,6 @@ namespace kelva::driver {
 
 /// The version of the program, written into every EDI file and shown in the banner.
 constexpr std::string_view VERSION = kProgramVersion;
-
-/// Most data files of one run.
-constexpr int MAXS = 1000;
 
 /// The unit on which the data file of the site in hand (or its TF data file) is open.
 constexpr int DATA_UNIT = 4;
@@ -30,10 +29,12 @@ struct Site {
   std::string fedi;     // EDI file name, blank-padded to 80 characters, or longer
   std::string station;  // 6 characters, case as in the name
   edi::Position position{readers::MISSING, readers::MISSING, readers::MISSING};
-  std::string position_cause;             // why a latitude or longitude field did not read
+  std::optional<std::string> position_cause;  // why a latitude or longitude field did not read
+  bool azimuth_given = false;             // its station header gives its azimuth
   std::vector<std::string> info_records;  // its information lines, 80 characters each
   bool info_ended_by_line = true;         // false: the file ended inside them
   std::vector<std::string> info_lines;    // the same as the information block carries them
+  edi::Measurements measurements;         // its measurement definitions
   std::optional<textio::FileIdentity> standing;  // with --replace: the EDI file that stood at the
                                                  // start, which alone may be replaced
 };
@@ -43,14 +44,16 @@ struct RunState {
   std::string start_time;          // 24 characters, ctime layout without the newline
   config::Settings settings;
   std::vector<std::string> types;  // the response-type list, 3 characters each
-  std::vector<Site> sites;         // in entry order; at most MAXS
-  std::vector<std::string> left_out;  // data files answered beyond the MAXS-th, not converted
+  std::vector<Site> sites;         // in entry order; at most kMostDataFiles
+  std::vector<std::string> left_out;  // data files answered beyond the kMostDataFiles-th
   std::string last_name;           // what the data-file dialogue left in its name (80 or more)
   bool plot = false;               // draw each EDI file written as an SVG picture beside it
   std::string picture_folder;      // the pictures' folder with a survey page; "": beside the EDI files
+  std::optional<plot::RunPictures> pictures;  // with --plot, once the EDI names are given
   bool replace = false;            // EDI files that exist already are replaced
   std::string config_file;         // where the settings came from
   std::optional<std::string> tf_name_pattern;  // names the TF data files: no question
+  int jobs = 1;                    // sites converted at a time
 };
 
 }  // namespace kelva::driver

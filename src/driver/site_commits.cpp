@@ -4,49 +4,30 @@
 
 #include "driver/edi_file_write.hpp"
 #include "messages/sink.hpp"
-#include "plot/plot.hpp"
 #include "plot/svg_file.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/outcome.hpp"
+#include "textio/path_names.hpp"
 #include "textio/signals.hpp"
 
 namespace kelva::driver {
 
 void (*detail::after_placing)(const std::string& edi_name) = nullptr;
 
-SiteCommits::SiteCommits(console::Console& con, EdiLedger& ledger, bool plot,
-                         std::string survey_folder)
-    : con_(con), ledger_(ledger), plot_(plot), survey_folder_(std::move(survey_folder)) {
-  // Without pictures one worker writes the EDI files while the next site is converted.
-  workers_ = std::make_unique<SiteFileWorkers>(plot ? default_picture_workers() : 1);
-  window_ = 4 * static_cast<std::size_t>(workers_->workers());
-  con_.on_question_while_holding([this] { settle(); });
+bool draws_picture(const SiteOutput& site, bool plot) {
+  const bool kept = site.standing && !(site.no_data.empty() && site.no_impedances.empty());
+  return plot && site.no_data.empty() && !kept;
 }
 
-SiteCommits::~SiteCommits() { con_.on_question_while_holding({}); }
+SiteCommits::SiteCommits(console::Console& con, EdiLedger& ledger, textio::WorkerPool& pool,
+                         bool plot, std::string survey_folder, std::size_t window)
+    : con_(con), ledger_(ledger), pool_(pool), plot_(plot), window_(window),
+      survey_folder_(std::move(survey_folder)) {}
 
-void SiteCommits::show_line(const std::string& line) {
-  console::Console::Held held;
-  held.pieces.push_back({false, line + "\n"});
-  con_.show(held);
-}
+void SiteCommits::show_line(const std::string& line) { con_.line(line); }
 
-void SiteCommits::add(SiteOutput site) {
-  Entry entry{site.index,
-              std::move(site.edi_name),
-              std::make_shared<const std::string>(std::move(site.text)),
-              con_.take_held(),
-              std::move(site.no_data),
-              std::move(site.no_impedances),
-              site.standing,
-              false,
-              {}};
-  const bool kept = entry.standing && !(entry.no_data.empty() && entry.no_impedances.empty());
-  entry.plotted = plot_ && entry.no_data.empty() && !kept;
-  entry.files = workers_->stage(
-      entry.text, entry.edi_name,
-      entry.plotted ? plot::svg_path_for(entry.edi_name, survey_folder_) : std::string());
-  pending_.push_back(std::move(entry));
+void SiteCommits::add(SiteOutput site, std::future<StagedSite> files) {
+  pending_.push_back({std::move(site), std::move(files)});
   // Out goes every site whose files are ready, and the first of too many.
   while (!pending_.empty()) {
     Entry& first = pending_.front();
@@ -54,11 +35,6 @@ void SiteCommits::add(SiteOutput site) {
         first.files.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     if (!ready && pending_.size() <= window_) break;
     put_out_first();
-  }
-  if (pending_.empty()) {
-    con_.release();
-  } else {
-    con_.hold();
   }
 }
 
@@ -78,17 +54,18 @@ void SiteCommits::put_out_first() {
 }
 
 void SiteCommits::keep_standing(const Entry& entry, const std::string& why) {
+  const SiteOutput& site = entry.site;
   {
     // As a file put in place: its record and its line go together.
     const textio::FileCreation recording;
-    ledger_.written(entry.index);
-    show_line(" Kept " + entry.edi_name + " as it stood: the new one would hold no " +
-              (entry.no_data.empty() ? "impedances" : "data"));
+    ledger_.written(site.index);
+    show_line(" Kept " + site.edi_name + " as it stood: the new one would hold no " +
+              (site.no_data.empty() ? "impedances" : "data"));
     con_.mark_final();
   }
   con_.mark_final();  // a terminal shows it now
-  const std::string kept = entry.edi_name + ": " + why + "; the EDI file that stood there is kept";
-  if (entry.no_data.empty()) {
+  const std::string kept = site.edi_name + ": " + why + "; the EDI file that stood there is kept";
+  if (site.no_data.empty()) {
     ledger_.holds_no_impedances(kept);
   } else {
     ledger_.holds_no_data(kept);
@@ -96,11 +73,12 @@ void SiteCommits::keep_standing(const Entry& entry, const std::string& why) {
 }
 
 void SiteCommits::put_out(Entry& entry) {
-  con_.show(entry.lines);
-  StagedSite staged = entry.files.get();
-  if (!staged.edi_failure.empty()) throw IoFailure(staged.edi_failure);
-  const std::string& short_of = entry.no_data.empty() ? entry.no_impedances : entry.no_data;
-  if (entry.standing && !short_of.empty()) {
+  const SiteOutput& site = entry.site;
+  con_.show(site.lines);
+  StagedSite staged = pool_.wait(entry.files);
+  if (staged.edi_failure) throw *staged.edi_failure;
+  const std::string& short_of = site.no_data.empty() ? site.no_impedances : site.no_data;
+  if (site.standing && !short_of.empty()) {
     keep_standing(entry, short_of);
     return;
   }
@@ -108,37 +86,38 @@ void SiteCommits::put_out(Entry& entry) {
     // An interrupt waits while the file is put in place, recorded and its line shown, so that
     // what it says the run leaves and the lines it writes out agree with the files in place.
     const textio::FileCreation placing;
-    place_edi_file(staged.edi, *entry.text, entry.standing);
-    if (detail::after_placing != nullptr) detail::after_placing(entry.edi_name);
-    ledger_.written(entry.index);
-    show_line((messages::FreeLine() << "Wrote " << textio::padded(entry.edi_name, 80)).str());
+    place_edi_file(staged.edi, *staged.text, site.standing);
+    if (detail::after_placing != nullptr) detail::after_placing(site.edi_name);
+    ledger_.written(site.index);
+    show_line((messages::FreeLine() << "Wrote " << textio::padded(site.edi_name, 80)).str());
     con_.mark_final();
   }
   con_.mark_final();  // a terminal shows it now
-  if (!entry.no_data.empty()) {
-    ledger_.holds_no_data(entry.edi_name + ": " + entry.no_data);
+  if (!site.no_data.empty()) {
+    ledger_.holds_no_data(site.edi_name + ": " + site.no_data);
     if (plot_) {
-      show_line(" No picture of " + entry.edi_name + ": it holds no MT section");
+      show_line(" No picture of " + site.edi_name + ": it holds no MT section");
       con_.mark_final();
     }
     return;
   }
-  if (!entry.no_impedances.empty()) {
-    ledger_.holds_no_impedances(entry.edi_name + ": " + entry.no_impedances);
+  if (!site.no_impedances.empty()) {
+    ledger_.holds_no_impedances(site.edi_name + ": " + site.no_impedances);
   }
-  if (!entry.plotted) return;
-  if (!staged.picture_failure.empty()) throw IoFailure(staged.picture_failure);
-  const std::string& svg_name = staged.picture.path();
+  if (!draws_picture(site, plot_)) return;
+  plot::StagedPicture picture = pool_.wait(staged.picture);
+  if (picture.failure) throw *picture.failure;
+  const std::string& svg_name = picture.file.path();
   {
     const textio::FileCreation placing;
-    plot::place_picture(staged.picture);
+    plot::place_picture(picture.file);
     show_line((messages::FreeLine() << "Wrote " << textio::padded(svg_name, 80)).str());
     con_.mark_final();
   }
   con_.mark_final();  // a terminal shows it now
   if (!survey_folder_.empty()) {
     surveyed_.push_back(
-        {svg_name.substr(svg_name.rfind('/') + 1), entry.edi_name, staged.site, ""});
+        {std::string(textio::base_name(svg_name)), site.edi_name, picture.site, ""});
   }
 }
 

@@ -1,8 +1,7 @@
-// The sites of pass 3 put out in list order: each site's EDI file put in place, its "Wrote"
-// line, and with --plot its picture and its line, exactly as if each site were finished before
-// the next began. The files are written (and the pictures drawn) on worker threads while the
-// conversion goes on; the lines of the sites converted meanwhile are held back on the console
-// until the sites before them are out, and every question waits for them.
+// The sites of pass 3 put out in list order: each site's lines, its EDI file put in place, its
+// "Wrote" line, and with --plot its picture and its line, exactly as if each site were finished
+// before the next began. The files are written (and the pictures drawn) on worker threads while
+// the run goes on; each site's lines wait in it until the sites before it are out.
 #pragma once
 
 #include <deque>
@@ -10,14 +9,16 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string>
 #include <vector>
 
 #include "console/console.hpp"
 #include "driver/edi_ledger.hpp"
-#include "driver/site_file_workers.hpp"
+#include "driver/site_files.hpp"
+#include "messages/transcript.hpp"
 #include "plot/survey_page.hpp"
+#include "section/mt_section.hpp"
 #include "textio/file_identity.hpp"
+#include "textio/worker_pool.hpp"
 
 namespace kelva::driver {
 
@@ -31,7 +32,9 @@ extern void (*after_placing)(const std::string& edi_name);
 struct SiteOutput {
   std::size_t index = 0;  // its place in the list, from 0
   std::string edi_name;
-  std::string text;  // its EDI file
+  /// Its MT section, which its EDI file is made of; none when it has no data.
+  std::shared_ptr<const section::MtSection> section;
+  messages::Transcript lines;  // of its conversion, not yet shown
   /// Why its EDI file holds no MT section ("station SITE07 is not in site07.dat"); empty when
   /// it holds one. Such a file gets no picture.
   std::string no_data;
@@ -42,21 +45,26 @@ struct SiteOutput {
   std::optional<textio::FileIdentity> standing;
 };
 
+/// Whether a site's picture is drawn: with --plot, when its EDI file holds an MT section and is
+/// put in place (not kept as it stood).
+bool draws_picture(const SiteOutput& site, bool plot);
+
 class SiteCommits {
  public:
-  /// With `plot`, each EDI file written is drawn as NAME.svg beside it, or in `survey_folder`
-  /// when that is not empty; with `replace` an EDI file of that name is replaced.
-  SiteCommits(console::Console& con, EdiLedger& ledger, bool plot, std::string survey_folder);
-  ~SiteCommits();
+  /// With `plot`, the sites draw pictures; with `survey_folder` not empty, the pictures put out
+  /// are listed for its page. At most `window` sites wait to be put out at once; while one is
+  /// waited for, the files of others are written on this thread too (by `pool`).
+  SiteCommits(console::Console& con, EdiLedger& ledger, textio::WorkerPool& pool, bool plot,
+              std::string survey_folder, std::size_t window);
   SiteCommits(const SiteCommits&) = delete;
   SiteCommits& operator=(const SiteCommits&) = delete;
 
-  /// A site is converted. The lines of its conversion that the console holds go with it. Puts
-  /// out what can be put out; throws IoFailure when a file cannot be written.
-  void add(SiteOutput site);
+  /// A site is converted, its files written (or being written) into `files`. Puts out what can
+  /// be put out; throws IoFailure when a file cannot be written or put in place.
+  void add(SiteOutput site, std::future<StagedSite> files);
 
-  /// Puts out every site added, waiting for their pictures; throws IoFailure when a file cannot
-  /// be written (the sites after it are then never put out).
+  /// Puts out every site added, waiting for their files; throws IoFailure when a file cannot be
+  /// written (the sites after it are then never put out).
   void settle();
 
   /// Whether a site could not be put out: then no later one ever is.
@@ -67,13 +75,7 @@ class SiteCommits {
 
  private:
   struct Entry {
-    std::size_t index;
-    std::string edi_name;
-    std::shared_ptr<const std::string> text;
-    console::Console::Held lines;  // of its conversion, held back
-    std::string no_data, no_impedances;
-    std::optional<textio::FileIdentity> standing;
-    bool plotted;  // whether a picture is drawn
+    SiteOutput site;
     std::future<StagedSite> files;
   };
 
@@ -85,10 +87,10 @@ class SiteCommits {
 
   console::Console& con_;
   EdiLedger& ledger_;
-  std::unique_ptr<SiteFileWorkers> workers_;
-  bool plot_ = false;
+  textio::WorkerPool& pool_;
+  bool plot_;
   std::deque<Entry> pending_;
-  std::size_t window_ = 2;  // most sites pending at once
+  std::size_t window_;
   bool failed_ = false;
   std::string survey_folder_;
   std::vector<plot::SurveySite> surveyed_;

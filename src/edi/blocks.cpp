@@ -1,9 +1,7 @@
 #include "edi/blocks.hpp"
 
 #include <stdexcept>
-#include <vector>
 
-#include "ediblocks/block_names.hpp"
 #include "textio/value_lines.hpp"
 
 namespace kelva::edi {
@@ -24,20 +22,27 @@ void append_value_block(std::string& out, std::string_view keyword, const float*
   textio::append_value_lines_reversed(out, v, count);
 }
 
+void append_value_block(std::string& out, std::string_view keyword,
+                        const std::vector<section::Number>& v) {
+  // One buffer a thread, kept for every block after.
+  thread_local std::vector<float> values;
+  values.clear();
+  for (const section::Number& n : v) values.push_back(n.value_or(ediblocks::kEmpty));
+  append_value_block(out, keyword, values.data(), static_cast<int>(values.size()));
+}
+
 void append_constant_block(std::string& out, std::string_view keyword, float value, int count) {
   const std::vector<float> values(count > 0 ? static_cast<std::size_t>(count) : 0, value);
   append_value_block(out, keyword, values.data(), count);
 }
 
-Keywords impedance_keywords(std::string_view letters) {
-  const int i = ediblocks::impedance_index(letters);
-  if (i < 0) throw std::logic_error("no impedance element " + std::string(letters));
-  return keywords(ediblocks::kImpedanceBlocks[i]);
-}
-
-Keywords tipper_keywords(char letter) {
-  const int i = ediblocks::tipper_index(letter);
-  if (i < 0) throw std::logic_error(std::string("no tipper component ") + letter);
+Keywords response_keywords(const section::Response& response) {
+  const int i = response.element;
+  if (response.kind == section::Response::Kind::impedance) {
+    if (i < 0 || i >= 4) throw std::logic_error("no impedance element " + std::to_string(i));
+    return keywords(ediblocks::kImpedanceBlocks[i]);
+  }
+  if (i < 0 || i >= 2) throw std::logic_error("no tipper component " + std::to_string(i));
   return keywords(ediblocks::kTipperBlocks[i]);
 }
 

@@ -5,14 +5,19 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "ediblocks/block_names.hpp"
+#include "section/mt_section.hpp"
 
 namespace kelva::edi {
 
-/// Marks a missing value in the EDI file; the EMPTY value of the head block.
-constexpr float GT_MISDAT = 1.0E32f;
-
 /// Appends the header line of `keyword` with `count` and the values v[count-1] down to v[0].
 void append_value_block(std::string& out, std::string_view keyword, const float* v, int count);
+
+/// The same for the values of a section, a missing one written as the EMPTY value.
+void append_value_block(std::string& out, std::string_view keyword,
+                        const std::vector<section::Number>& v);
 
 /// Appends the header line of `keyword` with `count` and `value` written `count` times.
 void append_constant_block(std::string& out, std::string_view keyword, float value, int count);
@@ -22,13 +27,9 @@ struct Keywords {
   std::string re, im, var;
 };
 
-/// The keywords of the impedance element named by two letters ("XY" gives ">ZXYR  //",
-/// ">ZXYI  //" and ">ZXY.VAR  //").
-Keywords impedance_keywords(std::string_view letters);
-
-/// The keywords of the tipper component named by its letter ('X' gives ">TXR.EXP  //",
-/// ">TXI.EXP  //" and ">TXVAR.EXP  //").
-Keywords tipper_keywords(char letter);
+/// The keywords of a response: ">ZXYR  //", ">ZXYI  //" and ">ZXY.VAR  //" of the xy element,
+/// ">TXR.EXP  //", ">TXI.EXP  //" and ">TXVAR.EXP  //" of the x component of the tipper.
+Keywords response_keywords(const section::Response& response);
 
 /// Appends the end mark of the file, ">END".
 void append_end(std::string& out);

@@ -14,9 +14,6 @@ namespace {
 
 using messages::FreeLine;
 
-// Asks the UTM conversion to take the central meridian of the longitude's own zone.
-constexpr float kOwnZone = 999.0f;
-
 struct Rounded {
   float easting;
   float northing;
@@ -29,7 +26,7 @@ Rounded utm_of(messages::Sink& sink, float lat, float lon, bool trace_rebuilt) {
   if (trace_rebuilt && sink.at(3)) {
     sink.free(FreeLine() << "Latitude and longitude =" << rlat << rlon);
   }
-  float zone = kOwnZone;
+  float zone = compute::kZoneOfTheLongitude;
   const compute::UtmPoint utm = compute::geo2utm(rlat, rlon, zone);
   return {round_metres(utm.easting_m), round_metres(utm.northing_m)};
 }
@@ -41,18 +38,13 @@ std::string field(const char* label, int value) {
 
 }  // namespace
 
-void append_definemeas(std::string& out, messages::Sink& sink, int index, const Position& site) {
+Measurements measurements_of(messages::Sink& sink, int index, const Position& site) {
   if (sink.at(1)) sink.free(FreeLine() << "Lat/long of REFLOC=" << site.lat << site.lon);
-  append_line(out, " ");
-  append_line(out, ">=DEFINEMEAS");
-  append_line(out, "MAXRUN=999");
-  append_line(out, "MAXMEAS=1024");
-  append_line(out, "UNITS=M");
-  append_line(out, "REFTYPE=CART");
-  append_line(out, "REFLAT=" + dms_text(split_dms(site.lat), 3));
-  append_line(out, "REFLONG=" + dms_text(split_dms(site.lon), 4));
-  append_line(out, "REFELEV=" + textio::format_g(site.elev, 14, 7));
-  append_line(out, " ");
+  Measurements m;
+  m.index = index;
+  m.lat = split_dms(site.lat);
+  m.lon = split_dms(site.lon);
+  m.elev = site.elev;
 
   const Rounded ref = utm_of(sink, site.lat, site.lon, true);
   if (sink.at(3)) sink.free(FreeLine() << "east0, north0 =" << ref.easting << ref.northing);
@@ -60,11 +52,26 @@ void append_definemeas(std::string& out, messages::Sink& sink, int index, const 
   // Each EDI file holds one site, so the site is its own reference location.
   if (sink.at(1)) sink.free(FreeLine() << "Lat/long=" << site.lat << site.lon);
   const Rounded here = utm_of(sink, site.lat, site.lon, false);
-  const int y = static_cast<int>(here.easting - ref.easting);
-  const int x = static_cast<int>(here.northing - ref.northing);
-  const int z = 0;
+  m.y = static_cast<int>(here.easting - ref.easting);
+  m.x = static_cast<int>(here.northing - ref.northing);
+  m.z = 0;
+  return m;
+}
 
-  auto id = [index](Channel c) { return measurement_id(index, c); };
+void append_definemeas(std::string& out, const Measurements& m) {
+  append_line(out, " ");
+  append_line(out, ">=DEFINEMEAS");
+  append_line(out, "MAXRUN=999");
+  append_line(out, "MAXMEAS=1024");
+  append_line(out, "UNITS=M");
+  append_line(out, "REFTYPE=CART");
+  append_line(out, "REFLAT=" + dms_text(m.lat, 3));
+  append_line(out, "REFLONG=" + dms_text(m.lon, 4));
+  append_line(out, "REFELEV=" + textio::format_g(m.elev, 14, 7));
+  append_line(out, " ");
+
+  const int x = m.x, y = m.y, z = m.z;
+  auto id = [&m](Channel c) { return measurement_id(m.index, c); };
   append_line(out, ">EMEAS ID=" + id(Channel::ex) + " CHTYPE=EX" + field(" X=", x - 50) +
                  field(" Y=", y) + field(" Z=", z) + field(" X2=", x + 50) + field(" Y2=", y));
   append_line(out, ">EMEAS ID=" + id(Channel::ey) + " CHTYPE=EY" + field(" X=", x) +

@@ -27,7 +27,7 @@ void append_head(std::string& out, const HeadTexts& t, std::string_view station)
   append_line(out, "STDVERS=" + quoted("SEG 1.0"));
   append_line(out, "PROGVERS=" + quoted("QUARN 2.3"));
   append_line(out, "PROGDATE=03/14/98");
-  append_line(out, "EMPTY=" + textio::format_g(GT_MISDAT, 14, 7));
+  append_line(out, "EMPTY=" + textio::format_g(ediblocks::kEmpty, 14, 7));
   append_line(out, " ");
   append_line(out, " ");
 }

@@ -6,6 +6,9 @@
 
 namespace kelva::ediblocks {
 
+/// The EMPTY value of the head block: a value of the MT section that is not given.
+inline constexpr float kEmpty = 1.0E32f;
+
 /// The three blocks of one complex response: real parts, imaginary parts, variances.
 struct ResponseBlocks {
   std::string_view re, im, var;

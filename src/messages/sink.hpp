@@ -60,18 +60,13 @@ class TextSink final : public Sink {
     text_ += text;
     text_ += '\n';
   }
+  /// Takes `lines` as they stand, each with its line end: lines kept by another sink.
+  void add(std::string_view lines) { text_ += lines; }
   const std::string& text() const { return text_; }
   void clear() { text_.clear(); }
 
  private:
   std::string text_;
-};
-
-/// A sink that drops every line: for work done again whose lines have been shown already.
-class QuietSink final : public Sink {
- public:
-  QuietSink() : Sink(-1) {}
-  void line(std::string_view) override {}
 };
 
 }  // namespace kelva::messages

@@ -40,18 +40,15 @@ struct PlottedSite {
 /// `svg_path` cannot be written; nothing is written then. std::invalid_argument for options
 /// with a fault (options_fault). Several threads may plot at once: each keeps its own buffer,
 /// grown to its largest picture and used again for the next. To plot many files, several at a
-/// time with the outcomes in file order, see plot_files (plot/batch.hpp).
+/// time with the outcomes in file order, see RunPictures (plot/run_pictures.hpp).
 PlottedSite plot_edi_file(const std::string& edi_path, const std::string& svg_path,
                           const PictureOptions& options = {});
 
 /// The same for an EDI file held in memory: `edi_text` holds its bytes and `edi_name` names it
-/// (in a PlotError, and by its file name as the site's when the head gives no DATAID). Writes
-/// the same bytes as plot_edi_file would for a file of those bytes at `edi_name`.
-PlottedSite plot_edi_text(std::string_view edi_text, const std::string& edi_name,
-                          const std::string& svg_path, const PictureOptions& options = {});
-
-/// The same, but the picture is written under a temporary name beside `svg_path` into `staged`,
-/// to be put in its place later, on any thread (place_picture in plot/svg_file.hpp).
+/// (in a PlotError, and by its file name as the site's when the head gives no DATAID), and the
+/// picture is written under a temporary name beside `svg_path` into `staged`, to be put in its
+/// place later, on any thread (place_picture in plot/svg_file.hpp). Gives the same bytes as
+/// plot_edi_file would for a file of those bytes at `edi_name`.
 PlottedSite stage_edi_text(std::string_view edi_text, const std::string& edi_name,
                            const std::string& svg_path, textio::StagedFile& staged,
                            const PictureOptions& options = {});

@@ -2,15 +2,11 @@
 #include "plot/plot.hpp"
 #include "plot/site_picture.hpp"
 #include "plot/svg_file.hpp"
+#include "textio/path_names.hpp"
 
 namespace kelva::plot {
 
 namespace {
-
-std::string file_name_of(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 bool has_edi_type(const std::string& name) {
   if (name.size() <= 4 || name[name.size() - 4] != '.') return false;
@@ -24,7 +20,7 @@ bool has_edi_type(const std::string& name) {
 // The file name of `path` without its ".edi" (in any case): the site's name when its head gives
 // none, and the picture's name before ".svg".
 std::string site_file_name(const std::string& path) {
-  std::string name = file_name_of(path);
+  std::string name(textio::base_name(path));
   if (has_edi_type(name)) name.resize(name.size() - 4);
   return name;
 }
@@ -57,11 +53,6 @@ PlottedSite plot_edi_file(const std::string& edi_path, const std::string& svg_pa
   return plot_site(ediread::read_edi_file(edi_path), edi_path, svg_path, options);
 }
 
-PlottedSite plot_edi_text(std::string_view edi_text, const std::string& edi_name,
-                          const std::string& svg_path, const PictureOptions& options) {
-  return plot_site(ediread::read_edi_text(edi_text, edi_name), edi_name, svg_path, options);
-}
-
 PlottedSite stage_edi_text(std::string_view edi_text, const std::string& edi_name,
                            const std::string& svg_path, textio::StagedFile& staged,
                            const PictureOptions& options) {
@@ -74,7 +65,7 @@ PlottedSite stage_edi_text(std::string_view edi_text, const std::string& edi_nam
 
 std::string svg_path_for(const std::string& edi_path, const std::string& folder) {
   const std::string name = site_file_name(edi_path) + ".svg";
-  if (folder.empty()) return edi_path.substr(0, edi_path.size() - file_name_of(edi_path).size()) + name;
+  if (folder.empty()) return std::string(textio::folder_part(edi_path)) + name;
   return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "compute/missing.hpp"
+
 namespace kelva::readers {
 
 /// Most periods of one response held by the converter.
@@ -17,7 +19,7 @@ constexpr int MAXF = 200;
 /// Most periods of a component block of an averaged type.
 constexpr int MAX_AVERAGED = 100;
 /// Marker of an absent value in everything read from data files.
-constexpr float MISSING = -999.0f;
+using compute::MISSING;
 
 /// period (s), rho (ohm-m), pha (deg), their bounds, and two carried values; index 0 is period 1.
 struct RhoPhaseBlock {

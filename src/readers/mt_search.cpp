@@ -138,10 +138,9 @@ bool count_fits(messages::Sink& sink, int nper, int capacity, bool work_set) {
   return false;
 }
 
-bool checked(messages::Sink& sink, int& nper, RhoPhaseBlock& b) {
-  if (mtcheck(sink, nper, b) == 0) return true;
+bool checked(messages::Sink& sink, int nper, RhoPhaseBlock& b) {
+  if (mtcheck(sink, nper, b) == BlockCheck::passed) return true;
   sink.free(FreeLine() << "MTREAD: error in mtcheck");
-  nper = -2;
   return false;
 }
 

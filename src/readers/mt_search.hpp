@@ -71,8 +71,8 @@ void report_too_many_for_average(messages::Sink& sink);
 /// the caller's arrays with their own capacity) and gives false.
 bool count_fits(messages::Sink& sink, int nper, int capacity, bool work_set);
 
-/// Runs the check over the first `nper` periods of `b`; on failure writes its line, sets `nper`
-/// to -2 and gives false.
-bool checked(messages::Sink& sink, int& nper, RhoPhaseBlock& b);
+/// Runs the check over the first `nper` periods of `b`; on failure writes its line and gives
+/// false.
+bool checked(messages::Sink& sink, int nper, RhoPhaseBlock& b);
 
 }  // namespace kelva::readers

@@ -48,14 +48,14 @@ void check_bounds(messages::Sink& sink, int i, RhoPhaseBlock& b) {
 
 }  // namespace
 
-int mtcheck(messages::Sink& sink, int& nper, RhoPhaseBlock& b) {
+BlockCheck mtcheck(messages::Sink& sink, int nper, RhoPhaseBlock& b) {
   // A count beyond the arrays is the caller's fault; never look past them.
   const int n = std::min(nper, b.capacity());
   if (sink.at(5)) {
     sink.free(FreeLine() << "MTCHECK entered with nper =" << nper);
     trace_block(sink, n, b);
   }
-  if (n < 1) return 0;
+  if (n < 1) return BlockCheck::passed;
 
   for (int i = 0; i < n; ++i) {
     if (b.period[i] < 0.0f) {
@@ -63,8 +63,7 @@ int mtcheck(messages::Sink& sink, int& nper, RhoPhaseBlock& b) {
     } else if (b.period[i] == 0.0f) {
       sink.free(FreeLine() << "MTCHECK: zero period for i = " << (i + 1));
       sink.free(FreeLine() << "         returning to main program");
-      nper = -2;
-      return 1;
+      return BlockCheck::zero_period;
     }
   }
 
@@ -89,7 +88,7 @@ int mtcheck(messages::Sink& sink, int& nper, RhoPhaseBlock& b) {
     if (!(b.rhomin[i] > 0.0f)) b.rhomin[i] = MISSING;
   }
   for (int i = 0; i < n; ++i) check_bounds(sink, i, b);
-  return 0;
+  return BlockCheck::passed;
 }
 
 }  // namespace kelva::readers

@@ -9,8 +9,13 @@ namespace kelva::readers {
 /// Reverses a[0..n-1] in place (with its trace line at print level 1 or more).
 void revers(messages::Sink& sink, int n, float* a);
 
-/// Checks and repairs the first `nper` periods of `b`. Returns 0 when it passed, 1 on a zero
-/// period (then nper is -2).
-int mtcheck(messages::Sink& sink, int& nper, RhoPhaseBlock& b);
+/// How the check of a block ended.
+enum class BlockCheck {
+  passed,       // the block is in increasing periods, its unusable bounds marked missing
+  zero_period,  // a period is 0: the block cannot be used
+};
+
+/// Checks and repairs the first `nper` periods of `b`.
+BlockCheck mtcheck(messages::Sink& sink, int nper, RhoPhaseBlock& b);
 
 }  // namespace kelva::readers

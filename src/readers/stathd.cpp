@@ -53,10 +53,9 @@ int keyword_of(std::string_view line) {
   return -1;
 }
 
-std::optional<float> read_azimuth(std::string_view rest, const textio::InputFile& file) {
+std::optional<float> read_azimuth(std::string_view rest, const std::string& file_name) {
   if (textio::is_blank(rest)) {
-    throw IoFailure("getstathd: no value after \"=\" in the >AZIMUTH line of file " +
-                    file.name());
+    throw IoFailure("getstathd: no value after \"=\" in the >AZIMUTH line of file " + file_name);
   }
   return textio::read_real_item(rest);
 }
@@ -70,59 +69,117 @@ HeaderField read_field(const Keyword& key, std::string_view rest, std::size_t li
   return field;
 }
 
-}  // namespace
+// The record of a line when the search looks at it: every keyword begins with ">", so a line
+// without one among its first 80 characters (a data line) holds none.
+std::optional<std::string> header_record(std::string_view text) {
+  if (text.substr(0, kRecord).find('>') == std::string_view::npos) return std::nullopt;
+  std::string record = textio::fixed(text, kRecord);
+  if (keyword_of(record) < 0) return std::nullopt;
+  return record;
+}
 
-StationHeader getstathd(messages::Sink& sink, textio::InputFile& file) {
-  StationHeader header;
-  std::array<bool, 4> found{};
-  int ends_of_file = 0;
-  std::string_view text;
-  std::string line;
+// The search over the header lines as they come, and the ends of the file it meets.
+class Search {
+ public:
+  Search(messages::Sink& sink, const std::string& file_name) : sink_(sink), file_(file_name) {}
 
-  while (true) {
-    if (!file.read_line(text)) {
-      ++ends_of_file;
-      file.rewind();
-      if (ends_of_file == 2) {
-        if (sink.at(2)) {
-          sink.free(FreeLine() << "getstathd: unable to find all station header keywords");
-        }
-        return header;
-      }
-      continue;
-    }
-    // Every keyword begins with ">": a record without one (a data line) holds none.
-    if (text.substr(0, kRecord).find('>') == std::string_view::npos) continue;
-    line = textio::fixed(text, kRecord);
-    const int k = keyword_of(line);
-    if (k < 0) continue;
-    const Keyword& key = kKeywords[static_cast<std::size_t>(k)];
-
+  // Takes header line `number`; false when the search ends with it.
+  bool take(const std::string& line, std::size_t number) {
+    const Keyword& key = kKeywords[static_cast<std::size_t>(keyword_of(line))];
     const std::size_t equals = line.find('=');
     if (equals == std::string::npos) {
-      sink.free(FreeLine() << " getstathd: missing = in " << key.tag << " tag");
-      continue;
+      sink_.free(FreeLine() << " getstathd: missing = in " << key.tag << " tag");
+      return true;
     }
-    found[static_cast<std::size_t>(k)] = true;
+    const std::size_t k = static_cast<std::size_t>(&key - kKeywords.data());
+    found_[k] = true;
     const std::string_view rest = std::string_view(line).substr(equals + 1);
     std::optional<float> value;
     if (key.field == nullptr) {
-      value = read_azimuth(rest, file);
+      value = read_azimuth(rest, file_);
     } else {
-      HeaderField field = read_field(key, rest, file.line_number());
+      HeaderField field = read_field(key, rest, number);
       value = field.reading.value;
       (value ? header.*key.field : header.unread) = std::move(field);
     }
     if (!value) {
-      sink.free(FreeLine() << "getstathd: unable to convert string to float:"
-                          << std::string_view(line).substr(equals));
-      return header;
+      sink_.free(FreeLine() << "getstathd: unable to convert string to float:"
+                            << std::string_view(line).substr(equals));
+      return false;
     }
     header.*key.value = *value;
-    if (sink.at(2)) sink.free(FreeLine() << key.found_text << *value);
-
-    if (found[0] && found[1] && found[2] && found[3]) return header;
+    if (sink_.at(2)) sink_.free(FreeLine() << key.found_text << *value);
+    return !(found_[0] && found_[1] && found_[2] && found_[3]);
   }
+
+  // The end of the file is met; false when it is the second, after which the search ends.
+  bool go_on_after_end() {
+    if (++ends_of_file_ < 2) return true;
+    if (sink_.at(2)) {
+      sink_.free(FreeLine() << "getstathd: unable to find all station header keywords");
+    }
+    return false;
+  }
+
+  StationHeader header;
+
+ private:
+  messages::Sink& sink_;
+  const std::string& file_;
+  std::array<bool, 4> found_{};
+  int ends_of_file_ = 0;
+};
+
+}  // namespace
+
+StationHeader getstathd(messages::Sink& sink, textio::InputFile& file) {
+  Search search(sink, file.name());
+  std::string_view text;
+  while (true) {
+    if (!file.read_line(text)) {
+      file.rewind();
+      if (!search.go_on_after_end()) return search.header;
+      continue;
+    }
+    const std::optional<std::string> record = header_record(text);
+    if (record && !search.take(*record, file.line_number())) return search.header;
+  }
+}
+
+std::vector<HeaderLine> header_lines(textio::InputFile& file) {
+  std::vector<HeaderLine> lines;
+  file.rewind();
+  std::string_view text;
+  while (file.read_line(text)) {
+    if (std::optional<std::string> record = header_record(text)) {
+      lines.push_back({file.line_number(), std::move(*record)});
+    }
+  }
+  return lines;
+}
+
+HeaderSearch search_header(messages::Sink& sink, const std::vector<HeaderLine>& lines,
+                           std::size_t from, const std::string& file_name) {
+  Search search(sink, file_name);
+  HeaderSearch found;
+  try {
+    // From where the file stands to its end, then from its start once more.
+    for (int pass = 1;; ++pass) {
+      for (const HeaderLine& line : lines) {
+        if (pass == 1 && line.number <= from) continue;
+        if (!search.take(line.record, line.number)) {
+          found.header = search.header;
+          found.end_line = line.number;
+          return found;
+        }
+      }
+      if (!search.go_on_after_end()) break;
+    }
+  } catch (const IoFailure& e) {
+    found.failure = e;
+  }
+  found.header = search.header;
+  return found;
 }
 
 void wristathd(messages::Sink& sink, textio::OutputFile& file, StationHeader& header) {

@@ -3,12 +3,15 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "messages/sink.hpp"
 #include "readers/blocks.hpp"
 #include "textio/fixed_field.hpp"
+#include "textio/outcome.hpp"
 #include "textio/text_file.hpp"
 
 namespace kelva::readers {
@@ -46,6 +49,30 @@ struct StationHeader {
 /// field among them is kept in `unread`. Throws IoFailure when an >AZIMUTH line holds only
 /// blanks after its "=".
 StationHeader getstathd(messages::Sink& sink, textio::InputFile& file);
+
+/// A line of a data file that the search of the header looks at: one with a keyword of the
+/// header before its first "#", within its first 80 characters.
+struct HeaderLine {
+  std::size_t number = 0;  // from 1
+  std::string record;      // its first 80 characters, blank-padded
+};
+
+/// Every header line of `file`, from its first line to its end (where it then stands).
+std::vector<HeaderLine> header_lines(textio::InputFile& file);
+
+/// A search of the header made over the header lines of a file.
+struct HeaderSearch {
+  StationHeader header;
+  /// Where the file stands after the search: the number of the line read last, 0 rewound.
+  std::size_t end_line = 0;
+  /// An >AZIMUTH line with only blanks after its "=": the search ends there.
+  std::optional<IoFailure> failure;
+};
+
+/// What getstathd finds, shows and leaves in a file named `file_name` that stands after its line
+/// `from` (0: at its start), from the file's header lines `lines` alone.
+HeaderSearch search_header(messages::Sink& sink, const std::vector<HeaderLine>& lines,
+                           std::size_t from, const std::string& file_name);
 
 /// Writes the four lines of the canonical layout; on a failed write reports it and sets the
 /// azimuth to MISSING.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "textio/path_names.hpp"
 #include "textio/utf8_cut.hpp"
 
 namespace kelva::readers {
@@ -12,20 +13,13 @@ constexpr std::size_t kStationLength = 6;
 
 }  // namespace
 
-std::string_view base_name(std::string_view name) {
-  const std::size_t slash = name.rfind('/');
-  return slash == std::string_view::npos ? name : name.substr(slash + 1);
-}
-
 std::string station_name(std::string_view name) {
-  const std::string_view base = base_name(name);
+  const std::string_view base = textio::base_name(name);
   return textio::text_field(base.substr(0, base.find('.')), kStationLength);
 }
 
 std::string mt_dialogue_station(std::string_view name, std::size_t n) {
-  std::string_view head = name.substr(0, std::min(name.size(), n));
-  const std::size_t slash = head.rfind('/');
-  if (slash != std::string_view::npos) head.remove_prefix(slash + 1);
+  const std::string_view head = textio::base_name(name.substr(0, std::min(name.size(), n)));
   return textio::text_field(head, kStationLength);
 }
 

@@ -13,9 +13,6 @@ namespace kelva::readers {
 /// "data/site01.dat" gives "site01", "sitéé1.dat" "sité ".
 std::string station_name(std::string_view name);
 
-/// What follows the last "/" of `name`, all of it when it has none.
-std::string_view base_name(std::string_view name);
-
 /// The station default of the MT reader's own dialogue for a file name typed without a type:
 /// the characters after the last "/" among the first `n` of `name`, cut and blank-padded to 6 as
 /// station_name cuts (case kept; the dialogue upper-cases it).

@@ -17,30 +17,27 @@ FreeLine about(const SiteState& st, const std::string& type, int i) {
                     << " period" << i + 1 << ": ";
 }
 
+// Whether a value is not finite (a missing value is finite).
+bool not_finite(const Number& n) { return n && !std::isfinite(*n); }
+
 }  // namespace
 
-int first_period_without_frequency(const float* periods, int count) {
-  for (int i = 0; i < count; ++i) {
-    if (!std::isfinite(1.0f / periods[i])) return i;
-  }
-  return -1;
-}
-
-NonFinite keep_finite(EdiValues& v, int i) {
+NonFinite keep_finite(PeriodValues& v, int i) {
+  const auto at = static_cast<std::size_t>(i);
   NonFinite bad;
-  bad.re = !std::isfinite(v.re[i]);
-  bad.im = !std::isfinite(v.im[i]);
+  bad.re = not_finite(v.re[at]);
+  bad.im = not_finite(v.im[at]);
   if (bad.re || bad.im) {
     set_missing(v, i);
-  } else if (!std::isfinite(v.var[i])) {
+  } else if (not_finite(v.var[at])) {
     bad.var = true;
-    v.var[i] = GT_MISDAT;
+    v.var[at] = std::nullopt;
   }
   return bad;
 }
 
 bool has_frequencies(SiteState& st, const std::string& type, const float* periods, int count) {
-  const int i = first_period_without_frequency(periods, count);
+  const int i = readers::first_period_without_frequency(periods, count);
   if (i < 0) return true;
   const float p = periods[i];
   const char* why = p == 0.0f       ? "the period is 0 and has no frequency"
@@ -50,7 +47,7 @@ bool has_frequencies(SiteState& st, const std::string& type, const float* period
   return false;
 }
 
-void keep_values_finite(SiteState& st, const std::string& type, EdiValues& v, int count) {
+void keep_values_finite(SiteState& st, const std::string& type, PeriodValues& v, int count) {
   for (int i = 0; i < count; ++i) {
     const NonFinite bad = keep_finite(v, i);
     if (!bad.any()) continue;

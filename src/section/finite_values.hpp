@@ -1,6 +1,6 @@
 // Keeping every number of the MT section finite: a block with a period whose frequency
-// 1/period is not finite is not taken, and a value or variance that overflows is written as
-// missing. Every finite value stays as it is.
+// 1/period is not finite is not taken, and a value or variance that overflows is missing.
+// Every finite value stays as it is.
 #pragma once
 
 #include <string>
@@ -8,10 +8,6 @@
 #include "section/site_state.hpp"
 
 namespace kelva::section {
-
-/// The index (from 0) of the first of periods[0] to periods[count-1] whose frequency 1/period
-/// is not finite (a period of 0 among them); -1 when every one has a finite frequency.
-int first_period_without_frequency(const float* periods, int count);
 
 /// What of one period was not finite.
 struct NonFinite {
@@ -22,17 +18,17 @@ struct NonFinite {
 };
 
 /// Makes period i of `v` finite: a real or imaginary part that is not finite makes the period
-/// missing (all three GT_MISDAT); else a variance that is not finite becomes GT_MISDAT and the
-/// parts stay. Gives what was not finite.
-NonFinite keep_finite(EdiValues& v, int i);
+/// missing; else a variance that is not finite is missing and the parts stay. A missing value
+/// is finite. Gives what was not finite.
+NonFinite keep_finite(PeriodValues& v, int i);
 
-/// The period check of a block read in pass 3: false, after one line at every print level that
-/// names the station, the type and the period's index, when a period has no finite frequency.
+/// The period check of a block read: false, after one line at every print level that names the
+/// station, the type and the period's index, when a period has no finite frequency.
 bool has_frequencies(SiteState& st, const std::string& type, const float* periods, int count);
 
-/// Before the blocks of `type` are written: `keep_finite` for periods 0 to count-1, with one
+/// Before the response of `type` is taken: `keep_finite` for periods 0 to count-1, with one
 /// line at every print level for each period it mends (and the "Setting period" line at print
 /// level 1 or more for a period made missing).
-void keep_values_finite(SiteState& st, const std::string& type, EdiValues& v, int count);
+void keep_values_finite(SiteState& st, const std::string& type, PeriodValues& v, int count);
 
 }  // namespace kelva::section

@@ -1,5 +1,5 @@
-// One impedance type of a site: read as impedances or as resistivities and phases, turned into
-// field units with variances, and written as its three blocks (with the Groom-Bailey blocks).
+// One impedance type of a site: taken as impedances or as resistivities and phases, turned into
+// field units with variances, and added to the section (with the Groom-Bailey responses).
 #pragma once
 
 #include <string>
@@ -8,8 +8,8 @@
 
 namespace kelva::section {
 
-/// Converts the list entry `entry` at position `k` (1 for the first) and writes its blocks.
-/// Stops the site when an impedance block holds more than MAXF periods.
+/// Converts the list entry `entry` at position `k` (1 for the first) and adds its response.
+/// Ends the site when an impedance block holds more than MAXF periods, or a read failed.
 Step convert_impedance_type(SiteState& st, const std::string& entry, int k);
 
 }  // namespace kelva::section

@@ -1,12 +1,10 @@
 #include "section/missing_period.hpp"
 
-
 namespace kelva::section {
 
-void set_missing(EdiValues& v, int i) {
-  v.re[i] = GT_MISDAT;
-  v.im[i] = GT_MISDAT;
-  v.var[i] = GT_MISDAT;
+void set_missing(PeriodValues& v, int i) {
+  const auto at = static_cast<std::size_t>(i);
+  v.re[at] = v.im[at] = v.var[at] = std::nullopt;
 }
 
 void show_setting_missing(SiteState& st, int i) {

@@ -6,26 +6,26 @@
 
 namespace kelva::section {
 
-void rotate_tippers(EdiValues& x, EdiValues& y, int count, float angle) {
+void rotate_tippers(PeriodValues& x, PeriodValues& y, int count, float angle) {
   using compute::Complex;
   for (int i = 0; i < count; ++i) {
-    if (x.re[i] == GT_MISDAT || x.im[i] == GT_MISDAT || y.re[i] == GT_MISDAT ||
-        y.im[i] == GT_MISDAT) {
-      x.re[i] = x.im[i] = y.re[i] = y.im[i] = GT_MISDAT;
+    const auto at = static_cast<std::size_t>(i);
+    if (!x.re[at] || !x.im[at] || !y.re[at] || !y.im[at]) {
+      x.re[at] = x.im[at] = y.re[at] = y.im[at] = std::nullopt;
     } else {
-      const Complex tx(x.re[i], x.im[i]);
-      const Complex ty(y.re[i], y.im[i]);
+      const Complex tx(*x.re[at], *x.im[at]);
+      const Complex ty(*y.re[at], *y.im[at]);
       const Complex new_tx = compute::rottf(tx, ty, angle);
       const Complex new_ty = compute::rottf(ty, -tx, angle);
-      x.re[i] = new_tx.real();
-      x.im[i] = new_tx.imag();
-      y.re[i] = new_ty.real();
-      y.im[i] = new_ty.imag();
+      x.re[at] = number(new_tx.real());
+      x.im[at] = number(new_tx.imag());
+      y.re[at] = number(new_ty.real());
+      y.im[at] = number(new_ty.imag());
     }
-    if (x.var[i] == GT_MISDAT || y.var[i] == GT_MISDAT) {
-      x.var[i] = y.var[i] = GT_MISDAT;
+    if (!x.var[at] || !y.var[at]) {
+      x.var[at] = y.var[at] = std::nullopt;
     } else {
-      x.var[i] = y.var[i] = std::sqrt(x.var[i] * y.var[i]);
+      x.var[at] = y.var[at] = number(std::sqrt(*x.var[at] * *y.var[at]));
     }
   }
 }

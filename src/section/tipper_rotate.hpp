@@ -8,8 +8,8 @@ namespace kelva::section {
 
 /// Rotates periods 0 to count-1 of (x, y) by `angle` degrees: Tx' = Tx cos + Ty sin,
 /// Ty' = Ty cos - Tx sin; both variances become the square root of their product. A period
-/// where any part of either component is missing (GT_MISDAT) stays missing in both, and a
-/// missing variance makes both variances missing.
-void rotate_tippers(EdiValues& x, EdiValues& y, int count, float angle);
+/// where any part of either component is missing stays missing in both, and a missing variance
+/// makes both variances missing.
+void rotate_tippers(PeriodValues& x, PeriodValues& y, int count, float angle);
 
 }  // namespace kelva::section

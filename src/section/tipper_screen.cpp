@@ -28,18 +28,18 @@ bool is_rejected(const readers::ComplexBlock& b, int i) {
 }
 
 void set_missing(readers::ComplexBlock& b, int i) {
-  b.re[i] = GT_MISDAT;
-  b.im[i] = GT_MISDAT;
-  b.err[i] = GT_MISDAT;
-  b.wt[i] = GT_MISDAT;
+  b.re[i] = kMissingInBlock;
+  b.im[i] = kMissingInBlock;
+  b.err[i] = kMissingInBlock;
+  b.wt[i] = kMissingInBlock;
 }
 
 void clip_large_values(readers::ComplexBlock& b, int n) {
   for (int i = 0; i < n; ++i) {
     if (std::fabs(b.re[i]) > kClipLimit || std::fabs(b.im[i]) > kClipLimit) {
-      b.re[i] = GT_MISDAT;
-      b.im[i] = GT_MISDAT;
-      b.err[i] = GT_MISDAT;
+      b.re[i] = kMissingInBlock;
+      b.im[i] = kMissingInBlock;
+      b.err[i] = kMissingInBlock;
       b.wt[i] = 0.0f;
     }
   }
@@ -71,14 +71,16 @@ void align_to_periods(const readers::ComplexBlock& tf, int n, int s, int count,
   }
 }
 
-EdiValues edi_values(const readers::ComplexBlock& b, int count) {
-  EdiValues v(b.capacity());
+PeriodValues period_values(const readers::ComplexBlock& b, int count) {
+  PeriodValues v(b.capacity());
   v.count = count;
   for (int i = 0; i < count; ++i) {
-    v.re[i] = b.re[i] == readers::MISSING ? GT_MISDAT : b.re[i];
-    v.im[i] = b.im[i] == readers::MISSING ? GT_MISDAT : b.im[i];
-    v.var[i] = (b.err[i] == readers::MISSING || b.err[i] == GT_MISDAT) ? GT_MISDAT
-                                                                       : b.err[i] * b.err[i];
+    const auto at = static_cast<std::size_t>(i);
+    if (b.re[at] != readers::MISSING) v.re[at] = number(b.re[at]);
+    if (b.im[at] != readers::MISSING) v.im[at] = number(b.im[at]);
+    if (b.err[at] != readers::MISSING && b.err[at] != kMissingInBlock) {
+      v.var[at] = number(b.err[at] * b.err[at]);
+    }
   }
   return v;
 }

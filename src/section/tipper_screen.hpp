@@ -15,10 +15,11 @@ void replace_zero_values(readers::ComplexBlock& b, int n);
 /// True when period i carries no usable value: error 0 or less, or weight below 0.
 bool is_rejected(const readers::ComplexBlock& b, int i);
 
-/// Sets real part, imaginary part, error and weight of period i to GT_MISDAT.
+/// Sets real part, imaginary part, error and weight of period i to kMissingInBlock.
 void set_missing(readers::ComplexBlock& b, int i);
 
-/// A real or imaginary part of magnitude above 2.0 makes the period missing, with weight 0.
+/// A real or imaginary part of magnitude above 2.0 makes the period missing (kMissingInBlock),
+/// with weight 0.
 void clip_large_values(readers::ComplexBlock& b, int n);
 
 /// The start (1 for the first TF period) of the TF periods that go with the MT periods: the
@@ -33,7 +34,7 @@ void align_to_periods(const readers::ComplexBlock& tf, int n, int s, int count,
                       const float* periods, readers::ComplexBlock& out);
 
 /// Real part, imaginary part and variance (the square of the error) of periods 0 to count-1;
-/// -999.0 parts and a -999.0 or GT_MISDAT error become GT_MISDAT.
-EdiValues edi_values(const readers::ComplexBlock& b, int count);
+/// -999.0 parts and a -999.0 or kMissingInBlock error are missing.
+PeriodValues period_values(const readers::ComplexBlock& b, int count);
 
 }  // namespace kelva::section

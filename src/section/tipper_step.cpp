@@ -1,11 +1,11 @@
 #include "section/tipper_step.hpp"
 
-#include "edi/blocks.hpp"
+#include <stdexcept>
+
+#include "ediblocks/block_names.hpp"
 #include "messages/text_traces.hpp"
-#include "readers/line_key.hpp"
 #include "readers/stathd.hpp"
 #include "readers/station_names.hpp"
-#include "readers/tfread.hpp"
 #include "section/finite_values.hpp"
 #include "section/missing_period.hpp"
 #include "section/section_head.hpp"
@@ -18,34 +18,29 @@ namespace kelva::section {
 
 namespace {
 
-using edi::append_value_block;
-
 using messages::FreeLine;
 using readers::ComplexBlock;
 
-// Reads `entry` from the data file in hand. A block of more than MAXF periods is not read
-// and counts as a failed read (-2); `outcome`, when given, receives how the read ended.
-int read_tippers(SiteState& st, const std::string& entry, ComplexBlock& b,
-                 readers::ReadOutcome* outcome = nullptr) {
-  const readers::ReadResult read = readers::tfread(st.sink, *st.data, st.station, entry, b);
-  st.station = read.station;
-  if (read.outcome == readers::ReadOutcome::too_many_periods) {
+// Takes the read of `entry` from the file in hand: nullptr when it failed. A block of more than
+// MAXF periods is not read and counts as a failed read (-2).
+const readers::BlockRead* read_tippers(SiteState& st, const std::string& entry) {
+  const readers::BlockRead* read = take_read(st);
+  if (read == nullptr) return nullptr;
+  if (read->result.outcome == readers::ReadOutcome::too_many_periods) {
     st.sink.free(FreeLine() << "Too many periods in " << entry << " transfer functions: n ="
-                            << read.count << "  MAXF =" << readers::MAXF << "; not read");
+                            << read->result.count << "  MAXF =" << readers::MAXF << "; not read");
   }
-  if (outcome != nullptr) *outcome = read.outcome;
-  return read.shown_count();
+  return read;
 }
 
 // Why the TF data file in hand gave no period to align with the MT periods, in one line.
-std::string why_no_match(SiteState& st, const std::string& entry, readers::ReadOutcome read) {
-  const std::string& file = st.data->name();
+std::string why_no_match(const SiteState& st, const std::string& entry,
+                         readers::ReadOutcome read) {
+  const std::string& file = st.data->name;
   const std::string station(textio::rstrip(st.shown));
   switch (read) {
     case readers::ReadOutcome::not_found:
-      if (!readers::holds_station(*st.data, textio::fixed(st.station, 6))) {
-        return "station " + station + " is not in TF data file " + file;
-      }
+      if (!st.data->holds_station) return "station " + station + " is not in TF data file " + file;
       return entry + " of station " + station + " is not in TF data file " + file;
     case readers::ReadOutcome::malformed:
       return "the " + entry + " block of station " + station + " in TF data file " + file +
@@ -62,18 +57,17 @@ std::string why_no_match(SiteState& st, const std::string& entry, readers::ReadO
 void dump(SiteState& st, const char* label, const std::vector<float>& v, int n) {
   st.sink.free(FreeLine() << label);
   FreeLine values;
-  for (int i = 0; i < n; ++i) values << v[i];
+  for (int i = 0; i < n; ++i) values << v[static_cast<std::size_t>(i)];
   st.sink.free(values);
 }
 
-// The three tipper blocks of `type` (TZX or MZX give the TX blocks, TZY or MZY the TY blocks):
-// real parts, imaginary parts, variances, made finite first.
-void write_tipper_blocks(SiteState& st, const std::string& type, EdiValues& v, int count) {
+// The response of `type` (TZX or MZX give the x component, TZY or MZY the y component), made
+// finite first.
+void add_tipper(SiteState& st, const std::string& type, PeriodValues& v, int count) {
   keep_values_finite(st, type, v, count);
-  const edi::Keywords blocks = edi::tipper_keywords(type[2]);
-  append_value_block(st.out, blocks.re, v.re.data(), count);
-  append_value_block(st.out, blocks.im, v.im.data(), count);
-  append_value_block(st.out, blocks.var, v.var.data(), count);
+  const int element = ediblocks::tipper_index(type[2]);
+  if (element < 0) throw std::logic_error(std::string("no tipper component ") + type[2]);
+  add_response(st, Response::Kind::tipper, element, std::move(v), count);
 }
 
 bool aligns_with_impedances(const SiteState& st) {
@@ -89,7 +83,7 @@ void show_count_mismatch(SiteState& st, int tf_count) {
 // period has no match, after the two lines that say so.
 int find_alignment_start(SiteState& st, const ComplexBlock& tf, int tf_count) {
   show_count_mismatch(st, tf_count);
-  const float first = st.head.periods[0];
+  const float first = st.section.periods[0];
   const int s = alignment_start(first, tf, tf_count);
   if (s == 0) {
     st.sink.line("Could not match first period of MTdata file with periods in TF file");
@@ -100,23 +94,26 @@ int find_alignment_start(SiteState& st, const ComplexBlock& tf, int tf_count) {
   return s;
 }
 
-// Steps shared by both sources: the section head, the variances, then the blocks or the store.
-void finish_type(SiteState& st, const std::string& entry, const ComplexBlock& b, int count) {
-  write_section_head(st, count, b.period.data(), false);
-  EdiValues v = edi_values(b, count);
-  if (count <= 0) return;
+// Steps shared by both sources: the section head, the variances, then the response or the store.
+Step finish_type(SiteState& st, const std::string& entry, const ComplexBlock& b, int count) {
+  if (write_section_head(st, count, b.period.data(), false) == Step::end) return Step::end;
+  PeriodValues v = period_values(b, count);
+  if (count <= 0) return Step::go_on;
   if (st.tipper.rotate) {
     const bool x = entry[2] == 'X';
     (x ? st.tipper.x_store : st.tipper.y_store) = std::move(v);
     (x ? st.tipper.x_type : st.tipper.y_type) = entry;
-    return;
+    return Step::go_on;
   }
-  write_tipper_blocks(st, entry, v, count);
+  add_tipper(st, entry, v, count);
+  return Step::go_on;
 }
 
-void from_mt_file(SiteState& st, const std::string& entry) {
-  ComplexBlock& b = st.complex_block;
-  int count = read_tippers(st, entry, b);
+Step from_mt_file(SiteState& st, const std::string& entry) {
+  const readers::BlockRead* read = read_tippers(st, entry);
+  if (read == nullptr) return Step::end;
+  ComplexBlock b = read->complex;
+  int count = read->result.shown_count();
   if (count > 0 && !has_frequencies(st, entry, b.period.data(), count)) count = -2;
   if (st.sink.at(1)) {
     st.sink.line("Read " + entry + " transfer functions in... n =" + textio::format_i(count, 5));
@@ -126,7 +123,7 @@ void from_mt_file(SiteState& st, const std::string& entry) {
     dump(st, "Real(TF):", b.re, n);
     dump(st, "Imag(TF):", b.im, n);
   }
-  if (count <= 0) return;  // nothing to write for this type
+  if (count <= 0) return Step::go_on;  // nothing to take for this type
   replace_zero_values(b, count);
   for (int i = 0; i < count; ++i) {
     if (!is_rejected(b, i)) continue;
@@ -136,23 +133,25 @@ void from_mt_file(SiteState& st, const std::string& entry) {
   // Tipper blocks go with the frequencies of the section head.
   if (aligns_with_impedances(st) && count != st.head.nfreq) {
     const int s = find_alignment_start(st, b, count);
-    if (s == 0) return;
+    if (s == 0) return Step::go_on;
     ComplexBlock aligned;
-    align_to_periods(b, count, s, st.head.nfreq, st.head.periods.data(), aligned);
-    finish_type(st, entry, aligned, st.head.nfreq);
-    return;
+    align_to_periods(b, count, s, st.head.nfreq, st.section.periods.data(), aligned);
+    return finish_type(st, entry, aligned, st.head.nfreq);
   }
-  finish_type(st, entry, b, count);
+  return finish_type(st, entry, b, count);
 }
 
 // Takes the site's TF data file, checks its station and compares its azimuth.
-Step open_tf_file(SiteState& st) {
-  const TfDataFile tf = st.questions.tf_data_file();
+Step open_tf_file(SiteState& st, const ReadPlans& plans) {
+  const TfDataFile tf = st.questions.tf_data_file({st.sink.text(), st.station, plans.tf_file});
   if (tf.file == nullptr) {
+    st.failure = tf.failure;
     st.stop_cause = tf.why_none;
-    return Step::stop;
+    return Step::end;
   }
   st.data = tf.file;
+  st.next_read = 0;
+  if (!tf.is_data_file) st.position = 0;
   st.tipper.tf_file_open = true;
 
   // A TF data file carries its station in its name as a data file does, and the message shows
@@ -162,17 +161,24 @@ Step open_tf_file(SiteState& st) {
   messages::shiftup(st.sink, tf_station);
   if (tf_station != station) {
     st.sink.free(FreeLine() << "Error in files: mt stat=" << st.shown << "    tf stat="
-                            << tf_station);
+                           << tf_station);
     st.stop_cause = "Error in files: mt stat=" + std::string(textio::rstrip(st.shown)) +
                     " tf stat=" + std::string(textio::rstrip(tf_station)) + " (" + tf.name + ")";
-    return Step::stop;
+    return Step::end;
   }
 
-  const float tz = readers::getstathd(st.sink, *st.data).azimuth;
+  const readers::HeaderSearch search =
+      readers::search_header(st.sink, st.data->header_lines, st.position, st.data->name);
+  st.position = search.end_line;
+  if (search.failure) {
+    st.failure = search.failure;
+    return Step::end;
+  }
+  const float tz = search.header.azimuth;
   st.tipper.tz_azimuth = tz;
   // Without an impedance response there is no MT azimuth to compare with.
   if (!aligns_with_impedances(st)) return Step::go_on;
-  const float mt = st.head.azimuth;
+  const float mt = st.section.azimuth;
   if (tz == readers::MISSING) {
     st.sink.free(FreeLine() << "No azimuth in TF data file: TZs taken to be in the MT azimuth:"
                            << mt);
@@ -186,12 +192,13 @@ Step open_tf_file(SiteState& st) {
   return Step::go_on;
 }
 
-Step from_tf_file(SiteState& st, const std::string& entry) {
-  if (!st.tipper.tf_file_open && open_tf_file(st) == Step::stop) return Step::stop;
-  ComplexBlock tf;
-  readers::ReadOutcome read = readers::ReadOutcome::read;
-  const int tf_count = read_tippers(st, entry, tf, &read);
-  // A block with a period without a frequency is not read, and nothing is written for it.
+Step from_tf_file(SiteState& st, const std::string& entry, const ReadPlans& plans) {
+  if (!st.tipper.tf_file_open && open_tf_file(st, plans) == Step::end) return Step::end;
+  const readers::BlockRead* read = read_tippers(st, entry);
+  if (read == nullptr) return Step::end;
+  ComplexBlock tf = read->complex;
+  const int tf_count = read->result.shown_count();
+  // A block with a period without a frequency is not read, and nothing is taken for it.
   if (tf_count > 0 && !has_frequencies(st, entry, tf.period.data(), tf_count)) return Step::go_on;
   if (st.sink.at(1)) st.sink.line("Read " + entry + " transfer functions in....");
   if (st.sink.at(2)) {
@@ -209,40 +216,35 @@ Step from_tf_file(SiteState& st, const std::string& entry) {
     // No MT periods: the transfer functions keep their own.
     if (tf_count <= 0) return Step::go_on;
     align_to_periods(tf, tf_count, 1, tf_count, tf.period.data(), aligned);
-    finish_type(st, entry, aligned, tf_count);
-    return Step::go_on;
+    return finish_type(st, entry, aligned, tf_count);
   }
   int s = 1;
   if (tf_count != st.head.nfreq) {
     s = find_alignment_start(st, tf, tf_count);
     if (s == 0) {
-      st.stop_cause = why_no_match(st, entry, read);
-      return Step::stop;
+      st.stop_cause = why_no_match(st, entry, read->result.outcome);
+      return Step::end;
     }
   }
-  align_to_periods(tf, tf_count, s, st.head.nfreq, st.head.periods.data(), aligned);
-  finish_type(st, entry, aligned, st.head.nfreq);
-  return Step::go_on;
+  align_to_periods(tf, tf_count, s, st.head.nfreq, st.section.periods.data(), aligned);
+  return finish_type(st, entry, aligned, st.head.nfreq);
 }
 
 }  // namespace
 
-Step convert_tipper_type(SiteState& st, const std::string& entry) {
-  if (st.conversion.tfinmt) {
-    from_mt_file(st, entry);
-    return Step::go_on;
-  }
-  return from_tf_file(st, entry);
+Step convert_tipper_type(SiteState& st, const std::string& entry, const ReadPlans& plans) {
+  if (st.conversion.tfinmt) return from_mt_file(st, entry);
+  return from_tf_file(st, entry, plans);
 }
 
 void write_rotated_tippers(SiteState& st) {
   if (!st.tipper.rotate) return;
   const int count = st.head.nfreq;
-  EdiValues& x = st.tipper.x_store;
-  EdiValues& y = st.tipper.y_store;
-  rotate_tippers(x, y, count, st.head.azimuth - st.tipper.tz_azimuth);
-  write_tipper_blocks(st, st.tipper.x_type, x, count);
-  write_tipper_blocks(st, st.tipper.y_type, y, count);
+  PeriodValues& x = st.tipper.x_store;
+  PeriodValues& y = st.tipper.y_store;
+  rotate_tippers(x, y, count, st.section.azimuth - st.tipper.tz_azimuth);
+  add_tipper(st, st.tipper.x_type, x, count);
+  add_tipper(st, st.tipper.y_type, y, count);
 }
 
 }  // namespace kelva::section

@@ -14,6 +14,7 @@
 #include <initializer_list>
 
 #include "textio/descriptor_write.hpp"
+#include "textio/path_names.hpp"
 #include "textio/signals.hpp"
 
 namespace kelva::textio {
@@ -61,12 +62,6 @@ int lock_whole_file(int fd, short type) {
   lock.l_whence = SEEK_SET;
   if (::fcntl(fd, F_OFD_SETLK, &lock) != 0) return errno;
   return 0;
-}
-
-// The folder part of `path` with its slash ("a/b/" of "a/b/c"), "" for a bare name.
-std::string folder_of(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 // Writes all of `bytes` to `fd` and closes it, on every way; 0 or the errno of the first failure.
@@ -187,7 +182,7 @@ StagedFile StagedFile::stage(const std::string& path, std::string_view bytes,
   outcome = {};
   StagedFile staged;
   staged.temporary_ = std::make_unique<detail::TemporaryFile>();
-  int error = staged.temporary_->create(folder_of(path));
+  int error = staged.temporary_->create(std::string(folder_part(path)));
   if (error == 0) error = staged.temporary_->write_and_close(bytes);
   if (error != 0) {
     outcome = {Step::write, error};

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "config/read.hpp"
-#include "console/console.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/outcome.hpp"
 
@@ -26,31 +25,37 @@ const std::vector<std::string> kGoodFile = {
     "COUNTRY  =CANADA          ", "STATE    =ONTARIO         ", "AREA     =KAPUSKASING     ",
     "MULTIEDI =T",           "EDIFILE  =multi"};
 
-// Reads `lines` as a configuration file with `answers` on the console.
+// Reads `lines` as a configuration file: what the run shows of it is `shown_`.
 class ConfigRead : public testing::Test {
  protected:
   void TearDown() override { std::remove(path_.c_str()); }
 
-  std::optional<Settings> read_optional(const std::vector<std::string>& lines,
-                                        const std::string& answers = "", int level = 0) {
+  SettingsRead read_file(const std::vector<std::string>& lines, int level = 0) {
     {
       std::ofstream file(path_);
       for (const std::string& line : lines) file << line << '\n';
     }
     textio::InputFile file;
     EXPECT_EQ(0, file.open(path_));
-    std::istringstream in(answers);
-    out_.str("");
-    err_.str("");
-    console::Console con(in, out_, err_);
-    con.print_level = level;
-    return read_config(con, file);
+    SettingsRead read = read_settings(file, level);
+    shown_ = read.version_shown;
+    for (const LineRead& line : read.lines) shown_ += line.shown;
+    return read;
   }
 
-  Settings read(const std::vector<std::string>& lines, const std::string& answers = "", int level = 0) {
-    std::optional<Settings> settings = read_optional(lines, answers, level);
-    EXPECT_TRUE(settings.has_value());
-    return settings.value_or(Settings{});
+  Settings read(const std::vector<std::string>& lines, int level = 0) {
+    const SettingsRead r = read_file(lines, level);
+    EXPECT_FALSE(r.old_version);
+    EXPECT_FALSE(r.failure);
+    return r.settings;
+  }
+
+  // Whether the text of line `number` was longer than its field.
+  static bool cut(const SettingsRead& r, int number) {
+    for (const LineRead& line : r.lines) {
+      if (line.line->number == number) return line.text_cut;
+    }
+    return false;
   }
 
   static std::vector<std::string> with(int number, const std::string& line) {
@@ -60,8 +65,7 @@ class ConfigRead : public testing::Test {
   }
 
   std::string path_ = testing::TempDir() + "kelva_cfg_read_" + std::to_string(::getpid());
-  std::ostringstream out_;
-  std::ostringstream err_;
+  std::string shown_;
 };
 
 TEST_F(ConfigRead, TakesEveryValueByPosition) {
@@ -75,7 +79,7 @@ TEST_F(ConfigRead, TakesEveryValueByPosition) {
   lines[16] = "EDIFILE  =   some name  ";
   lines.push_back("an 18th line is ignored");
   const Settings s = read(lines);
-  EXPECT_EQ("", out_.str());
+  EXPECT_EQ("", shown_);
   EXPECT_TRUE(s.degeast);
   EXPECT_TRUE(s.rhopha);
   EXPECT_TRUE(s.discard);
@@ -97,8 +101,8 @@ TEST_F(ConfigRead, TakesEveryValueByPosition) {
 }
 
 // A text is cut after column 26, never inside a UTF-8 character, and a text past column 26
-// gets one warning naming the file, the line, the setting and what the EDI files keep.
-TEST_F(ConfigRead, TextBeyondColumn26IsCutWithAWarning) {
+// is told, for the one warning of the run.
+TEST_F(ConfigRead, TextBeyondColumn26IsCutAndTold) {
   struct Case {
     std::string line;
     std::string text;
@@ -115,17 +119,21 @@ TEST_F(ConfigRead, TextBeyondColumn26IsCutWithAWarning) {
       {label + "NORTHERN GEOPHY\xC3\xB8", "NORTHERN GEOPHY ", true},
   };
   for (const Case& c : cases) {
-    const Settings s = read(with(13, c.line));
-    EXPECT_EQ(c.text, s.country.text) << c.line;
-    const std::string warning = "kelva: warning: " + path_ +
-                                " line 13: COUNTRY is longer than its 16 characters; the EDI "
-                                "files keep \"" + std::string(textio::rstrip(c.text)) + "\"\n";
-    EXPECT_EQ(c.warned ? warning : "", err_.str()) << c.line;
+    const SettingsRead r = read_file(with(13, c.line));
+    EXPECT_EQ(c.text, r.settings.country.text) << c.line;
+    EXPECT_EQ(c.warned, cut(r, 13)) << c.line;
   }
 }
 
+// A text line that ends within its label (a file cut by hand) holds a blank text.
+TEST_F(ConfigRead, ATextLineShorterThanItsLabelIsBlank) {
+  const Settings s = read(with(11, "FILEBY"));
+  EXPECT_EQ(std::string(16, ' '), s.fileby.text);
+  EXPECT_EQ(0, s.fileby.len);
+}
+
 TEST_F(ConfigRead, EchoesEachLineFromPrintLevelOne) {
-  read(with(9, "ACQBY    =  ab   "), "", 1);
+  read(with(9, "ACQBY    =  ab   "), 1);
   EXPECT_EQ(" DEGEAST   line >DEGEAST  =F\n"
             " RHOPHA    line >RHOPHA   =F\n"
             " DISCARD   line >DISCARD  =F\n"
@@ -142,35 +150,37 @@ TEST_F(ConfigRead, EchoesEachLineFromPrintLevelOne) {
             " AREA      line >AREA     =KAPUSKASING\n"
             " MULTIEDI  line >MULTIEDI =T\n"
             " FEDI      line >EDIFILE  =multi\n",
-            out_.str());
+            shown_);
 }
 
 TEST_F(ConfigRead, MultiediFalseIsReportedAndTurnedTrue) {
-  const Settings s = read(with(16, "MULTIEDI =F"), "", 1);
+  const Settings s = read(with(16, "MULTIEDI =F"), 1);
   EXPECT_TRUE(s.multiedi);
   EXPECT_NE(std::string::npos,
-            out_.str().find(" MULTIEDI  line >MULTIEDI =F\n"
+            shown_.find(" MULTIEDI  line >MULTIEDI =F\n"
                             " Multiple sites in one EDI file no longer supported as WinGLink "
                             "cannot handle them\n"
                             " FEDI      line >"));
 }
 
 TEST_F(ConfigRead, AnotherVersionStopsWithFiveLines) {
-  EXPECT_FALSE(read_optional(with(1, "VERSION  =v2.6")).has_value());
+  const SettingsRead r = read_file(with(1, "VERSION  =v2.6"));
+  EXPECT_EQ("kelva.cfg is an old version: ver = v2.6", r.old_version.value_or(""));
+  EXPECT_TRUE(r.lines.empty());
   EXPECT_EQ(" \n"
             " kelva.cfg is an old version: ver = v2.6\n"
             " ....delete kelva.cfg and re-run to create new cfg file....\n"
             " Do NOT just change the version number in the existing cfg file!!!\n"
             " \n",
-            out_.str());
+            shown_);
 }
 
 TEST_F(ConfigRead, VersionIsTakenFromColumns11To14) {
-  EXPECT_FALSE(read_optional(with(1, "VERSION  = v2.7")).has_value());
-  EXPECT_NE(std::string::npos, out_.str().find(" kelva.cfg is an old version: ver =  v2.\n"));
-  EXPECT_FALSE(read_optional(with(1, "VERSION  =")).has_value());
-  EXPECT_NE(std::string::npos, out_.str().find(" kelva.cfg is an old version: ver =     \n"));
-  EXPECT_NO_THROW(read(with(1, "any label v2.7 and a comment")));
+  EXPECT_TRUE(read_file(with(1, "VERSION  = v2.7")).old_version);
+  EXPECT_NE(std::string::npos, shown_.find(" kelva.cfg is an old version: ver =  v2.\n"));
+  EXPECT_TRUE(read_file(with(1, "VERSION  =")).old_version);
+  EXPECT_NE(std::string::npos, shown_.find(" kelva.cfg is an old version: ver =     \n"));
+  EXPECT_FALSE(read_file(with(1, "any label v2.7 and a comment")).old_version);
 }
 
 TEST_F(ConfigRead, MalformedFilesAreFailures) {
@@ -191,51 +201,19 @@ TEST_F(ConfigRead, MalformedFilesAreFailures) {
        " line 8: expected T or F in column 11, found >TFINMT   =.TRUE.<"},
   };
   for (const Bad& bad : cases) {
-    try {
-      read(bad.lines);
-      ADD_FAILURE() << "no failure for " << bad.message;
-    } catch (const IoFailure& e) {
-      EXPECT_EQ(path_ + bad.message, e.what());
-    }
+    const SettingsRead r = read_file(bad.lines);
+    ASSERT_TRUE(r.failure) << bad.message;
+    EXPECT_EQ(path_ + bad.message, r.failure->what());
   }
 }
 
-TEST_F(ConfigRead, RejectedDatesAreAskedAgainForThisRun) {
-  const Settings s =
-      read(with(10, "ADATE    =13/01/98"), "01/13/98\n");
-  EXPECT_EQ("Erroneous month in date >   13\n"
-            "Give correct acquisition date (mm/dd/yy) >",
-            out_.str());
-  EXPECT_EQ("01/13/98        ", s.adate.text);
-  EXPECT_EQ(8, s.adate.len);
-
-  std::vector<std::string> lines = with(12, "FILEDATE =13.01.98");
-  const Settings t = read(lines, "02/30\n   02/30/98 and the rest of a long answer\n");
-  EXPECT_EQ("Erroneous date, expected mm/dd/yy >13.01.98\n"
-            "Give correct date (mm/dd/yy) >"
-            "Erroneous date, expected mm/dd/yy >02/30\n"
-            "Give correct date (mm/dd/yy) >",
-            out_.str());
-  // The first 16 characters of the answer, then left-justified; the cut is told.
-  EXPECT_EQ("02/30/98 and    ", t.filedate.text);
-  EXPECT_EQ(12, t.filedate.len);
-  EXPECT_EQ("kelva: warning: the answer for FILEDATE is longer than its 16 characters; the EDI "
-            "files keep \"02/30/98 and\"\n",
-            err_.str());
-}
-
-TEST_F(ConfigRead, BlankDateIsAskedFor) {
-  const Settings s = read(with(10, "ADATE    ="), "\n12/12/97\n");
-  EXPECT_EQ("Erroneous date, expected mm/dd/yy >\n"
-            "Give correct acquisition date (mm/dd/yy) >"
-            "Erroneous date, expected mm/dd/yy >\n"
-            "Give correct acquisition date (mm/dd/yy) >",
-            out_.str());
-  EXPECT_EQ("12/12/97", s.adate.value());
-}
-
-TEST_F(ConfigRead, EndOfInputAtTheDateQuestionIsAFailure) {
-  EXPECT_THROW(read(with(10, "ADATE    =13/01/98")), IoFailure);
+// A date that the check rejects is marked for the run to ask again, after the check's line.
+TEST_F(ConfigRead, RejectedDatesAreMarkedAfterTheirLine) {
+  const SettingsRead r = read_file(with(10, "ADATE    =13/01/98"));
+  EXPECT_EQ("Erroneous month in date >   13\n", shown_);
+  ASSERT_EQ(16u, r.lines.size());
+  for (const LineRead& line : r.lines) EXPECT_EQ(line.line->number == 10, line.date_rejected);
+  EXPECT_EQ("13/01/98        ", r.settings.adate.text);
 }
 
 }  // namespace

@@ -94,7 +94,8 @@ TEST_F(IofileTest, CompletesTheAnswerFromTheDefault) {
     StringConsole s(std::string(c.answer) + "\n");
     Unit unit(4);
     std::string name = name80(c.default_name);
-    EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 0) << c.default_name << "|" << c.answer;
+    EXPECT_EQ(iofile(s.con, kQuestion, unit, name), OpenEnd::opened)
+        << c.default_name << "|" << c.answer;
     EXPECT_EQ(name, name80(c.opened));
     EXPECT_TRUE(unit.in.is_open());
     EXPECT_EQ(unit.in.name(), c.opened);
@@ -107,7 +108,7 @@ TEST_F(IofileTest, BlankDefaultShowsTheBareQuestion) {
   StringConsole s("site1.dat\n");
   Unit unit(4);
   std::string name(80, ' ');
-  EXPECT_EQ(iofile(s.con, 3, kQuestion, unit, name), 0);
+  EXPECT_EQ(iofile(s.con, kQuestion, unit, name), OpenEnd::opened);
   EXPECT_EQ(s.out.str(), " Give data filename (STOP to stop) >");
   EXPECT_EQ(name, name80("site1.dat"));
 }
@@ -137,7 +138,8 @@ TEST_F(IofileTest, ATypeForAnswersWhenTheDefaultHasNone) {
     Unit unit(4);
     std::string name = name80(c.default_name);
     try {
-      EXPECT_EQ(iofile(s.con, 2, "Give tf data filename (STOP to stop)", unit, name, ".dat"), 0);
+      EXPECT_EQ(iofile(s.con, "Give tf data filename (STOP to stop)", unit, name, ".dat"),
+                OpenEnd::opened);
       EXPECT_EQ(unit.in.name(), c.opened) << c.default_name << " " << c.answer;
     } catch (const IoFailure&) {  // not there: the first try names it, then the answers end
       EXPECT_NE(s.out.str().find(std::string("file = ") + c.opened + " "), std::string::npos)
@@ -148,7 +150,7 @@ TEST_F(IofileTest, ATypeForAnswersWhenTheDefaultHasNone) {
   StringConsole s("KAP01t\n");
   Unit unit(4);
   std::string name = name80("stop");
-  EXPECT_EQ(iofile(s.con, 2, "Give tf data filename (STOP to stop)", unit, name), 0);
+  EXPECT_EQ(iofile(s.con, "Give tf data filename (STOP to stop)", unit, name), OpenEnd::opened);
   EXPECT_EQ(unit.in.name(), "KAP01t");
 }
 
@@ -157,7 +159,8 @@ TEST_F(IofileTest, ANameWithAFolderIsOfferedAsAName) {
   StringConsole s("\n");
   Unit unit(4);
   std::string name = name80("./site02t.dat");
-  EXPECT_EQ(iofile(s.con, 2, "Give tf data filename (STOP to stop)", unit, name, ".dat"), 0);
+  EXPECT_EQ(iofile(s.con, "Give tf data filename (STOP to stop)", unit, name, ".dat"),
+            OpenEnd::opened);
   EXPECT_EQ(s.out.str(), " Give tf data filename (STOP to stop) [default: ./site02t.dat] >");
   EXPECT_EQ(unit.in.name(), "./site02t.dat");
 }
@@ -167,7 +170,7 @@ TEST_F(IofileTest, StopEndsTheDialogueOnlyWhenWrittenExactly) {
     StringConsole s(std::string(answer) + "\n");
     Unit unit(4);
     std::string name = name80(".dat");
-    EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 1) << answer;
+    EXPECT_EQ(iofile(s.con, kQuestion, unit, name), OpenEnd::stopped) << answer;
     EXPECT_EQ(name, name80("stop"));
     EXPECT_FALSE(unit.in.is_open());
   }
@@ -175,7 +178,7 @@ TEST_F(IofileTest, StopEndsTheDialogueOnlyWhenWrittenExactly) {
   StringConsole s("Stop\nSTOP\n");
   Unit unit(4);
   std::string name = name80(".dat");
-  EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 1);
+  EXPECT_EQ(iofile(s.con, kQuestion, unit, name), OpenEnd::stopped);
   EXPECT_EQ(s.out.str(), kTypePrompt + open_error("Stop.dat ", 2) + prompt_with_default("Stop.dat"));
   EXPECT_EQ(s.err.str(), "No such file or directory\n");
   EXPECT_EQ(name, name80("stop"));
@@ -185,7 +188,7 @@ TEST_F(IofileTest, EmptyAnswerToADefaultTypeGivesOneAndABlankName) {
   StringConsole s("\n");
   Unit unit(4);
   std::string name = name80(".dat");
-  EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 1);
+  EXPECT_EQ(iofile(s.con, kQuestion, unit, name), OpenEnd::stopped);
   EXPECT_EQ(name, std::string(80, ' '));
   EXPECT_EQ(s.out.str(), kTypePrompt);
 }
@@ -194,7 +197,7 @@ TEST_F(IofileTest, EmptyAnswerToABlankDefaultGivesOne) {
   StringConsole s("\n");
   Unit unit(4);
   std::string name(80, ' ');
-  EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 1);
+  EXPECT_EQ(iofile(s.con, kQuestion, unit, name), OpenEnd::stopped);
   EXPECT_EQ(name, std::string(80, ' '));
 }
 
@@ -202,7 +205,7 @@ TEST_F(IofileTest, AMissingFileIsAskedForFourTimes) {
   StringConsole s("nofile\n\n\n\nnever read\n");
   Unit unit(4);
   std::string name = name80(".dat");
-  EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 1);
+  EXPECT_EQ(iofile(s.con, kQuestion, unit, name), OpenEnd::stopped);
   const std::string error = open_error("nofile.dat ", 2);
   const std::string again = prompt_with_default("nofile.dat");
   EXPECT_EQ(s.out.str(), kTypePrompt + error + again + error + again + error + again + error);
@@ -219,7 +222,7 @@ TEST_F(IofileTest, ARetryMayNameAnotherFile) {
   StringConsole s("nofile\nsite1\n");
   Unit unit(4);
   std::string name = name80(".dat");
-  EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 0);
+  EXPECT_EQ(iofile(s.con, kQuestion, unit, name), OpenEnd::opened);
   EXPECT_EQ(name, name80("site1.dat"));
   EXPECT_EQ(s.out.str(), kTypePrompt + open_error("nofile.dat ", 2) + prompt_with_default("nofile.dat"));
 }
@@ -242,7 +245,7 @@ TEST_F(IofileTest, RetriesCompleteWithTheTypeOfTheFirstDefault) {
     StringConsole s(c.answers);
     Unit unit(4);
     std::string name = name80(c.default_name);
-    EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 0) << c.default_name;
+    EXPECT_EQ(iofile(s.con, kQuestion, unit, name), OpenEnd::opened) << c.default_name;
     EXPECT_EQ(name, name80(c.opened));
     EXPECT_EQ(unit.in.name(), c.opened);
     const std::string first = c.default_name[0] == '.' ? kTypePrompt
@@ -257,7 +260,7 @@ TEST_F(IofileTest, AFailedTypeBecomesTheDefaultTypeOfTheRetry) {
   StringConsole s(".txt\nsite1\n");
   Unit unit(4);
   std::string name = name80(".dat");
-  EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 0);
+  EXPECT_EQ(iofile(s.con, kQuestion, unit, name), OpenEnd::opened);
   EXPECT_EQ(name, name80("site1.txt"));
   EXPECT_EQ(unit.in.name(), "site1.txt");
   EXPECT_EQ(s.out.str(), kTypePrompt + open_error(".txt ", 2) +
@@ -271,7 +274,7 @@ TEST_F(IofileTest, BlankQuestionOpensANameThatBeginsWithAPeriodAsItStands) {
     StringConsole s("never read\n");
     Unit unit(4);
     std::string name = name80(known);
-    EXPECT_EQ(iofile(s.con, 2, " ", unit, name), 0) << known;
+    EXPECT_EQ(iofile(s.con, " ", unit, name), OpenEnd::opened) << known;
     EXPECT_EQ(name, name80(known));
     EXPECT_EQ(unit.in.name(), known);
     EXPECT_EQ(s.out.str(), "") << known;
@@ -283,7 +286,7 @@ TEST_F(IofileTest, BlankQuestionOpensANameThatBeginsWithAPeriodAsItStands) {
   StringConsole s("never read\n");
   Unit unit(4);
   std::string blank(80, ' ');
-  EXPECT_EQ(iofile(s.con, 2, "", unit, blank), 1);
+  EXPECT_EQ(iofile(s.con, "", unit, blank), OpenEnd::stopped);
   EXPECT_EQ(s.out.str(), "");
   EXPECT_FALSE(unit.in.is_open());
 }
@@ -292,13 +295,13 @@ TEST_F(IofileTest, BlankQuestionOpensTheNameWithoutAsking) {
   StringConsole s("");
   Unit unit(4);
   std::string name = name80("  site1.dat");
-  EXPECT_EQ(iofile(s.con, 2, "", unit, name), 0);
+  EXPECT_EQ(iofile(s.con, "", unit, name), OpenEnd::opened);
   EXPECT_EQ(name, name80("site1.dat"));
   EXPECT_TRUE(unit.in.is_open());
   EXPECT_EQ(s.out.str(), "");
 
   std::string missing = name80("missing.dat");
-  EXPECT_EQ(iofile(s.con, 2, "   ", unit, missing), 1);
+  EXPECT_EQ(iofile(s.con, "   ", unit, missing), OpenEnd::stopped);
   EXPECT_EQ(s.out.str(), open_error("missing.dat ", 2));
   EXPECT_EQ(s.err.str(), "No such file or directory\n");
 }
@@ -308,7 +311,7 @@ TEST_F(IofileTest, AFolderCannotBeOpened) {
   StringConsole s("");
   Unit unit(4);
   std::string name = name80("folder.dat");
-  EXPECT_EQ(iofile(s.con, 2, "", unit, name), 1);
+  EXPECT_EQ(iofile(s.con, "", unit, name), OpenEnd::stopped);
   EXPECT_EQ(s.out.str(), open_error("folder.dat ", 21));
   EXPECT_EQ(s.err.str(), "Is a directory\n");
 }
@@ -317,9 +320,9 @@ TEST_F(IofileTest, ErrorLineShowsTheNameAsFarAsItsFirstBlank) {
   StringConsole s("");
   Unit unit(12);
   std::string spaced = name80("a b.dat");
-  EXPECT_EQ(iofile(s.con, 2, "", unit, spaced), 1);
+  EXPECT_EQ(iofile(s.con, "", unit, spaced), OpenEnd::stopped);
   std::string full(80, 'n');
-  EXPECT_EQ(iofile(s.con, 2, "", unit, full), 1);
+  EXPECT_EQ(iofile(s.con, "", unit, full), OpenEnd::stopped);
   EXPECT_EQ(s.out.str(),
             " IOFILE: error opening file; chan = 12; file = a ; iostat =    2\n"
             " IOFILE: error opening file; chan = 12; file = " + std::string(80, 'n') +
@@ -342,7 +345,8 @@ TEST_F(IofileTest, NullNamesOpenNothing) {
     StringConsole s(std::string(c.answer) + "\n");
     Unit unit(4);
     std::string name = name80(c.default_name);
-    EXPECT_EQ(iofile(s.con, 2, c.question, unit, name), 0) << c.default_name << "|" << c.answer;
+    EXPECT_EQ(iofile(s.con, c.question, unit, name), OpenEnd::no_file)
+        << c.default_name << "|" << c.answer;
     EXPECT_FALSE(unit.in.is_open());
     EXPECT_EQ(s.err.str(), "");
   }
@@ -351,64 +355,21 @@ TEST_F(IofileTest, NullNamesOpenNothing) {
   StringConsole s("NULL\nSTOP\n");
   Unit unit(4);
   std::string name = name80(".dat");
-  EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 1);
+  EXPECT_EQ(iofile(s.con, kQuestion, unit, name), OpenEnd::stopped);
   EXPECT_EQ(s.out.str(), kTypePrompt + open_error("NULL.dat ", 2) + prompt_with_default("NULL.dat"));
-}
-
-TEST_F(IofileTest, KeyOneCreatesANewFileOnly) {
-  StringConsole s("new\n");
-  Unit unit(7);
-  std::string name = name80(".edi");
-  EXPECT_EQ(iofile(s.con, 1, "Give EDI filename", unit, name), 0);
-  EXPECT_TRUE(unit.out.is_open());
-  EXPECT_FALSE(unit.in.is_open());
-  EXPECT_TRUE(fs::exists("new.edi"));
-
-  std::string existing = name80("site1.edi");
-  Unit other(7);
-  EXPECT_EQ(iofile(s.con, 1, "", other, existing), 1);
-  EXPECT_FALSE(other.out.is_open());
-  EXPECT_EQ(s.out.str(), " Give EDI filename [default type: .edi      ] >" +
-                             std::string(" IOFILE: error opening file; chan =  7; file = site1.edi ;"
-                                         " iostat =   17\n"));
-  EXPECT_EQ(s.err.str(), "File exists\n");
-  std::ifstream kept("site1.edi");
-  std::string line;
-  std::getline(kept, line);
-  EXPECT_EQ(line, "line");
-}
-
-TEST_F(IofileTest, KeyFourClosesTheUnitAndOtherKeysOpenNothing) {
-  StringConsole s("", 3);
-  Unit unit(4);
-  std::string name = name80("site1.dat");
-  EXPECT_EQ(iofile(s.con, 2, "", unit, name), 0);
-  ASSERT_TRUE(unit.in.is_open());
-  s.out.str("");
-  EXPECT_EQ(iofile(s.con, 4, "", unit, name), 0);
-  EXPECT_FALSE(unit.in.is_open());
-  EXPECT_EQ(iofile(s.con, 4, "", unit, name), 0);  // closing a closed unit is no error
-  EXPECT_EQ(s.out.str(), "");
-  EXPECT_EQ(name, name80("site1.dat"));
-
-  StringConsole quiet("");
-  EXPECT_EQ(iofile(quiet.con, 6, "", unit, name), 0);
-  EXPECT_FALSE(unit.in.is_open());
-  EXPECT_EQ(iofile(quiet.con, 6, "", unit, name = name80("missing.dat")), 0);
-  EXPECT_EQ(quiet.out.str(), "");
 }
 
 TEST_F(IofileTest, NameKeepsItsLength) {
   StringConsole s("xyzabc.dat\n");
   Unit unit(4);
   std::string name = textio::fixed(".dat", 12);
-  EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 0);
+  EXPECT_EQ(iofile(s.con, kQuestion, unit, name), OpenEnd::opened);
   EXPECT_EQ(name, "xyzabc.dat  ");
 
   // A name longer than the text is kept whole, its type with it.
   StringConsole longer("xyzabc\n");
   std::string shorter = textio::fixed(".dat", 8);
-  EXPECT_EQ(iofile(longer.con, 2, kQuestion, unit, shorter), 0);
+  EXPECT_EQ(iofile(longer.con, kQuestion, unit, shorter), OpenEnd::opened);
   EXPECT_EQ(longer.out.str(), kTypePrompt);
   EXPECT_EQ(shorter, "xyzabc.dat");
 }
@@ -423,20 +384,20 @@ TEST_F(IofileTest, TypedNamesOfAnyLengthAreKeptWhole) {
     StringConsole s(answer + "\n");
     Unit unit(4);
     std::string name = name80(".dat");
-    EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 0) << answer;
+    EXPECT_EQ(iofile(s.con, kQuestion, unit, name), OpenEnd::opened) << answer;
     EXPECT_EQ(name, stem + ".dat");
     EXPECT_EQ(unit.in.name(), stem + ".dat");
   }
   StringConsole s(".tf\n");
   Unit unit(4);
   std::string name = stem + ".dat";
-  EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 0);
+  EXPECT_EQ(iofile(s.con, kQuestion, unit, name), OpenEnd::opened);
   EXPECT_EQ(unit.in.name(), stem + ".tf");
 
   const std::string missing = stem + "b.dat";
   StringConsole retry(missing + "\nSTOP\n");
   std::string again = name80(".dat");
-  EXPECT_EQ(iofile(retry.con, 2, kQuestion, unit, again), 1);
+  EXPECT_EQ(iofile(retry.con, kQuestion, unit, again), OpenEnd::stopped);
   EXPECT_EQ(retry.out.str().substr(0, kTypePrompt.size() + open_error(missing, 2).size()),
             kTypePrompt + open_error(missing, 2));
   EXPECT_NE(retry.out.str().find(prompt_with_default(missing)), std::string::npos);
@@ -447,13 +408,13 @@ TEST_F(IofileTest, DefaultTypeQuestionIsCutTo132Characters) {
   StringConsole s("site1\n");
   Unit unit(4);
   std::string name = name80(".dat");
-  EXPECT_EQ(iofile(s.con, 2, question, unit, name), 0);
+  EXPECT_EQ(iofile(s.con, question, unit, name), OpenEnd::opened);
   // The cut leaves " [de" after the question; trailing blanks of the cut line are dropped.
   EXPECT_EQ(s.out.str(), " " + question + " [de >");
 
   StringConsole blanks("site1\n");
   const std::string spaced = std::string(120, 'q') + std::string(12, ' ');
-  EXPECT_EQ(iofile(blanks.con, 2, spaced, unit, name = name80(".dat")), 0);
+  EXPECT_EQ(iofile(blanks.con, spaced, unit, name = name80(".dat")), OpenEnd::opened);
   EXPECT_EQ(blanks.out.str(), " " + spaced.substr(0, 120) + " >");
 }
 
@@ -461,7 +422,7 @@ TEST_F(IofileTest, PrintLevelBelowZeroHidesThePromptButReads) {
   StringConsole s("site1\n", -1);
   Unit unit(4);
   std::string name = name80(".dat");
-  EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 0);
+  EXPECT_EQ(iofile(s.con, kQuestion, unit, name), OpenEnd::opened);
   EXPECT_EQ(name, name80("site1.dat"));
   EXPECT_EQ(s.out.str(), "");
 }
@@ -470,7 +431,7 @@ TEST_F(IofileTest, EndOfInputWhileAskingIsAFailure) {
   StringConsole s("");
   Unit unit(4);
   std::string name = name80(".dat");
-  EXPECT_THROW(iofile(s.con, 2, kQuestion, unit, name), IoFailure);
+  EXPECT_THROW(iofile(s.con, kQuestion, unit, name), IoFailure);
 }
 
 TEST_F(IofileTest, TracesAtLevelsTwoAndThree) {
@@ -495,14 +456,14 @@ TEST_F(IofileTest, TracesAtLevelsTwoAndThree) {
     StringConsole s("site1\n", c.level);
     Unit unit(4);
     std::string name = name80(".dat");
-    EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 0);
+    EXPECT_EQ(iofile(s.con, kQuestion, unit, name), OpenEnd::opened);
     EXPECT_EQ(s.out.str(), c.expected) << "level " << c.level;
   }
 
   StringConsole s("stop\n", 2);
   Unit unit(4);
   std::string name = name80(".dat");
-  EXPECT_EQ(iofile(s.con, 2, kQuestion, unit, name), 1);
+  EXPECT_EQ(iofile(s.con, kQuestion, unit, name), OpenEnd::stopped);
   EXPECT_EQ(s.out.str(), entered + kTypePrompt + " iofile: return 1 with stop as filename\n");
 }
 

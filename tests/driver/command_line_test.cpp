@@ -88,6 +88,27 @@ TEST(CommandLineParse, PlotIsALongOptionOnly) {
   EXPECT_EQ(std::get<CommandLine>(named).data_files, Args{"--plot"});
 }
 
+TEST(CommandLineParse, JobsFromOneToSixtyFour) {
+  const struct {
+    Args args;
+    int jobs;
+  } cases[] = {{{}, textio::default_jobs()}, {{"-j1"}, 1},         {{"-j", "4", "a"}, 4},
+               {{"--jobs=64"}, 64},           {{"--jobs", "2"}, 2}, {{"-j8", "-j3"}, 3}};
+  for (const auto& c : cases) {
+    const auto parsed = parse_command_line(c.args);
+    const auto* line = std::get_if<CommandLine>(&parsed);
+    ASSERT_NE(line, nullptr) << joined(c.args);
+    EXPECT_EQ(line->jobs, c.jobs) << joined(c.args);
+  }
+  for (const char* refused : {"0", "65", "x", "+2", " 2", "", "100"}) {
+    const auto parsed = parse_command_line(Args{"-j", refused});
+    const auto* error = std::get_if<UsageError>(&parsed);
+    ASSERT_NE(error, nullptr) << refused;
+    EXPECT_EQ(error->reason,
+              "option '-j' needs a number of sites from 1 to 64, not '" + std::string(refused) + "'");
+  }
+}
+
 TEST(CommandLineParse, RefusesWhatItCannotUse) {
   struct Refused {
     Args args;

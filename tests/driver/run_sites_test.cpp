@@ -81,10 +81,10 @@ TEST_F(DataFileList, EmptyListCountsZero) {
 
 TEST_F(DataFileList, AnswersBeyondTheLimitAreNotAddedAndTheDialogueGoesOn) {
   std::string answers;
-  for (int i = 0; i < MAXS + 2; ++i) answers += dir_ + "/s1\n";
+  for (int i = 0; i < static_cast<int>(kMostDataFiles) + 2; ++i) answers += dir_ + "/s1\n";
   answers += "STOP\n";
   const std::string shown = collect(answers);
-  EXPECT_EQ(static_cast<std::size_t>(MAXS), run_.sites.size());
+  EXPECT_EQ(kMostDataFiles, run_.sites.size());
   const std::string refused =
       " Too many data files (at most 1000), not added >" + dir_ + "/s1.dat\n";
   EXPECT_EQ(refused + refused + " All data files opened: nfile =  1000\n", shown);
@@ -186,11 +186,11 @@ TEST_F(CommandLineDataFiles, NamesOfAnyLengthAreKeptWhole) {
 }
 
 TEST_F(CommandLineDataFiles, NamesBeyondTheLimitAreNotOpened) {
-  std::vector<std::string> names(MAXS, dir_ + "/s1");
+  std::vector<std::string> names(kMostDataFiles, dir_ + "/s1");
   names.push_back(dir_ + "/nothere");
   names.push_back(dir_ + "/s1");
   const std::string shown = take(names);
-  EXPECT_EQ(static_cast<std::size_t>(MAXS), run_.sites.size());
+  EXPECT_EQ(kMostDataFiles, run_.sites.size());
   EXPECT_EQ(" Too many data files (at most 1000), not added >" + dir_ + "/nothere.dat\n" +
                 " Too many data files (at most 1000), not added >" + dir_ + "/s1.dat\n" +
                 " All data files opened: nfile =  1000\n",

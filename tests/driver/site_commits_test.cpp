@@ -12,11 +12,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "console/console.hpp"
+#include "driver/site_files.hpp"
 #include "driver/edi_ledger.hpp"
 #include "temp_folder.hpp"
 #include "textio/signals.hpp"
@@ -52,15 +55,21 @@ int put_out_three_sites_interrupted(const TempFolder& folder) {
     EdiLedger ledger;
     ledger.expect({"s1.edi", "s2.edi", "s3.edi"});
     detail::after_placing = interrupt_after_placing;
-    SiteCommits commits(con, ledger, false, "");
+    textio::WorkerPool pool(1);
+    SiteCommits commits(con, ledger, pool, false, "", 2);
     for (std::size_t i = 0; i < 3; ++i) {
       const std::string name = "s" + std::to_string(i + 1) + ".edi";
-      con.line(" >>>>>>>> station ----------->s" + std::to_string(i + 1));
       SiteOutput site;
+      site.lines.line(" >>>>>>>> station ----------->s" + std::to_string(i + 1));
       site.index = i;
       site.edi_name = name;
-      site.text = ">HEAD\n>END\n";
-      commits.add(std::move(site));
+      StagedSite staged;
+      staged.text = std::make_shared<const std::string>(">HEAD\n>END\n");
+      textio::WholeFileOutcome outcome;
+      staged.edi = textio::StagedFile::stage(name, *staged.text, outcome);
+      std::promise<StagedSite> files;
+      files.set_value(std::move(staged));
+      commits.add(std::move(site), files.get_future());
     }
     commits.settle();
     ::_exit(0);

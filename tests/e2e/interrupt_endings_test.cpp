@@ -164,10 +164,12 @@ TEST_F(SurveyInterrupted, AtEveryMomentTheLineAndTheLogAgreeWithTheFilesInPlace)
     if (done > 0 && done < kSites) ++with_files;
     if (done == 0 && moment % kMoments == kMoments - 1) run_time = run_time * 3 / 2;
     ASSERT_EQ(128 + SIGINT, r.status) << moment << ": " << r.err;
-    // Before the first site nothing is written; before main the system ends the program.
+    // Before the first site nothing is written; before main the system ends the program, which
+    // has then written nothing at all (a slow start, as under AddressSanitizer, lasts beyond the
+    // first moments of a fast run).
     if (done > 0 || r.err != "kelva: interrupted: no EDI file was written\n") {
       EXPECT_TRUE(r.err == "kelva: interrupted: " + left_behind(done, kSites) + "\n" ||
-                  (moment % kMoments == 0 && r.err.empty()))
+                  (done == 0 && log.empty() && r.err.empty()))
           << moment << ": " << r.err;
     }
     ASSERT_TRUE(log.empty() || log.back() == '\n') << moment;

@@ -15,7 +15,7 @@ class DefinemeasTest : public testing::Test {
   std::string write(int index, float lat, float lon, float elev, int print_level) {
     sink_.print_level = print_level;
     std::string text;
-    append_definemeas(text, sink_, index, Position{lat, lon, elev});
+    append_definemeas(text, measurements_of(sink_, index, Position{lat, lon, elev}));
     return text;
   }
 

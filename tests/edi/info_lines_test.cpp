@@ -17,7 +17,7 @@ class InformationLineTest : public testing::TestWithParam<InfoCase> {};
 
 TEST_P(InformationLineTest, CopiesOrEnds) {
   const InfoCase& c = GetParam();
-  messages::QuietSink sink;
+  messages::TextSink sink(-1);
   EXPECT_EQ(c.copied, information_line(c.record, sink));
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "plot/number_text.hpp"
+#include "plot/svg_file.hpp"
 #include "plot_fixture.hpp"
 #include "textio/outcome.hpp"
 
@@ -43,6 +44,14 @@ TEST(PlotFile, PlotsAWellFormedPictureReplacingAnOldOne) {
   EXPECT_EQ(folder.names(), (std::vector<std::string>{"s01.edi", "s01.svg"}));
 }
 
+// Staged from a text in memory and put in place, as kelva's pictures are.
+PlottedSite plot_text(const std::string& text, const std::string& edi, const std::string& svg) {
+  textio::StagedFile staged;
+  const PlottedSite site = stage_edi_text(text, edi, svg, staged);
+  place_picture(staged);
+  return site;
+}
+
 TEST(PlotFile, TextInMemoryGivesTheBytesOfTheFileAndTellsWhatItShows) {
   TempFolder folder;
   const std::string texts[] = {small_edi(true), "\xEF\xBB\xBF" + small_edi(),
@@ -51,12 +60,12 @@ TEST(PlotFile, TextInMemoryGivesTheBytesOfTheFileAndTellsWhatItShows) {
   for (const std::string& text : texts) {
     const std::string edi = folder.write("t.edi", text);
     const PlottedSite from_file = plot_edi_file(edi, folder.file("file.svg"));
-    const PlottedSite from_text = plot_edi_text(text, edi, folder.file("text.svg"));
+    const PlottedSite from_text = plot_text(text, edi, folder.file("text.svg"));
     EXPECT_EQ(TempFolder::read(folder.file("file.svg")), TempFolder::read(folder.file("text.svg")));
     EXPECT_EQ(from_file.name, from_text.name);
     EXPECT_EQ(from_file.height, from_text.height);
   }
-  const PlottedSite site = plot_edi_text(small_edi(), "a/b/S9.EDI", folder.file("s.svg"));
+  const PlottedSite site = plot_text(small_edi(), "a/b/S9.EDI", folder.file("s.svg"));
   EXPECT_EQ(site.name, "S01");
   ASSERT_TRUE(site.position);
   EXPECT_DOUBLE_EQ(site.position->latitude, 45.5);
@@ -67,7 +76,7 @@ TEST(PlotFile, TextInMemoryGivesTheBytesOfTheFileAndTellsWhatItShows) {
   // Without a DATAID the site is named after its file.
   std::string nameless = small_edi();
   nameless.replace(nameless.find("DATAID=\"S01\"\n"), 13, "");
-  EXPECT_EQ(plot_edi_text(nameless, "a/b/S9.EDI", folder.file("s.svg")).name, "S9");
+  EXPECT_EQ(plot_text(nameless, "a/b/S9.EDI", folder.file("s.svg")).name, "S9");
 }
 
 TEST(PlotFile, AFileThatCannotBePlottedLeavesThePictureAlone) {
@@ -87,7 +96,7 @@ TEST(PlotFile, AFileThatCannotBePlottedLeavesThePictureAlone) {
   }
   EXPECT_EQ(TempFolder::read(folder.file("bad.svg")), "old");
   EXPECT_THROW(plot_edi_file(folder.file("none.edi"), folder.file("none.svg")), IoFailure);
-  EXPECT_THROW(plot_edi_text(text, edi, folder.file("bad.svg")), PlotError);
+  EXPECT_THROW(plot_text(text, edi, folder.file("bad.svg")), PlotError);
   try {
     plot_edi_file("/dev/null", folder.file("null.svg"));
     ADD_FAILURE() << "a device was plotted";

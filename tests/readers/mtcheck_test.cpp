@@ -69,8 +69,7 @@ TEST(Mtcheck, DecreasingPeriodsReverseAllNineArraysAlike) {
       {0.01f, 13.0f, 23.0f, 33.0f, 3.5f, 63.0f, 4.5f, 73.0f, 83.0f},
   });
   int nper = 3;
-  EXPECT_EQ(mtcheck(c.con, nper, b), 0);
-  EXPECT_EQ(nper, 3);
+  EXPECT_EQ(mtcheck(c.con, nper, b), BlockCheck::passed);
   EXPECT_EQ(row_of(b, 0), (Row{0.01f, 13.0f, 23.0f, 33.0f, 3.5f, 63.0f, 4.5f, 73.0f, 83.0f}));
   EXPECT_EQ(row_of(b, 1), (Row{0.1f, 12.0f, 22.0f, 32.0f, 2.5f, 62.0f, 3.5f, 72.0f, 82.0f}));
   EXPECT_EQ(row_of(b, 2), (Row{1.0f, 11.0f, 21.0f, 31.0f, 1.5f, 61.0f, 2.5f, 71.0f, 81.0f}));
@@ -101,8 +100,7 @@ TEST(Mtcheck, PeriodOrderAndWarnings) {
     Check c(0);
     RhoPhaseBlock b = block_with_periods(tc.in);
     int nper = static_cast<int>(tc.in.size());
-    EXPECT_EQ(mtcheck(c.con, nper, b), 0);
-    EXPECT_EQ(nper, static_cast<int>(tc.in.size()));
+    EXPECT_EQ(mtcheck(c.con, nper, b), BlockCheck::passed);
     EXPECT_EQ(periods_of(b, nper), tc.out) << "first period " << tc.in[0];
     EXPECT_EQ(c.con.text(), tc.lines) << "first period " << tc.in[0];
   }
@@ -112,8 +110,7 @@ TEST(Mtcheck, ZeroPeriodFailsAfterConvertingTheFrequenciesBeforeIt) {
   Check c(0);
   RhoPhaseBlock b = block_with_periods({-10.0f, -1.0f, 0.0f, -0.5f});
   int nper = 4;
-  EXPECT_EQ(mtcheck(c.con, nper, b), 1);
-  EXPECT_EQ(nper, -2);
+  EXPECT_EQ(mtcheck(c.con, nper, b), BlockCheck::zero_period);
   EXPECT_EQ(periods_of(b, 4), (std::vector<float>{0.1f, 1.0f, 0.0f, -0.5f}));
   EXPECT_EQ(c.con.text(),
             " MTCHECK: zero period for i =      3\n"
@@ -165,7 +162,7 @@ TEST(Mtcheck, BoundsAreMarkedSwappedOrReported) {
       Check c(level);
       RhoPhaseBlock b = block_of({tc.in, second});
       int nper = 2;
-      EXPECT_EQ(mtcheck(c.con, nper, b), 0) << tc.what;
+      EXPECT_EQ(mtcheck(c.con, nper, b), BlockCheck::passed) << tc.what;
       EXPECT_EQ(row_of(b, 0), tc.out) << tc.what;
       EXPECT_EQ(row_of(b, 1), second) << tc.what;
       EXPECT_EQ(c.con.text(), level == 1 ? tc.lines : "") << tc.what << " at level " << level;
@@ -177,7 +174,7 @@ TEST(Mtcheck, TraceAtLevelFiveShowsTheBlockAsItCameIn) {
   Check c(5);
   RhoPhaseBlock b = block_of({{-10.0f, 100.0f, 45.0f, 110.0f, 90.0f, 50.0f, 40.0f, 1.0f, 2.0f}});
   int nper = 1;
-  EXPECT_EQ(mtcheck(c.con, nper, b), 0);
+  EXPECT_EQ(mtcheck(c.con, nper, b), BlockCheck::passed);
   EXPECT_EQ(c.con.text(),
             " MTCHECK entered with nper =     1\n"
             "      1  -10.00000       100.0000       45.00000       110.0000    "
@@ -190,8 +187,7 @@ TEST(Mtcheck, EmptyOrNegativeCountPassesUntouched) {
     Check c(5);
     RhoPhaseBlock b = block_with_periods({0.0f, 3.0f, 1.0f});
     int nper = count;
-    EXPECT_EQ(mtcheck(c.con, nper, b), 0);
-    EXPECT_EQ(nper, count);
+    EXPECT_EQ(mtcheck(c.con, nper, b), BlockCheck::passed);
     EXPECT_EQ(periods_of(b, 3), (std::vector<float>{0.0f, 3.0f, 1.0f}));
     EXPECT_EQ(c.con.text(), count == 0 ? " MTCHECK entered with nper =     0\n"
                                       : " MTCHECK entered with nper =    -3\n");
@@ -205,7 +201,7 @@ TEST(Mtcheck, CountBeyondTheArraysLooksOnlyAtTheArrays) {
                               {1.0f, 100.0f, 45.0f, 110.0f, 90.0f, 50.0f, 40.0f, 1.0f, 1.0f}},
                              3);
   int nper = 100000;
-  EXPECT_EQ(mtcheck(c.con, nper, b), 0);
+  EXPECT_EQ(mtcheck(c.con, nper, b), BlockCheck::passed);
   EXPECT_EQ(periods_of(b, 3), (std::vector<float>{1.0f, 2.0f, 3.0f}));
 }
 

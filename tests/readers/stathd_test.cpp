@@ -168,6 +168,37 @@ TEST_F(StationHeaderTest, IncompleteHeaderReadsTheFileTwiceAndLeavesItRewound) {
   }
 }
 
+// The search over a file's header lines, from any line the file may stand at, finds, shows and
+// leaves the file where getstathd does on the file itself: complete and incomplete headers, a
+// keyword again after the station line, one without "=", a field that does not read.
+TEST_F(StationHeaderTest, TheSearchOverTheHeaderLinesIsTheSearchOverTheFile) {
+  const std::string texts[] = {
+      ">AZIMUTH   = 3.0\n>LATITUDE  = 1.0\n>LONGITUDE = 2.0\n>ELEVATION = 4.0\nS1\n1 2 3\n",
+      "# a\n>LATITUDE  = 48.5\n>LONGITUDE = -81.5\nS1\nZXY\n1\n>AZIMUTH   = 9.0\n2 3\n",
+      ">AZIMUTH   = 0.0\n>LATITUDE  = 48.5\nS1\n>AZIMUTH   = 20.0 # later\n>ELEVATION  12\n",
+      ">LATITUDE  = 1.0\n>ELEVATION = 12 m\n>LONGITUDE = 2.0\n>AZIMUTH   = 5\nS1\n",
+  };
+  for (const std::string& text : texts) {
+    std::size_t lines = 0;
+    for (char c : text) lines += c == '\n';
+    textio::InputFile& file = open_text(text);
+    const std::vector<HeaderLine> header = header_lines(file);
+    for (std::size_t from = 0; from <= lines; ++from) {
+      messages::TextSink by_file(2), by_lines(2);
+      file.rewind();
+      for (std::size_t i = 0; i < from; ++i) next_line();
+      const StationHeader h = getstathd(by_file, file);
+      const HeaderSearch search = search_header(by_lines, header, from, "station.dat");
+      EXPECT_FALSE(search.failure);
+      EXPECT_TRUE((Values{h.azimuth, h.latitude, h.longitude, h.elevation} == search.header))
+          << text << from;
+      EXPECT_EQ(h.unread.line, search.header.unread.line) << text << from;
+      EXPECT_EQ(by_file.text(), by_lines.text()) << text << from;
+      EXPECT_EQ(file.line_number(), search.end_line) << text << from;
+    }
+  }
+}
+
 TEST_F(StationHeaderTest, UnreadableFixedFieldStopsTheSearch) {
   const struct {
     const char* what;
@@ -263,6 +294,10 @@ TEST_F(StationHeaderTest, AzimuthWithOnlyBlanksAfterEqualsIsAnInputFailure) {
       EXPECT_NE(std::string(e.what()).find("AZIMUTH"), std::string::npos) << e.what();
       EXPECT_NE(std::string(e.what()).find("station.dat"), std::string::npos) << e.what();
     }
+    // Over the header lines it is the search's failure.
+    const HeaderSearch search = search_header(con_, header_lines(file), 0, file.name());
+    ASSERT_TRUE(search.failure);
+    EXPECT_NE(std::string(search.failure->what()).find("AZIMUTH"), std::string::npos);
   }
 }
 

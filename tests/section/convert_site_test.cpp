@@ -1,4 +1,4 @@
-// One site's conversion, in memory, from the lines of a data file to the lines of its MT
+// One site's conversion, in memory, from the lines of a data file to the value of its MT
 // section. The values are worked by hand: an impedance in ohms divided by the field-unit factor
 // 0.0012566370 is in (mV/km)/nT, so 0.050265480 ohm gives 40; a resistivity rho at period T
 // gives |Z| = sqrt(rho * 2pi/T * mu0) / factor, which with the program's constants (2pi =
@@ -9,8 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
-#include "messages/sink.hpp"
+#include "readers/data_file.hpp"
 #include "scripted_questions.hpp"
 
 namespace kelva::section {
@@ -25,8 +26,7 @@ const std::string kHeader =
     "S1\n";
 
 const std::string kBlocks =
-    // as impedances: 40+30i and 4+3i, errors of 1 and 0.5 field units (the nearest floats of
-    // the decimals give 2.9999998 for the 3, still 3.000000 in seven digits)
+    // as impedances: 40+30i and 4+3i, errors of 1 and 0.5 field units
     "ZXY\n2\n"
     "0.01  0.050265480  0.037699110  0.0012566370  1.0\n"
     "0.1   0.005026548  0.003769911  0.00062831850 1.0\n"
@@ -39,49 +39,10 @@ const std::string kBlocks =
     "RXX\n2\n"
     "0.01  20.0 0.0  20.0 20.0 0.0 0.0 1 1\n"
     "0.1  -80.0 0.0  80.0 80.0 0.0 0.0 1 1\n"
-    // transfer functions: one of exactly 0 + 0i, which is written as 1.0E-10
+    // transfer functions: one of exactly 0 + 0i, which is taken as 1.0E-10 with error 1.0E-9
     "TZX\n2\n"
     "0.01 0.1 0.05 0.01 1\n"
     "0.1  0.0 0.0  0.02 1\n";
-
-const std::string kSection =
-    " \n"
-    ">=MTSECT\n"
-    "NFREQ=    2\n"
-    "SECTID=\"S1    \"\n"
-    "EX=0011.001 EY=0012.001 HX=0013.001 HY=0014.001 HZ=0015.001\n"
-    " \n"
-    ">FREQ ORDER=INC  //    2\n"
-    "   10.00000       100.0000    \n"
-    " \n"
-    ">ZROT   //    2\n"
-    "   10.00000       10.00000    \n"
-    ">ZXXR  //    2\n"
-    "   63.24554       99.99998    \n"
-    ">ZXXI  //    2\n"
-    "   0.000000       0.000000    \n"
-    ">ZXX.VAR  //    2\n"
-    "   0.000000       0.000000    \n"
-    ">ZXYR  //    2\n"
-    "   4.000000       40.00000    \n"
-    ">ZXYI  //    2\n"
-    "   3.000000       30.00000    \n"
-    ">ZXY.VAR  //    2\n"
-    "  0.2500000       1.000000    \n"
-    ">ZYXR  //    2\n"
-    "  0.1000000E+33  -40.00000    \n"
-    ">ZYXI  //    2\n"
-    "  0.1000000E+33  -30.00000    \n"
-    ">ZYX.VAR  //    2\n"
-    "  0.1000000E+33   1.000000    \n"
-    ">TXR.EXP  //    2\n"
-    "  0.1000000E-09  0.1000000    \n"
-    ">TXI.EXP  //    2\n"
-    "  0.1000000E-09  0.5000000E-01\n"
-    // the square of the error 1.0E-9 in single precision
-    ">TXVAR.EXP  //    2\n"
-    "  0.9999999E-18  0.1000000E-03\n"
-    ">END\n";
 
 Conversion full_tensor_with_tippers() {
   Conversion c;
@@ -90,26 +51,72 @@ Conversion full_tensor_with_tippers() {
 }
 
 struct Site {
-  messages::TextSink sink;
-  textio::InputFile data;
   ScriptedQuestions questions;
-  std::string text;
-  SiteResult result;
+  readers::DataFile data;
+  ConvertedSite result;
 
-  void convert(const std::string& data_file, const Conversion& c = full_tensor_with_tippers()) {
-    data.open_text("s1.dat", data_file);
-    result = convert_site(sink, c, {1, "s1    "}, data, questions, text);
+  void convert(const std::string& data_file, const Conversion& c = full_tensor_with_tippers(),
+               const std::string& name = "s1.dat", const std::string& station = "s1    ") {
+    textio::InputFile file;
+    file.open_text(name, data_file);
+    data = readers::read_data_file(file, station, read_plans(c).data_file, 0);
+    result = convert_site(c, {1, station, 0}, data, questions);
   }
 };
 
-TEST(ConvertSite, FromDataFileLinesToTheValueLinesOfTheMtSection) {
+// The values of one part of a response, missing ones as -1 (no value here is negative but
+// those written so).
+std::vector<float> values(const std::vector<Number>& part) {
+  std::vector<float> v;
+  for (const Number& n : part) v.push_back(n.value_or(-1.0f));
+  return v;
+}
+
+void expect_values(const std::vector<float>& want, const std::vector<Number>& part,
+                   const char* what) {
+  const std::vector<float> got = values(part);
+  ASSERT_EQ(want.size(), got.size()) << what;
+  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_FLOAT_EQ(want[i], got[i]) << what << i;
+}
+
+TEST(ConvertSite, FromDataFileLinesToTheValueOfTheMtSection) {
   Site site;
   site.convert(">AZIMUTH   =        10.0\n" + kHeader + kBlocks);
   EXPECT_EQ(SiteEnd::complete, site.result.end);
-  EXPECT_TRUE(site.result.has_data);
+  ASSERT_TRUE(site.result.section);
+  EXPECT_TRUE(site.result.has_impedances);
   EXPECT_EQ("S1    ", site.result.station);  // upper-cased by the readers
-  EXPECT_EQ(kSection, site.text);
   EXPECT_TRUE(site.questions.asked.empty());
+
+  const MtSection& s = *site.result.section;
+  EXPECT_EQ((std::vector<float>{0.01f, 0.1f}), s.periods);
+  EXPECT_EQ("S1    ", s.station);
+  EXPECT_EQ(1, s.index);
+  EXPECT_EQ(10.0f, s.azimuth);
+  using Kind = Response::Kind;
+  ASSERT_EQ(4u, s.responses.size());
+  // xx from its resistivities and phases, xy and yx from their impedances, no yy, the tipper's x.
+  const struct {
+    Kind kind;
+    int element;
+    std::vector<float> re, im, var;
+  } want[] = {
+      {Kind::impedance, 0, {99.99998f, 63.24554f}, {0.0f, 0.0f}, {0.0f, 0.0f}},
+      {Kind::impedance, 1, {40.0f, 4.0f}, {30.0f, 3.0f}, {1.0f, 0.25f}},
+      {Kind::impedance, 2, {-40.0f, -1.0f}, {-30.0f, -1.0f}, {1.0f, -1.0f}},
+      {Kind::tipper, 0, {0.1f, 1.0E-10f}, {0.05f, 1.0E-10f}, {1.0E-4f, 1.0E-18f}},
+  };
+  for (std::size_t i = 0; i < 4; ++i) {
+    const Response& r = s.responses[i];
+    EXPECT_EQ(want[i].kind, r.kind) << i;
+    EXPECT_EQ(want[i].element, r.element) << i;
+    expect_values(want[i].re, r.re, "re");
+    expect_values(want[i].im, r.im, "im");
+    expect_values(want[i].var, r.var, "var");
+  }
+  // The missing period of yx is missing in all three parts, not a number that stands for it.
+  EXPECT_FALSE(s.responses[2].re[1] || s.responses[2].im[1] || s.responses[2].var[1]);
+
   // At print level 0 only what every level shows: the types not found as they are looked for.
   const std::string not_in_file = " TFREAD: EOF looking for type T   in site S1      -- rewind made\n"
                                   " TFREAD: EOF again, type not found in file\n";
@@ -123,45 +130,45 @@ TEST(ConvertSite, FromDataFileLinesToTheValueLinesOfTheMtSection) {
                 "  WARNING: R/ZYY not found\n"
                 "           setting type to missing\n" +
                 missing("TZY"),
-            site.sink.text());
+            site.result.lines);
 }
 
 // The readers compare stations through their table of capitals, which turns every byte above
-// 128 into NUL; the station the file holds and the question shows keeps its é.
+// 128 into NUL; the station the section holds and the question shows keeps its é.
 TEST(ConvertSite, AStationWithALetterBeyondAsciiIsWrittenAsItIsNamed) {
-  messages::TextSink sink;
-  textio::InputFile data;
-  ScriptedQuestions questions;
-  questions.azimuths = {10.0f};
-  std::string text;
+  Site site;
+  site.questions.azimuths = {10.0f};
   std::string file = kHeader + kBlocks;
   file.replace(file.find("\nS1\n"), 4, "\nsit\xC3\xA9\n");
-  data.open_text("sit\xC3\xA9.dat", file);
-  const SiteResult result =
-      convert_site(sink, full_tensor_with_tippers(), {1, "sit\xC3\xA9 "}, data, questions, text);
-  EXPECT_TRUE(result.has_data);
-  EXPECT_NE(std::string::npos, text.find("SECTID=\"SIT\xC3\xA9 \"\n")) << text;
-  EXPECT_EQ(std::string::npos, text.find('\0'));
-  EXPECT_EQ((std::vector<std::string>{"azimuth SIT\xC3\xA9 "}), questions.asked);
+  site.convert(file, full_tensor_with_tippers(), "sit\xC3\xA9.dat", "sit\xC3\xA9 ");
+  ASSERT_TRUE(site.result.section);
+  EXPECT_EQ("SIT\xC3\xA9 ", site.result.section->station);
+  EXPECT_EQ((std::vector<std::string>{"azimuth SIT\xC3\xA9 "}), site.questions.asked);
 }
 
-TEST(ConvertSite, AStationWithoutAzimuthAsksForItWhereTheRotationBlockNeedsIt) {
+TEST(ConvertSite, AStationWithoutAzimuthAsksForItAfterTheLinesBeforeIt) {
   Site site;
   site.questions.azimuths = {10.0f};
   site.convert(kHeader + kBlocks);
   EXPECT_EQ((std::vector<std::string>{"azimuth S1    "}), site.questions.asked);
-  EXPECT_EQ(kSection, site.text);
+  ASSERT_TRUE(site.result.section);
+  EXPECT_EQ(10.0f, site.result.section->azimuth);
+  // The question comes where the section head needs it: after the first type found.
+  EXPECT_EQ(site.result.lines.substr(0, site.questions.shown_before[0].size()),
+            site.questions.shown_before[0]);
+  EXPECT_NE(std::string::npos, site.questions.shown_before[0].find("reading in as rhos"));
+  EXPECT_EQ(std::string::npos, site.questions.shown_before[0].find("ZYY"));
 }
 
 TEST(ConvertSite, ASiteWithoutAnyTypeHasNoSection) {
   Site site;
   site.convert(kHeader + "RYY\n0\n");
   EXPECT_EQ(SiteEnd::complete, site.result.end);
-  EXPECT_FALSE(site.result.has_data);
-  EXPECT_EQ(">END\n", site.text);
+  EXPECT_FALSE(site.result.section);
+  EXPECT_TRUE(site.data.holds_station);  // its station line is there, without blocks of the types
 }
 
-TEST(ConvertSite, StopsAreResultsAndTheTextIsIncomplete) {
+TEST(ConvertSite, StopsAndFailuresAreResults) {
   Conversion from_tf_files = full_tensor_with_tippers();
   from_tf_files.tfinmt = false;
   const std::string data = ">AZIMUTH   =        10.0\n" + kHeader + kBlocks;
@@ -172,14 +179,13 @@ TEST(ConvertSite, StopsAreResultsAndTheTextIsIncomplete) {
   Site stopped;  // STOP, or no file, at the TF data file question
   stopped.convert(data, from_tf_files);
   EXPECT_EQ(SiteEnd::stopped, stopped.result.end);
-  EXPECT_EQ(std::string::npos, stopped.text.find(">END"));
 
   Site other_station;  // a TF data file named after another station: the station compared
   other_station.questions.tf_files = {{"tf/S2t.dat", tf}};
   other_station.convert(data, from_tf_files);
   EXPECT_EQ(SiteEnd::stopped, other_station.result.end);
   EXPECT_NE(std::string::npos,
-            other_station.sink.text().find(" Error in files: mt stat=S1        tf stat=S2T   \n"));
+            other_station.result.lines.find(" Error in files: mt stat=S1        tf stat=S2T   \n"));
   EXPECT_EQ("Error in files: mt stat=S1 tf stat=S2T (tf/S2t.dat)",
             other_station.result.stop_cause);
 
@@ -192,8 +198,18 @@ TEST(ConvertSite, StopsAreResultsAndTheTextIsIncomplete) {
   Site matched;  // a file under the station's name, in its azimuth: complete
   matched.questions.tf_files = {{"S1.tf", tf}};
   matched.convert(data, from_tf_files);
-  EXPECT_EQ(SiteEnd::complete, matched.result.end) << matched.sink.text();
-  EXPECT_NE(std::string::npos, matched.text.find(">TXR.EXP  //    2\n  0.2000000      0.1000000    \n"));
+  EXPECT_EQ(SiteEnd::complete, matched.result.end) << matched.result.lines;
+  ASSERT_TRUE(matched.result.section);
+  const Response& tx = matched.result.section->responses.at(3);
+  EXPECT_EQ(Response::Kind::tipper, tx.kind);
+  expect_values({0.1f, 0.2f}, tx.re, "re");
+
+  Site failed;  // a count line that does not read: the site fails there, after its lines
+  failed.convert(">AZIMUTH   =        10.0\n" + kHeader + "ZXX\nmany\n");
+  EXPECT_EQ(SiteEnd::failed, failed.result.end);
+  ASSERT_TRUE(failed.result.failure);
+  EXPECT_EQ("TFREAD: no count of periods after type ZXX of station S1 in file s1.dat",
+            std::string(failed.result.failure->what()));
 }
 
 }  // namespace

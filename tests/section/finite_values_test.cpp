@@ -17,26 +17,8 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kMax = std::numeric_limits<float>::max();
 
-TEST(FirstPeriodWithoutFrequencyTest, ZeroTinyAndNotANumberHaveNone) {
-  const float fine[] = {0.01f, 0.1f, 1.0f, 1.0e30f, kInf};  // 1/inf is 0, a finite frequency
-  EXPECT_EQ(-1, first_period_without_frequency(fine, 5));
-  EXPECT_EQ(-1, first_period_without_frequency(fine, 0));
-
-  const float zero[] = {0.01f, 0.0f, 1.0f};
-  EXPECT_EQ(1, first_period_without_frequency(zero, 3));
-  EXPECT_EQ(-1, first_period_without_frequency(zero, 1));  // only the periods of the block count
-  const float minus_zero[] = {-0.0f};
-  EXPECT_EQ(0, first_period_without_frequency(minus_zero, 1));
-
-  // 1/period overflows below about 2.94E-39; the smallest normal float still has a frequency.
-  const float tiny[] = {std::numeric_limits<float>::min(), 1.0e-39f, 1.0e-45f};
-  EXPECT_EQ(1, first_period_without_frequency(tiny, 3));
-  const float not_a_number[] = {1.0f, kNaN};
-  EXPECT_EQ(1, first_period_without_frequency(not_a_number, 2));
-}
-
-EdiValues one_period(float re, float im, float var) {
-  EdiValues v(1);
+PeriodValues one_period(Number re, Number im, Number var) {
+  PeriodValues v(1);
   v.count = 1;
   v.re[0] = re;
   v.im[0] = im;
@@ -44,9 +26,11 @@ EdiValues one_period(float re, float im, float var) {
   return v;
 }
 
+constexpr Number kNone = std::nullopt;
+
 struct GuardCase {
-  float re, im, var;              // as computed
-  float want_re, want_im, want_var;  // as written
+  Number re, im, var;                 // as computed
+  Number want_re, want_im, want_var;  // as kept
   bool bad_re, bad_im, bad_var;
 };
 
@@ -54,13 +38,13 @@ class KeepFiniteTest : public ::testing::TestWithParam<GuardCase> {};
 
 TEST_P(KeepFiniteTest, MissingPeriodOrMissingVariance) {
   const GuardCase& c = GetParam();
-  EdiValues v = one_period(c.re, c.im, c.var);
+  PeriodValues v = one_period(c.re, c.im, c.var);
   const NonFinite bad = keep_finite(v, 0);
   EXPECT_EQ(c.bad_re, bad.re);
   EXPECT_EQ(c.bad_im, bad.im);
   EXPECT_EQ(c.bad_var, bad.var);
   // Bit for bit: a finite value stays exactly as it is, -0 included.
-  EXPECT_EQ(std::signbit(c.want_re), std::signbit(v.re[0]));
+  EXPECT_EQ(std::signbit(c.want_re.value_or(0.0f)), std::signbit(v.re[0].value_or(0.0f)));
   EXPECT_EQ(c.want_re, v.re[0]);
   EXPECT_EQ(c.want_im, v.im[0]);
   EXPECT_EQ(c.want_var, v.var[0]);
@@ -69,25 +53,25 @@ TEST_P(KeepFiniteTest, MissingPeriodOrMissingVariance) {
 INSTANTIATE_TEST_SUITE_P(
     Values, KeepFiniteTest,
     ::testing::Values(
-        // Finite values stay, the largest and the smallest ones, and GT_MISDAT, too.
+        // Finite values stay, the largest and the smallest ones, and missing ones, too.
         GuardCase{40.0f, -30.0f, 1.0f, 40.0f, -30.0f, 1.0f, false, false, false},
         GuardCase{kMax, -kMax, kMax, kMax, -kMax, kMax, false, false, false},
         GuardCase{1.0e-45f, -0.0f, 0.0f, 1.0e-45f, -0.0f, 0.0f, false, false, false},
-        GuardCase{GT_MISDAT, GT_MISDAT, GT_MISDAT, GT_MISDAT, GT_MISDAT, GT_MISDAT, false, false,
-                  false},
+        GuardCase{kNone, kNone, kNone, kNone, kNone, kNone, false, false, false},
+        GuardCase{kNone, 30.0f, kInf, kNone, 30.0f, kNone, false, false, true},
         // A part that is not finite makes the whole period missing.
-        GuardCase{kInf, 30.0f, 1.0f, GT_MISDAT, GT_MISDAT, GT_MISDAT, true, false, false},
-        GuardCase{40.0f, -kInf, 1.0f, GT_MISDAT, GT_MISDAT, GT_MISDAT, false, true, false},
-        GuardCase{kNaN, kNaN, kNaN, GT_MISDAT, GT_MISDAT, GT_MISDAT, true, true, false},
-        GuardCase{-kInf, 30.0f, kInf, GT_MISDAT, GT_MISDAT, GT_MISDAT, true, false, false},
+        GuardCase{kInf, 30.0f, 1.0f, kNone, kNone, kNone, true, false, false},
+        GuardCase{40.0f, -kInf, 1.0f, kNone, kNone, kNone, false, true, false},
+        GuardCase{kNaN, kNaN, kNaN, kNone, kNone, kNone, true, true, false},
+        GuardCase{-kInf, 30.0f, kInf, kNone, kNone, kNone, true, false, false},
         // A variance that is not finite beside finite parts is missing alone.
-        GuardCase{40.0f, 30.0f, kInf, 40.0f, 30.0f, GT_MISDAT, false, false, true},
-        GuardCase{-0.0f, 0.0f, kNaN, -0.0f, 0.0f, GT_MISDAT, false, false, true}));
+        GuardCase{40.0f, 30.0f, kInf, 40.0f, 30.0f, kNone, false, false, true},
+        GuardCase{-0.0f, 0.0f, kNaN, -0.0f, 0.0f, kNone, false, false, true}));
 
-// A site's conversion whose lines a sink keeps; nothing is read.
+// A site's conversion whose lines its state keeps; nothing is read.
 class GuardLinesTest : public ::testing::Test {
  protected:
-  GuardLinesTest() : st_(sink_, conversion_, {1, "SIT01 "}, data_, questions_, text_) {}
+  GuardLinesTest() : st_(conversion_, {1, "SIT01 ", 0}, data_, questions_), sink_(st_.sink) {}
 
   std::vector<std::string> lines() const {
     std::vector<std::string> all;
@@ -96,12 +80,11 @@ class GuardLinesTest : public ::testing::Test {
     return all;
   }
 
-  messages::TextSink sink_;
   Conversion conversion_;
-  textio::InputFile data_;
+  readers::DataFile data_;
   testing::ScriptedQuestions questions_;
-  std::string text_;
   SiteState st_;
+  messages::TextSink& sink_;
 };
 
 TEST_F(GuardLinesTest, PeriodsWithoutFrequencyAreToldAtEveryPrintLevel) {
@@ -127,7 +110,7 @@ TEST_F(GuardLinesTest, PeriodsWithoutFrequencyAreToldAtEveryPrintLevel) {
 }
 
 TEST_F(GuardLinesTest, OverflowsAreToldAtEveryPrintLevelAndMissingPeriodsFromLevel1) {
-  EdiValues v(4);
+  PeriodValues v(4);
   v.count = 4;
   const float re[] = {1.0f, kInf, 2.0f, kInf};
   const float im[] = {1.0f, 1.0f, 2.0f, -kInf};
@@ -137,7 +120,7 @@ TEST_F(GuardLinesTest, OverflowsAreToldAtEveryPrintLevelAndMissingPeriodsFromLev
     v.im[i] = im[i];
     v.var[i] = var[i];
   }
-  EdiValues at_level_1 = v;
+  PeriodValues at_level_1 = v;
 
   sink_.print_level = -1;
   keep_values_finite(st_, "ZXY", v, 4);
@@ -149,12 +132,9 @@ TEST_F(GuardLinesTest, OverflowsAreToldAtEveryPrintLevelAndMissingPeriodsFromLev
       " Station SIT01 type ZXY period     4: the real and imaginary parts overflow;"
       " the period is set to GT_MISDAT"};
   EXPECT_EQ(told, lines());
-  EXPECT_EQ((std::vector<float>{1.0f, GT_MISDAT, 2.0f, GT_MISDAT}),
-            std::vector<float>(v.re.begin(), v.re.end()));
-  EXPECT_EQ((std::vector<float>{1.0f, GT_MISDAT, 2.0f, GT_MISDAT}),
-            std::vector<float>(v.im.begin(), v.im.end()));
-  EXPECT_EQ((std::vector<float>{1.0f, GT_MISDAT, GT_MISDAT, GT_MISDAT}),
-            std::vector<float>(v.var.begin(), v.var.end()));
+  EXPECT_EQ((std::vector<Number>{1.0f, kNone, 2.0f, kNone}), v.re);
+  EXPECT_EQ((std::vector<Number>{1.0f, kNone, 2.0f, kNone}), v.im);
+  EXPECT_EQ((std::vector<Number>{1.0f, kNone, kNone, kNone}), v.var);
 
   sink_.clear();
   sink_.print_level = 1;
@@ -165,11 +145,11 @@ TEST_F(GuardLinesTest, OverflowsAreToldAtEveryPrintLevelAndMissingPeriodsFromLev
 
   // Only the periods of the block are looked at.
   sink_.clear();
-  EdiValues beyond(2);
+  PeriodValues beyond(2);
   beyond.re[1] = kInf;
   keep_values_finite(st_, "TZY", beyond, 1);
   EXPECT_EQ("", sink_.text());
-  EXPECT_EQ(kInf, beyond.re[1]);
+  EXPECT_EQ(kInf, beyond.re[1].value());
 }
 
 }  // namespace

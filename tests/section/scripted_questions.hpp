@@ -1,6 +1,7 @@
 // The questions of a site's conversion answered from a script, for tests: each azimuth asked
-// takes the next of `azimuths`, and the TF data file question opens the next text of `tf_files`
-// (or stops the site when none is left); what was asked is kept.
+// takes the next of `azimuths`, and the TF data file question reads the next text of `tf_files`
+// (or stops the site when none is left); what was asked, and the lines shown before each
+// question, are kept.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,7 +9,9 @@
 #include <deque>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "readers/data_file.hpp"
 #include "section/conversion.hpp"
 #include "textio/text_file.hpp"
 
@@ -19,9 +22,12 @@ class ScriptedQuestions final : public SiteQuestions {
   std::deque<float> azimuths;
   std::deque<std::pair<std::string, std::string>> tf_files;  // name, text
   std::vector<std::string> asked;                            // "azimuth STATION", "tf file"
+  std::vector<std::string> shown_before;                     // the site's lines at each question
+  int print_level = 0;                                       // of the TF data file's reads
 
-  float azimuth_for(const std::string& station) override {
+  float azimuth_for(const std::string& station, std::string_view shown) override {
     asked.push_back("azimuth " + station);
+    shown_before.emplace_back(shown);
     if (azimuths.empty()) {
       ADD_FAILURE() << "no azimuth scripted for " << station;
       return 0.0f;
@@ -31,17 +37,20 @@ class ScriptedQuestions final : public SiteQuestions {
     return azimuth;
   }
 
-  TfDataFile tf_data_file() override {
+  TfDataFile tf_data_file(const TfRequest& request) override {
     asked.push_back("tf file");
+    shown_before.emplace_back(request.shown);
     if (tf_files.empty()) return {};
-    tf_.open_text(tf_files.front().first, tf_files.front().second);
-    TfDataFile file{&tf_, tf_files.front().first, ""};
+    textio::InputFile file;
+    file.open_text(tf_files.front().first, tf_files.front().second);
+    tf_ = readers::read_data_file(file, request.station, request.plan, print_level);
+    TfDataFile tf{&tf_, tf_files.front().first, "", false, std::nullopt};
     tf_files.pop_front();
-    return file;
+    return tf;
   }
 
  private:
-  textio::InputFile tf_;
+  readers::DataFile tf_;
 };
 
 }  // namespace kelva::section::testing

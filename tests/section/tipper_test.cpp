@@ -65,10 +65,10 @@ TEST(AlignToPeriodsTest, CopiesFromTheStartAndIsMissingBeyondTheTfCount) {
   EXPECT_EQ(0.01f, out.err[0]);
   EXPECT_EQ(1.0f, out.wt[0]);
   for (int i : {1, 2, 3}) {
-    EXPECT_EQ(GT_MISDAT, out.re[i]) << i;
-    EXPECT_EQ(GT_MISDAT, out.im[i]) << i;
-    EXPECT_EQ(GT_MISDAT, out.err[i]) << i;
-    EXPECT_EQ(GT_MISDAT, out.wt[i]) << i;
+    EXPECT_EQ(kMissingInBlock, out.re[i]) << i;
+    EXPECT_EQ(kMissingInBlock, out.im[i]) << i;
+    EXPECT_EQ(kMissingInBlock, out.err[i]) << i;
+    EXPECT_EQ(kMissingInBlock, out.wt[i]) << i;
   }
   EXPECT_EQ(10.0f, out.period[3]);
 }
@@ -78,13 +78,13 @@ TEST(TipperScreenTest, ZeroValuesBecomeSmallValuesWithTheSquaredErrorAsVariance)
   replace_zero_values(b, 2);
   EXPECT_EQ(0.0f, b.wt[0]);
   EXPECT_FALSE(is_rejected(b, 0));
-  const EdiValues v = edi_values(b, 2);
-  EXPECT_EQ(" 0.1000000E-09", textio::format_g(v.re[0], 14, 7));
-  EXPECT_EQ(" 0.1000000E-09", textio::format_g(v.im[0], 14, 7));
+  const PeriodValues v = period_values(b, 2);
+  EXPECT_EQ(" 0.1000000E-09", textio::format_g(v.re[0].value(), 14, 7));
+  EXPECT_EQ(" 0.1000000E-09", textio::format_g(v.im[0].value(), 14, 7));
   // The square of the single-precision 1.0E-9.
-  EXPECT_EQ(" 0.9999999E-18", textio::format_g(v.var[0], 14, 7));
+  EXPECT_EQ(" 0.9999999E-18", textio::format_g(v.var[0].value(), 14, 7));
   // Only both parts zero count.
-  EXPECT_EQ(0.0f, v.re[1]);
+  EXPECT_EQ(0.0f, v.re[1].value());
 }
 
 TEST(TipperScreenTest, ClipsAboveTwo) {
@@ -95,28 +95,32 @@ TEST(TipperScreenTest, ClipsAboveTwo) {
   EXPECT_EQ(2.0f, b.re[0]);
   EXPECT_EQ(-2.0f, b.im[0]);
   for (int i : {1, 2}) {
-    EXPECT_EQ(GT_MISDAT, b.re[i]) << i;
-    EXPECT_EQ(GT_MISDAT, b.im[i]) << i;
-    EXPECT_EQ(GT_MISDAT, b.err[i]) << i;
+    EXPECT_EQ(kMissingInBlock, b.re[i]) << i;
+    EXPECT_EQ(kMissingInBlock, b.im[i]) << i;
+    EXPECT_EQ(kMissingInBlock, b.err[i]) << i;
     EXPECT_EQ(0.0f, b.wt[i]) << i;
   }
 }
 
-TEST(TipperScreenTest, MissingMarksBecomeTheEmptyValue) {
+TEST(TipperScreenTest, MissingMarksAreMissingValues) {
   const ComplexBlock b = block_of({{1.0f, -999.0f, 0.2f, -999.0f, 1.0f},
-                                   {2.0f, 0.1f, -999.0f, GT_MISDAT, 1.0f},
-                                   {3.0f, 0.1f, 0.2f, 0.5f, 1.0f}});
-  const EdiValues v = edi_values(b, 3);
-  EXPECT_EQ(GT_MISDAT, v.re[0]);
+                                   {2.0f, 0.1f, -999.0f, kMissingInBlock, 1.0f},
+                                   {3.0f, 0.1f, 0.2f, 0.5f, 1.0f},
+                                   {4.0f, kMissingInBlock, 0.2f, 0.5f, 1.0f}});
+  const PeriodValues v = period_values(b, 4);
+  EXPECT_FALSE(v.re[0]);
   EXPECT_EQ(0.2f, v.im[0]);
-  EXPECT_EQ(GT_MISDAT, v.var[0]);
-  EXPECT_EQ(GT_MISDAT, v.im[1]);
-  EXPECT_EQ(GT_MISDAT, v.var[1]);
+  EXPECT_FALSE(v.var[0]);
+  EXPECT_FALSE(v.im[1]);
+  EXPECT_FALSE(v.var[1]);
   EXPECT_EQ(0.25f, v.var[2]);
+  // A value equal to EMPTY is missing, as no file could tell the two apart.
+  EXPECT_FALSE(v.re[3]);
+  EXPECT_EQ(0.2f, v.im[3]);
 }
 
-EdiValues values_of(float re, float im, float var) {
-  EdiValues v;
+PeriodValues values_of(float re, float im, float var) {
+  PeriodValues v;
   v.count = 1;
   v.re[0] = re;
   v.im[0] = im;
@@ -125,36 +129,38 @@ EdiValues values_of(float re, float im, float var) {
 }
 
 TEST(RotateTippersTest, TurnsBothComponents) {
-  EdiValues x = values_of(1.0f, 0.0f, 4.0E-4f);
-  EdiValues y = values_of(0.0f, 0.0f, 1.0E-4f);
+  PeriodValues x = values_of(1.0f, 0.0f, 4.0E-4f);
+  PeriodValues y = values_of(0.0f, 0.0f, 1.0E-4f);
   rotate_tippers(x, y, 1, 30.0f);
-  EXPECT_NEAR(0.8660254f, x.re[0], 1e-6f);
-  EXPECT_NEAR(0.0f, x.im[0], 1e-7f);
-  EXPECT_NEAR(-0.5f, y.re[0], 1e-6f);
-  EXPECT_NEAR(0.0f, y.im[0], 1e-7f);
-  EXPECT_NEAR(2.0E-4f, x.var[0], 1e-10f);
+  EXPECT_NEAR(0.8660254f, x.re[0].value(), 1e-6f);
+  EXPECT_NEAR(0.0f, x.im[0].value(), 1e-7f);
+  EXPECT_NEAR(-0.5f, y.re[0].value(), 1e-6f);
+  EXPECT_NEAR(0.0f, y.im[0].value(), 1e-7f);
+  EXPECT_NEAR(2.0E-4f, x.var[0].value(), 1e-10f);
   EXPECT_EQ(x.var[0], y.var[0]);
 }
 
-TEST(RotateTippersTest, NeverTurnsTheMissingMarkIntoNumbers) {
+TEST(RotateTippersTest, NeverTurnsAMissingValueIntoNumbers) {
   {
-    EdiValues x = values_of(GT_MISDAT, 0.1f, 1.0E-4f);
-    EdiValues y = values_of(0.2f, 0.3f, 1.0E-4f);
+    PeriodValues x = values_of(1.0f, 0.1f, 1.0E-4f);
+    x.re[0] = std::nullopt;
+    PeriodValues y = values_of(0.2f, 0.3f, 1.0E-4f);
     rotate_tippers(x, y, 1, 10.0f);
-    EXPECT_EQ(GT_MISDAT, x.re[0]);
-    EXPECT_EQ(GT_MISDAT, x.im[0]);
-    EXPECT_EQ(GT_MISDAT, y.re[0]);
-    EXPECT_EQ(GT_MISDAT, y.im[0]);
-    EXPECT_NEAR(1.0E-4f, x.var[0], 1e-10f);
+    EXPECT_FALSE(x.re[0]);
+    EXPECT_FALSE(x.im[0]);
+    EXPECT_FALSE(y.re[0]);
+    EXPECT_FALSE(y.im[0]);
+    EXPECT_NEAR(1.0E-4f, x.var[0].value(), 1e-10f);
   }
   {
     // A missing variance leaves the values to rotate but makes both variances missing.
-    EdiValues x = values_of(1.0f, 0.0f, 1.0E-4f);
-    EdiValues y = values_of(0.0f, 0.0f, GT_MISDAT);
+    PeriodValues x = values_of(1.0f, 0.0f, 1.0E-4f);
+    PeriodValues y = values_of(0.0f, 0.0f, 1.0f);
+    y.var[0] = std::nullopt;
     rotate_tippers(x, y, 1, 90.0f);
-    EXPECT_NEAR(-1.0f, y.re[0], 1e-6f);
-    EXPECT_EQ(GT_MISDAT, x.var[0]);
-    EXPECT_EQ(GT_MISDAT, y.var[0]);
+    EXPECT_NEAR(-1.0f, y.re[0].value(), 1e-6f);
+    EXPECT_FALSE(x.var[0]);
+    EXPECT_FALSE(y.var[0]);
   }
 }
 

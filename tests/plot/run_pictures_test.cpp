@@ -1,4 +1,4 @@
-#include "plot/batch.hpp"
+#include "plot/run_pictures.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,15 @@
 namespace kelva::plot {
 namespace {
 
-TEST(Batch, OutcomesComeInTheOrderOfTheFilesWhateverTheWorkers) {
+// Draws the pictures of `files` in `folder` with `jobs` workers started through `start`.
+void plot_files(const std::vector<std::string>& files, const std::string& folder, int jobs,
+                const std::function<void(const FileOutcome&)>& report,
+                textio::ThreadStart start = textio::start_thread) {
+  textio::WorkerPool pool(jobs, start);
+  RunPictures(files, folder).draw_files(pool, report);
+}
+
+TEST(RunPictures, OutcomesComeInTheOrderOfTheFilesWhateverTheWorkers) {
   TempFolder folder;
   std::vector<std::string> files;
   for (int i = 0; i < 12; ++i) {
@@ -50,7 +58,7 @@ TEST(Batch, OutcomesComeInTheOrderOfTheFilesWhateverTheWorkers) {
   }
 }
 
-TEST(Batch, TheSamePictureIsFoundHoweverItsFolderIsSpelt) {
+TEST(RunPictures, TheSamePictureIsFoundHoweverItsFolderIsSpelt) {
   TempFolder folder;
   std::filesystem::create_directories(folder.path() + "/a/b");
   std::filesystem::create_directory_symlink("a", folder.path() + "/link");
@@ -85,7 +93,7 @@ std::thread start_granted(const std::function<void()>& work) {
   return std::thread(work);
 }
 
-TEST(Batch, WithoutThreadsEveryFileIsPlottedTheSame) {
+TEST(RunPictures, WithoutThreadsEveryFileIsPlottedTheSame) {
   TempFolder folder;
   std::vector<std::string> files;
   for (int i = 0; i < 6; ++i) {
@@ -104,7 +112,7 @@ TEST(Batch, WithoutThreadsEveryFileIsPlottedTheSame) {
           seen.push_back(o.edi + " " + std::to_string(o.result) + " " + o.message);
           if (o.result == FileOutcome::plotted) seen.push_back(TempFolder::read(o.svg));
         },
-        {}, start_granted);
+        start_granted);
     runs.push_back(seen);
   }
   ASSERT_EQ(runs[0].size(), files.size() + 5);  // each plotted file followed by its picture

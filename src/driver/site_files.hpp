@@ -1,0 +1,42 @@
+// The files of a site made and written under temporary names, on any thread: its EDI file from
+// the values of the site (edi/), beside its own name, and with --plot its picture drawn from
+// those very bytes, by a job of its own on the run's workers, and written likewise. The run then
+// puts them in place, in list order (site_commits).
+#pragma once
+
+#include <cstddef>
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "driver/run_state.hpp"
+#include "plot/run_pictures.hpp"
+#include "section/mt_section.hpp"
+#include "textio/outcome.hpp"
+#include "textio/whole_file.hpp"
+#include "textio/worker_pool.hpp"
+
+namespace kelva::driver {
+
+/// A site's files written under temporary names, or why one was not.
+struct StagedSite {
+  std::shared_ptr<const std::string> text;  // its EDI file's bytes
+  textio::StagedFile edi;
+  /// "cannot write EDI file site01.edi: ..."; then nothing else was done.
+  std::optional<IoFailure> edi_failure;
+  std::future<plot::StagedPicture> picture;  // when it is drawn
+};
+
+/// The EDI file of site `index` (from 0) of `run`, with `section` (none: without an MT
+/// section).
+std::string edi_text_of(const RunState& run, std::size_t index,
+                        const section::MtSection* section);
+
+/// Makes the EDI file of site `index` and writes it under a temporary name beside its own; with
+/// `pictures`, gives `pool` the drawing and the writing of its picture.
+StagedSite write_site_files(const RunState& run, std::size_t index,
+                            const section::MtSection* section, const plot::RunPictures* pictures,
+                            textio::WorkerPool& pool);
+
+}  // namespace kelva::driver

@@ -1,0 +1,119 @@
+#include "plot/run_pictures.hpp"
+
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <new>
+#include <system_error>
+
+#include "plot/input_guard.hpp"
+#include "plot/survey_page.hpp"
+#include "textio/file_places.hpp"
+#include "textio/outcome.hpp"
+
+namespace kelva::plot {
+
+namespace {
+
+FileOutcome plot_one(const RunPictures& pictures, std::size_t i, const PictureOptions& options) {
+  FileOutcome outcome;
+  outcome.edi = pictures.edi_file(i);
+  outcome.svg = pictures.picture(i);
+  if (const std::optional<std::size_t> first = pictures.same_picture_as(i)) {
+    outcome.result = FileOutcome::failed;
+    outcome.message = outcome.edi + ": not plotted: " + outcome.svg + " is the picture of " +
+                      pictures.edi_file(*first);
+    return outcome;
+  }
+  try {
+    outcome.site = plot_edi_file(outcome.edi, outcome.svg, options);
+  } catch (const PlotError& e) {
+    outcome.result = FileOutcome::failed;
+    outcome.message = e.what();
+  } catch (const IoFailure& e) {
+    outcome.result = FileOutcome::failed;
+    outcome.message = e.what();
+  } catch (const std::bad_alloc&) {
+    // Memory is a resource of the system like room on a disk: the file could not be plotted.
+    outcome.result = FileOutcome::failed;
+    outcome.message = "not enough memory to draw " + outcome.edi;
+  } catch (const std::exception& e) {
+    outcome.result = FileOutcome::internal_error;
+    outcome.message = outcome.edi + ": internal error: " + e.what();
+  }
+  return outcome;
+}
+
+}  // namespace
+
+RunPictures::RunPictures(std::vector<std::string> edi_files, std::string folder)
+    : edi_files_(std::move(edi_files)), folder_(std::move(folder)) {
+  for (const std::string& edi : edi_files_) pictures_.push_back(svg_path_for(edi, folder_));
+  find_same_pictures();
+}
+
+void RunPictures::find_same_pictures() {
+  std::map<textio::FilePlace, std::size_t> owners;  // a picture to the first file it is of
+  textio::FilePlaces places;
+  first_of_.clear();
+  for (std::size_t i = 0; i < pictures_.size(); ++i) {
+    const auto [owner, fresh] = owners.emplace(places.of(pictures_[i]), i);
+    first_of_.push_back(fresh ? std::nullopt : std::optional<std::size_t>(owner->second));
+  }
+}
+
+std::string RunPictures::page() const { return survey_page_path(folder_); }
+
+std::vector<std::string> RunPictures::pictures_over(const std::vector<std::string>& inputs) const {
+  return outputs_that_are_inputs(pictures_, inputs);
+}
+
+bool RunPictures::page_over(const std::vector<std::string>& inputs) const {
+  return !outputs_that_are_inputs({page()}, inputs).empty();
+}
+
+std::optional<std::string> RunPictures::make_folder() {
+  std::error_code error;
+  std::filesystem::create_directories(folder_, error);
+  if (error || !std::filesystem::is_directory(folder_)) {
+    return error ? error.message() : "a file of that name is in the way";
+  }
+  find_same_pictures();
+  return std::nullopt;
+}
+
+void RunPictures::draw_files(textio::WorkerPool& pool,
+                             const std::function<void(const FileOutcome&)>& report,
+                             const PictureOptions& options) const {
+  std::vector<std::future<FileOutcome>> outcomes;
+  outcomes.reserve(size());
+  for (std::size_t i = 0; i < size(); ++i) {
+    outcomes.push_back(pool.run([this, i, &options] { return plot_one(*this, i, options); }));
+  }
+  // What escaped plot_one (memory for the outcome's message, say) ends the drawing here; no
+  // file is begun after it.
+  struct Drain {
+    textio::WorkerPool& pool;
+    ~Drain() { pool.drain(); }
+  } drain{pool};
+  for (std::future<FileOutcome>& outcome : outcomes) report(outcome.get());
+}
+
+StagedPicture RunPictures::stage(std::size_t i, std::string_view edi_text) const {
+  StagedPicture staged;
+  const std::string& edi = edi_files_[i];
+  try {
+    staged.site = stage_edi_text(edi_text, edi, pictures_[i], staged.file);
+  } catch (const IoFailure& e) {
+    staged.failure = e;
+  } catch (const PlotError& e) {
+    staged.failure = IoFailure(std::string("cannot draw ") + e.what());
+  } catch (const std::bad_alloc&) {
+    staged.failure = IoFailure("not enough memory to draw " + edi);
+  } catch (const std::exception& e) {
+    staged.failure = IoFailure("cannot draw " + edi + ": " + e.what());
+  }
+  return staged;
+}
+
+}  // namespace kelva::plot
