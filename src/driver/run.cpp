@@ -6,6 +6,7 @@
 
 #include "config/lines.hpp"
 #include "console/console.hpp"
+#include "driver/edi_count.hpp"
 #include "driver/edi_ledger.hpp"
 #include "driver/edi_names_check.hpp"
 #include "driver/inputs_kept.hpp"
@@ -16,6 +17,7 @@
 #include "driver/run_types.hpp"
 #include "driver/run_settings.hpp"
 #include "driver/stop.hpp"
+#include "driver/up_to_date.hpp"
 #include "messages/name_list.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/outcome.hpp"
@@ -38,6 +40,8 @@ void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger
   RunState state;
   state.plot = command_line.plot;
   state.replace = command_line.replace;
+  state.update = command_line.update;
+  state.output_folder = command_line.output_folder.value_or("");
   state.picture_folder = command_line.survey_folder.value_or("");
   state.tf_name_pattern = command_line.tf_name_pattern;
   state.jobs = command_line.jobs;
@@ -73,9 +77,17 @@ void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger
 
   pass_head(con, state);
   pass_definemeas(con, state);
+  if (state.update) {
+    const std::size_t kept = mark_up_to_date(state);
+    con.free(console::FreeLine() << "Up to date and kept: " + std::to_string(kept) + " of " +
+                                        edi_files(state.sites.size()));
+  }
   std::vector<std::string> names;
   for (const Site& site : state.sites) names.emplace_back(textio::rstrip(site.fedi));
   ledger.expect(names);
+  for (std::size_t i = 0; i < state.sites.size(); ++i) {
+    if (state.sites[i].up_to_date) ledger.written(i);
+  }
   pass_sections(con, state, ledger);
 }
 
