@@ -230,13 +230,16 @@ TEST_F(Project, AReadOnlyDataFolderConvertsIntoTheOutputFolder) {
   }
 }
 
-// A run interrupted again and again, each time resumed with --update, ends with the EDI files of
-// a run that was never interrupted, and each resumption converts only the sites missing.
+// A run into -o edi interrupted again and again, each time resumed with --update, ends with the
+// EDI files of a run that was never interrupted, and each resumption converts only the sites
+// missing.
 TEST_F(Project, UpdateAfterInterruptsGivesTheFilesOfAWholeRun) {
   constexpr int kSites = 400;
-  const fs::path whole = root_ / "whole", work = root_ / "work";
-  make_survey(whole, kSites, 30);
-  make_survey(work, kSites, 30);
+  const fs::path whole = root_ / "whole", work = root_ / "work", edi = work / "edi";
+  // One site at a time, so that the run lasts long enough to be interrupted where wanted.
+  const Names update{"-j1", "-o", "edi", "--update"};
+  make_survey(whole, kSites, 120);
+  make_survey(work, kSites, 120);
   const ChildResult reference = run(whole, {}, kSites);
   ASSERT_EQ(0, reference.status) << reference.err;
 
@@ -246,45 +249,47 @@ TEST_F(Project, UpdateAfterInterruptsGivesTheFilesOfAWholeRun) {
   std::mt19937 random(seed);
   int interrupted = 0;
   for (int round = 0; round < 4; ++round) {
-    const auto before = files_of(work, ".edi");
+    const auto before = fs::exists(edi) ? files_of(edi, ".edi") : std::map<std::string, std::string>();
     if (static_cast<int>(before.size()) >= kSites - 20) break;
-    // The site after whose line the interrupt comes: one of the first half of those missing.
-    std::uniform_int_distribution<int> pick(1, (kSites - static_cast<int>(before.size())) / 2);
+    // The site after whose line the interrupt comes: one of the first quarter of those missing.
+    std::uniform_int_distribution<int> pick(1, (kSites - static_cast<int>(before.size())) / 4);
     const int target = pick(random);
     int missing_seen = 0, at = 0;
     for (int i = 1; i <= kSites && at == 0; ++i) {
       if (before.count(station_of(i) + ".edi") == 0 && ++missing_seen == target) at = i;
     }
     if (at == 0) at = kSites / 2;
-    Child child(options(work, {"--update"}, kSites));
-    const bool reached = child.wait_for_output("Wrote " + station_of(at) + ".edi");
+    Child child(options(work, update, kSites));
+    const bool reached = child.wait_for_output("Wrote edi/" + station_of(at) + ".edi");
     child.signal(SIGINT);
     const ChildResult r = child.finish();
-    const auto after = files_of(work, ".edi");
+    const auto after = files_of(edi, ".edi");
     // What stood before is untouched; what is new is complete.
     for (const auto& [name, bytes] : before) EXPECT_EQ(bytes, after.at(name)) << name;
-    for (const std::string& name : wrote(r.out)) EXPECT_EQ(1u, after.count(name)) << name;
+    for (const std::string& name : wrote(r.out)) EXPECT_EQ(1u, after.count(name.substr(4))) << name;
     EXPECT_EQ(after.size(), before.size() + wrote(r.out).size());
     if (reached && r.status == 130) ++interrupted;
     EXPECT_TRUE(r.status == 130 || r.status == 0) << r.status << " " << r.err;
   }
-  EXPECT_GE(interrupted, 1);
+  EXPECT_GE(interrupted, 2);  // several times, though a run may end before its interrupt
 
-  const auto before = files_of(work, ".edi");
+  const auto before = files_of(edi, ".edi");
   Names missing;
   std::map<std::string, long long> times;
   for (int i = 1; i <= kSites; ++i) {
     const std::string name = station_of(i) + ".edi";
-    if (before.count(name) == 0) missing.push_back(name);
-    times[name] = changed_ns(work / name);
+    if (before.count(name) == 0) missing.push_back("edi/" + name);
+    times[name] = changed_ns(edi / name);
   }
-  const ChildResult last = run(work, {"--update"}, kSites);
+  const ChildResult last = run(work, update, kSites);
   ASSERT_EQ(0, last.status) << last.err;
   EXPECT_EQ(missing, wrote(last.out));
   EXPECT_NE(std::string::npos, last.out.find(" Up to date and kept: " + std::to_string(before.size()) +
                                              " of " + std::to_string(kSites) + " EDI files\n"));
-  for (const auto& [name, bytes] : before) EXPECT_EQ(times[name], changed_ns(work / name)) << name;
-  const auto done = files_of(work, ".edi");
+  for (const auto& [name, bytes] : before) EXPECT_EQ(times[name], changed_ns(edi / name)) << name;
+  const auto done = files_of(edi, ".edi");
+  // Nothing but the EDI files is left in the output folder, no temporary file of an interrupt.
+  EXPECT_EQ(static_cast<long>(kSites), std::distance(fs::directory_iterator(edi), fs::directory_iterator()));
   const auto expected = files_of(whole, ".edi");
   ASSERT_EQ(expected.size(), done.size());
   for (const auto& [name, bytes] : expected) {
