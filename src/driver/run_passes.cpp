@@ -162,7 +162,8 @@ class SiteRun {
     out.up_to_date = true;
     const plot::RunPictures* pictures = nullptr;
     if (run_.plot) {
-      out.redraw_picture = !picture_up_to_date(run_.pictures->picture(i), site.standing->modified_ns);
+      out.redraw_picture =
+          !picture_up_to_date(run_.pictures->picture(i), site.standing->modified_ns);
       if (out.redraw_picture || !run_.picture_folder.empty()) pictures = &*run_.pictures;
     }
     std::future<StagedSite> files =

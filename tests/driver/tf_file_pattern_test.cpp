@@ -27,7 +27,8 @@ TEST(TfFileByPattern, FolderAndNameOfTheDataFile) {
       {"x%", "raw/s1.dat", "raw/xs1"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(c.tf_file, tf_file_by_pattern(c.pattern, c.data_file)) << c.pattern << " " << c.data_file;
+    EXPECT_EQ(c.tf_file, tf_file_by_pattern(c.pattern, c.data_file))
+        << c.pattern << " " << c.data_file;
   }
 }
 

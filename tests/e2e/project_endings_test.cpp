@@ -104,7 +104,8 @@ Names wrote(const std::string& out) {
 std::map<std::string, std::string> files_of(const fs::path& folder, const std::string& type) {
   std::map<std::string, std::string> files;
   for (const auto& item : fs::directory_iterator(folder)) {
-    if (item.path().extension() == type) files[item.path().filename().string()] = read_file(item.path());
+    if (item.path().extension() != type) continue;
+    files[item.path().filename().string()] = read_file(item.path());
   }
   return files;
 }
@@ -123,7 +124,8 @@ class Project : public testing::Test {
       std::cerr << "the runs are kept in " << root_.string() << "\n";
     } else {
       for (const auto& item : fs::recursive_directory_iterator(root_)) {
-        if (item.is_directory()) fs::permissions(item.path(), fs::perms::owner_all, fs::perm_options::add);
+        if (!item.is_directory()) continue;
+        fs::permissions(item.path(), fs::perms::owner_all, fs::perm_options::add);
       }
       fs::remove_all(root_);
     }
@@ -131,7 +133,8 @@ class Project : public testing::Test {
 
   // A survey of `sites` sites in `folder`: kelva.cfg and S00001.dat ...; those of `without`
   // have no data.
-  void make_survey(const fs::path& folder, int sites, int periods, const std::vector<int>& without = {}) {
+  void make_survey(const fs::path& folder, int sites, int periods,
+                   const std::vector<int>& without = {}) {
     fs::create_directories(folder);
     std::ofstream(folder / "kelva.cfg") << kConfig;
     for (int i = 1; i <= sites; ++i) {
@@ -167,9 +170,9 @@ TEST_F(Project, AReadOnlyDataFolderConvertsIntoTheOutputFolder) {
     fs::create_directories(folder / "raw" / "tf");
     fs::create_directories(folder / "config");
     fs::copy_file(kExamples / "kelva.cfg", folder / "config" / "kelva.cfg");
-    for (const char* site : {"site01", "site02", "site03"}) {
-      fs::copy_file(kExamples / (std::string(site) + ".dat"), folder / "raw" / "mt" / (std::string(site) + ".dat"));
-      fs::copy_file(kExamples / (std::string(site) + "t.dat"), folder / "raw" / "tf" / (std::string(site) + "t.dat"));
+    for (const std::string site : {"site01", "site02", "site03"}) {
+      fs::copy_file(kExamples / (site + ".dat"), folder / "raw" / "mt" / (site + ".dat"));
+      fs::copy_file(kExamples / (site + "t.dat"), folder / "raw" / "tf" / (site + "t.dat"));
     }
   }
   const Names sites{"raw/mt/site01.dat", "raw/mt/site02.dat", "raw/mt/site03.dat"};
@@ -191,7 +194,8 @@ TEST_F(Project, AReadOnlyDataFolderConvertsIntoTheOutputFolder) {
     ASSERT_EQ(0, ::chown(project.c_str(), user, user));
   }
   for (const fs::path& folder : {project / "raw" / "mt", project / "raw" / "tf", project / "raw"}) {
-    fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+    fs::permissions(folder,
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
   }
   ChildOptions readonly = in_copy;
@@ -249,7 +253,8 @@ TEST_F(Project, UpdateAfterInterruptsGivesTheFilesOfAWholeRun) {
   std::mt19937 random(seed);
   int interrupted = 0;
   for (int round = 0; round < 4; ++round) {
-    const auto before = fs::exists(edi) ? files_of(edi, ".edi") : std::map<std::string, std::string>();
+    const auto before =
+        fs::exists(edi) ? files_of(edi, ".edi") : std::map<std::string, std::string>();
     if (static_cast<int>(before.size()) >= kSites - 20) break;
     // The site after whose line the interrupt comes: one of the first quarter of those missing.
     std::uniform_int_distribution<int> pick(1, (kSites - static_cast<int>(before.size())) / 4);
@@ -284,12 +289,14 @@ TEST_F(Project, UpdateAfterInterruptsGivesTheFilesOfAWholeRun) {
   const ChildResult last = run(work, update, kSites);
   ASSERT_EQ(0, last.status) << last.err;
   EXPECT_EQ(missing, wrote(last.out));
-  EXPECT_NE(std::string::npos, last.out.find(" Up to date and kept: " + std::to_string(before.size()) +
-                                             " of " + std::to_string(kSites) + " EDI files\n"));
+  EXPECT_NE(std::string::npos,
+            last.out.find(" Up to date and kept: " + std::to_string(before.size()) + " of " +
+                          std::to_string(kSites) + " EDI files\n"));
   for (const auto& [name, bytes] : before) EXPECT_EQ(times[name], changed_ns(edi / name)) << name;
   const auto done = files_of(edi, ".edi");
   // Nothing but the EDI files is left in the output folder, no temporary file of an interrupt.
-  EXPECT_EQ(static_cast<long>(kSites), std::distance(fs::directory_iterator(edi), fs::directory_iterator()));
+  EXPECT_EQ(static_cast<long>(kSites),
+            std::distance(fs::directory_iterator(edi), fs::directory_iterator()));
   const auto expected = files_of(whole, ".edi");
   ASSERT_EQ(expected.size(), done.size());
   for (const auto& [name, bytes] : expected) {
@@ -339,7 +346,8 @@ TEST_F(Project, UpdateConvertsWhatChanged) {
   for (int i = 3; i <= kSites; ++i) reversed.arguments.push_back(station_of(i) + ".dat");
   const ChildResult moved = Child(reversed).finish();
   EXPECT_EQ(0, moved.status) << moved.err;
-  EXPECT_EQ((Names{"edi/" + station_of(2) + ".edi", "edi/" + station_of(1) + ".edi"}), wrote(moved.out));
+  EXPECT_EQ((Names{"edi/" + station_of(2) + ".edi", "edi/" + station_of(1) + ".edi"}),
+            wrote(moved.out));
 }
 
 // --update with --survey: the pictures of the sites converted and those missing are drawn, and
@@ -371,8 +379,8 @@ TEST_F(Project, UpdateWithSurveyGivesThePageOfEverySite) {
   EXPECT_EQ(read_file(whole / "pages" / "index.html"), page);
   EXPECT_NE(std::string::npos, page.find("<h1>Survey of 8 sites</h1>"));
   EXPECT_NE(std::string::npos,
-            page.find("<li>S00007.edi: no picture: it holds no MT section (station S00007 is not in "
-                      "S00007.dat)</li>"));
+            page.find("<li>S00007.edi: no picture: it holds no MT section (station S00007 is "
+                      "not in S00007.dat)</li>"));
   for (const char* name : {"S00001.svg", "S00005.svg", "S00009.svg"}) {
     EXPECT_EQ(read_file(whole / "pages" / name), read_file(work / "pages" / name)) << name;
   }

@@ -79,13 +79,14 @@ TEST(SameSurvey, FromAnotherFolderTheSameEdiFilesButTheDataFileLine) {
   const fs::path example = kCases / "args_tf_name_pattern" / "expected";
   const fs::path project = kCases / "project_output_folder" / "expected" / "edi";
   const fs::path parent = kCases / "project_from_the_parent_folder" / "expected" / "survey" / "edi";
+  const fs::path from_parent = kCases / "args_survey_from_parent" / "expected" / "survey";
   const struct {
     fs::path edi;
     fs::path inside;
   } others[] = {
-      {kCases / "args_survey_from_parent" / "expected" / "survey" / "S00001.edi", inside / "S00001.edi"},
-      {kCases / "args_survey_from_parent" / "expected" / "survey" / "S00002.edi", inside / "S00002.edi"},
-      {kCases / "args_survey_from_parent" / "expected" / "survey" / "S00003.edi", inside / "S00003.edi"},
+      {from_parent / "S00001.edi", inside / "S00001.edi"},
+      {from_parent / "S00002.edi", inside / "S00002.edi"},
+      {from_parent / "S00003.edi", inside / "S00003.edi"},
       {kCases / "args_dot_slash" / "expected" / "S00001.edi", inside / "S00001.edi"},
       {project / "site01.edi", example / "site01.edi"},
       {project / "site03.edi", example / "site03.edi"},
