@@ -48,6 +48,15 @@ void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger
   state.start_time = ctime_text(std::time(nullptr));
   take_print_level(con, command_line.print_level);
   show_banner(con, state);
+  textio::WorkerPool pool(state.jobs);
+
+  // The data files of the command line are read before the settings, each opened once, so that
+  // an EDI file given among them is refused before anything is written (a new kelva.cfg
+  // included); their lines take their place after those of the settings.
+  std::optional<ListedFiles> listed;
+  if (!command_line.data_files.empty()) {
+    listed = read_data_files(command_line.data_files, con.print_level, pool);
+  }
 
   state.config_file = command_line.config_file.value_or(config::kConfigName);
   state.settings = command_line.config_file ? configure_from(con, state.config_file)
@@ -55,11 +64,11 @@ void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger
   state.settings.multiedi = true;  // one EDI file per site
   state.types = response_types(state.settings);
 
-  if (command_line.data_files.empty()) {
+  if (listed) {
+    take_data_files(con, state, std::move(*listed));
+  } else {
     collect_data_files(con, state);
     left_out = left_out_line(state.left_out);
-  } else {
-    take_data_files(con, state, command_line.data_files);
   }
   check_tf_files_are_not_listed(state);
   check_positions(con, state);
@@ -88,7 +97,7 @@ void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger
   for (std::size_t i = 0; i < state.sites.size(); ++i) {
     if (state.sites[i].up_to_date) ledger.written(i);
   }
-  pass_sections(con, state, ledger);
+  pass_sections(con, state, ledger, pool);
 }
 
 }  // namespace
@@ -101,6 +110,9 @@ RunOutcome run(console::Console& con, const CommandLine& command_line) {
   } catch (const StopRun& stop) {
     outcome.end = RunEnd::stopped;
     outcome.cause = stop.cause;
+  } catch (const NotADataFileGiven& given) {
+    outcome.end = RunEnd::usage_error;
+    outcome.failure = given.reason;
   } catch (const IoFailure& e) {
     outcome.end = RunEnd::failed;
     outcome.failure = e.what();

@@ -199,11 +199,16 @@ class SiteRun {
 
 }  // namespace
 
-void pass_sections(console::Console& con, RunState& run, EdiLedger& ledger) {
+void pass_sections(console::Console& con, RunState& run, EdiLedger& ledger,
+                   textio::WorkerPool& pool) {
   con.mark_final();  // the lines of the list and of the first passes
-  textio::WorkerPool pool(run.jobs);
   SiteRun sites(con, run, ledger, pool);
   sites.convert_all();
+}
+
+void pass_sections(console::Console& con, RunState& run, EdiLedger& ledger) {
+  textio::WorkerPool pool(run.jobs);
+  pass_sections(con, run, ledger, pool);
 }
 
 }  // namespace kelva::driver
