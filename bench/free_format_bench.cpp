@@ -13,6 +13,11 @@
 #include "textio/real_scan.hpp"
 #include "textio/text_file.hpp"
 
+#if __has_include(<fast_float/fast_float.h>)
+#include <fast_float/fast_float.h>
+#define KELVA_BENCH_FAST_FLOAT 1
+#endif
+
 namespace {
 
 using kelva::textio::ReadStatus;
@@ -68,17 +73,24 @@ void BM_ReadReals(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadReals)->ArgName("periods")->Arg(20)->Arg(200);
 
-// Numbers written with every digit a float holds, 1.23456789E-05: nine significant digits,
-// beyond the exact single-precision road.
-void BM_ScanNineDigits(benchmark::State& state) {
+// Numbers as data files hold them: `digits` significant digits, 1.234567E-05 for 7, over 24
+// decades.
+std::vector<std::string> numbers_of(int digits) {
   std::mt19937 random(7u);
   std::uniform_real_distribution<double> decade(-12.0, 12.0);
   std::vector<std::string> items;
   char text[32];
   for (int i = 0; i < 4096; ++i) {
-    std::snprintf(text, sizeof text, "%.8E", std::pow(10.0, decade(random)));
+    std::snprintf(text, sizeof text, "%.*E", digits - 1, std::pow(10.0, decade(random)));
     items.emplace_back(text);
   }
+  return items;
+}
+
+// Nine significant digits, beyond the exact single-precision road, and seven, the data files'
+// usual.
+void BM_ScanNumbers(benchmark::State& state) {
+  const std::vector<std::string> items = numbers_of(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     for (const std::string& item : items) {
       float value = 0.0f;
@@ -89,6 +101,24 @@ void BM_ScanNineDigits(benchmark::State& state) {
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * items.size()));
 }
-BENCHMARK(BM_ScanNineDigits);
+BENCHMARK(BM_ScanNumbers)->ArgName("digits")->Arg(7)->Arg(9);
+
+#ifdef KELVA_BENCH_FAST_FLOAT
+// The same numbers through Debian's fast_float, which gives the nearest float too: what the
+// scanner would gain by being replaced.
+void BM_FastFloatNumbers(benchmark::State& state) {
+  const std::vector<std::string> items = numbers_of(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    for (const std::string& item : items) {
+      float value = 0.0f;
+      benchmark::DoNotOptimize(
+          fast_float::from_chars(item.data(), item.data() + item.size(), value));
+      benchmark::DoNotOptimize(value);
+    }
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * items.size()));
+}
+BENCHMARK(BM_FastFloatNumbers)->ArgName("digits")->Arg(7)->Arg(9);
+#endif
 
 }  // namespace
