@@ -17,6 +17,7 @@
 #include "driver/run_settings.hpp"
 #include "driver/stop.hpp"
 #include "messages/name_list.hpp"
+#include "plot/svg_render.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/outcome.hpp"
 
@@ -39,6 +40,12 @@ void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger
   state.plot = command_line.plot;
   state.replace = command_line.replace;
   state.picture_folder = command_line.survey_folder.value_or("");
+  state.picture_arguments = command_line.picture_arguments;
+  // Before anything is shown or written: a format this program cannot draw ends the run.
+  if (const std::optional<std::string> refusal =
+          plot::rendering_refusal(state.picture_arguments.picture_format())) {
+    throw IoFailure(*refusal);
+  }
   state.tf_name_pattern = command_line.tf_name_pattern;
   state.jobs = command_line.jobs;
   state.start_time = ctime_text(std::time(nullptr));

@@ -73,7 +73,8 @@ class SiteRun {
       take(i, given.valid() ? pool_.wait(given) : read_site(context_, i));
     }
     commits_.settle();
-    commits_.write_survey_page();
+    commits_.write_survey_page(run_.picture_arguments.profile.value_or(
+        std::vector<std::string>()));
   }
 
  private:
