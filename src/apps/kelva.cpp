@@ -33,6 +33,7 @@ int exit_status(RunEnd end, bool short_of_something = false) {
     case RunEnd::completed: return short_of_something ? 1 : 0;
     case RunEnd::stopped: return 1;
     case RunEnd::failed: return 2;
+    case RunEnd::usage_error: return 2;
     case RunEnd::internal_error: return 3;
   }
   return 3;
@@ -54,6 +55,9 @@ void report(std::ostream& err, const RunOutcome& outcome) {
     case RunEnd::internal_error:
       err << "kelva: " << outcome.failure << '\n';
       if (outcome.converting) err << "kelva: failed: " << outcome.left_behind << '\n';
+      return;
+    case RunEnd::usage_error:
+      err << kelva::driver::usage_error_text({outcome.failure});
       return;
   }
 }

@@ -11,7 +11,7 @@ namespace {
 
 enum OptionId {
   kPrintLevel, kQuiet, kConfig, kTfName, kReplace, kPlot, kSurvey, kFormat, kDpi, kProfile,
-  kJobs, kHelp, kVersion
+  kJobs, kHelp, kVersion, kOutput, kUpdate,
 };
 
 // A new option is one more row here and one more case in take().
@@ -25,9 +25,15 @@ const cli::Program kelva_program{
         {kConfig, 'c', "config", "FILE", "take the settings from FILE, not ./kelva.cfg",
          cli::OptionKind::program, "a FILE"},
         {kTfName, '\0', "tf-name", "PATTERN",
-         "each site's TF data file: PATTERN, its % the data\nfile's name without its type",
+         "each site's TF data file: PATTERN, its % the data\nfile's name without its type, "
+         "its %d the data\nfile's folder",
          cli::OptionKind::program, "a PATTERN"},
+        {kOutput, 'o', "output", "DIR",
+         "write the EDI files into DIR (made when missing)\ninstead of beside the data files",
+         cli::OptionKind::program, "a folder"},
         {kReplace, '\0', "replace", "", "replace EDI files that exist already"},
+        {kUpdate, '\0', "update", "",
+         "convert only the sites whose EDI file is missing\nor not up to date; keep the others"},
         {kPlot, '\0', "plot", "", "also draw each completed EDI file as NAME.svg"},
         {kSurvey, '\0', "survey", "DIR",
          "draw them into DIR instead, with the page\nDIR/index.html of the whole survey",
@@ -62,9 +68,18 @@ const cli::Program kelva_program{
     "folder, which KELVA asks for and writes when it is missing. Every other\n"
     "question is asked on standard output and answered on standard input.\n"
     "\n"
+    "A PATTERN without a folder is taken in the data file's folder, one with a\n"
+    "folder from the working folder: for raw/mt/site01.dat, %t.dat gives\n"
+    "raw/mt/site01t.dat and %d/../tf/%t.dat gives raw/mt/../tf/site01t.dat.\n"
+    "\n"
+    "An EDI file is up to date for --update when it is newer than its data file,\n"
+    "its TF data file and the settings file, holds data, and was written for the\n"
+    "same place in the list.\n"
+    "\n"
     "Examples:\n"
     "  kelva -q -c survey/kelva.cfg survey/*.dat   a folder of MT data files\n"
     "  kelva -q --tf-name=%t.dat site0?.dat        the bundled example, in examples/\n"
+    "  kelva -q -o edi --update raw/mt/*.dat       into edi/, converting what changed\n"
     "  kelva < answers.txt                         a survey of tools/gen_survey.py\n"
     "\n"
     "Exit status: 0 after a completed run, 1 after a stop (the reason is in the\n"
@@ -92,6 +107,13 @@ std::optional<std::string> take(const cli::Option& option, const std::string& ty
       return std::nullopt;
     case kReplace:
       line.replace = true;
+      return std::nullopt;
+    case kUpdate:
+      line.update = true;
+      return std::nullopt;
+    case kOutput:
+      if (value.empty()) return std::string("the output folder name is empty");
+      line.output_folder = value;
       return std::nullopt;
     case kSurvey:
       if (value.empty()) return std::string("the survey folder name is empty");
@@ -153,6 +175,10 @@ std::variant<CommandLine, UsageError> parse_command_line(const std::vector<std::
     return UsageError{std::to_string(line.data_files.size()) +
                       " data files given; a run converts at most " +
                       std::to_string(kMostDataFiles)};
+  }
+  if (line.action == CommandLine::Action::convert && line.replace && line.update) {
+    return UsageError{"--replace and --update exclude each other: --update replaces only the "
+                      "EDI files that are not up to date"};
   }
   if (line.action == CommandLine::Action::convert) {
     if (std::optional<std::string> reason = data_files_refusal(line.data_files)) {

@@ -26,6 +26,12 @@ struct CommandLine {
   /// --replace: EDI files of the list that exist already are replaced, each once its new
   /// version is complete.
   bool replace = false;
+  /// --update: only the sites whose EDI file is missing or not up to date are converted; the
+  /// other EDI files are kept as they stand.
+  bool update = false;
+  /// -o DIR, --output=DIR: the EDI files go into DIR (made when missing), each named after its
+  /// data file's base name; none: beside their data files.
+  std::optional<std::string> output_folder;
   /// -c FILE, --config=FILE: the settings come from FILE instead of kelva.cfg.
   std::optional<std::string> config_file;
   /// --survey=DIR: the pictures go into DIR (made when missing) with a page of the survey,
@@ -35,7 +41,7 @@ struct CommandLine {
   /// the sites of the survey page's pseudo-sections.
   plot::PictureArguments picture_arguments;
   /// --tf-name=PATTERN: each site's TF data file, "%" standing for the base name of its data
-  /// file without its type; none: asked for.
+  /// file without its type, "%d" for its folder; none: asked for.
   std::optional<std::string> tf_name_pattern;
   /// -j JOBS, --jobs=JOBS: the sites converted at a time.
   int jobs = textio::default_jobs();

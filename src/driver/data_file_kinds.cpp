@@ -64,19 +64,22 @@ std::optional<std::string> data_files_refusal(const std::vector<std::string>& gi
     }
     const std::size_t first = typed.find_first_not_of(' ');
     const std::string as_given(textio::rstrip(std::string_view(typed).substr(first)));
-    const std::optional<readers::NotADataFile> none = readers::not_a_data_file(name, as_given);
+    const std::optional<readers::NotADataFile> none =
+        readers::not_a_data_file(name, as_given, false);
     if (!none) continue;
     switch (none->kind) {
       case readers::InputKind::folder:
         return none->name + " is a folder, not a data file; give its data files: " +
                its_data_files(none->name);
       case readers::InputKind::edi_file:
-        return none->name +
-               " is an EDI file, not a data file; kelva-plot draws EDI files: kelva-plot " +
-               none->name;
+        return edi_file_given(none->name);
     }
   }
   return std::nullopt;
+}
+
+std::string edi_file_given(const std::string& name) {
+  return name + " is an EDI file, not a data file; kelva-plot draws EDI files: kelva-plot " + name;
 }
 
 int data_file_name_refusal(const std::string& path) {

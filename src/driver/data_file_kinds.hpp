@@ -21,9 +21,12 @@ bool name_not_carried(const std::string& name);
 
 /// The reason of the usage error for the data files `given` on the command line (each
 /// completed with ".dat" as the list takes it): the first that is a folder (the name as given
-/// when only it is one), an EDI file or a name an EDI file cannot carry. Nothing when none is:
-/// a name that cannot be opened fails when the list is taken.
+/// when only it is one) or a name an EDI file cannot carry. Nothing when none is: a name that
+/// cannot be opened fails, and an EDI file is refused (edi_file_given), when the list reads it.
 std::optional<std::string> data_files_refusal(const std::vector<std::string>& given);
+
+/// The reason of the usage error for the data file `name` that is an EDI file.
+std::string edi_file_given(const std::string& name);
 
 /// For the data-file dialogue: the status of a failed open (textio::kNameNotCarried) for a name
 /// an EDI file cannot carry, so that it is asked for again; 0 to open it.

@@ -11,25 +11,32 @@ EdiLedger::EdiLedger() { note_change(); }
 void EdiLedger::expect(const std::vector<std::string>& names) {
   names_ = names;
   written_.assign(names.size(), false);
+  done_ = 0;
+  first_missing_ = 0;
   converting_ = true;
   note_change();
 }
 
 void EdiLedger::written(std::size_t index) {
-  written_.at(index) = true;
+  if (!written_.at(index)) ++done_;
+  written_[index] = true;
+  while (first_missing_ < written_.size() && written_[first_missing_]) ++first_missing_;
   note_change();
 }
 
+// Told after every file put in place, so its cost does not grow with the list: the files are
+// put in place in list order, and only the first ten missing are looked for from the first.
 std::string EdiLedger::left_behind() const {
-  std::size_t done = 0;
+  const std::size_t done = done_;
   messages::NameList missing;
-  for (std::size_t i = 0; i < names_.size(); ++i) {
-    if (written_[i]) {
-      ++done;
-    } else {
+  std::size_t named = 0;
+  for (std::size_t i = first_missing_; i < names_.size() && missing.shows_more(); ++i) {
+    if (!written_[i]) {
       missing.add(names_[i]);
+      ++named;
     }
   }
+  missing.count_more(names_.size() - done - named);
   if (names_.empty()) return "no EDI file was written";
   if (missing.empty()) {
     return done == 1 ? "the EDI file was written" : "all " + edi_files(done) + " were written";

@@ -45,6 +45,8 @@ class EdiLedger {
 
   std::vector<std::string> names_;
   std::vector<bool> written_;
+  std::size_t done_ = 0;           // how many are written
+  std::size_t first_missing_ = 0;  // the first not written
   std::vector<std::string> no_data_;
   std::vector<std::string> no_impedances_;
   bool converting_ = false;

@@ -2,10 +2,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <system_error>
 
 #include "driver/edi_count.hpp"
 #include "driver/inputs_kept.hpp"
@@ -29,7 +31,7 @@ void check_edi_names(RunState& run) {
   };
   std::vector<std::string> names;
   for (Site& site : run.sites) {
-    site.fedi = edi_name(site.fin);
+    site.fedi = edi_name(site.fin, run.output_folder);
     names.emplace_back(textio::rstrip(site.fedi));
   }
   if (run.plot) {
@@ -52,14 +54,14 @@ void check_edi_names(RunState& run) {
       place.exists = textio::name_in_use(name);  // a dangling link is in the way too
       if (!place.exists) continue;
       textio::FileIdentity standing;
-      if (!run.replace) {
+      if (!run.replace && !run.update) {
         existing.add(name);
       } else if (!textio::is_regular_file(name) || textio::identity_of(name, standing) != 0) {
         not_regular.add(name);  // a folder, a link to a device or to nothing
       } else {
         site.standing = standing;
       }
-    } else if (place.entries == 2 && (run.replace || !place.exists)) {
+    } else if (place.entries == 2 && (run.replace || run.update || !place.exists)) {
       repeated.add(place.name);
     }
   }
@@ -70,7 +72,7 @@ void check_edi_names(RunState& run) {
   if (!existing.empty()) {
     message += separator + edi_files(existing.size()) +
                (existing.size() == 1 ? " exists" : " exist") + " already (" + existing.text() +
-               "), which --replace replaces";
+               "), which --replace replaces and --update keeps when up to date";
     separator = "; ";
   }
   if (!not_regular.empty()) {
@@ -86,7 +88,7 @@ void check_edi_names(RunState& run) {
   throw IoFailure(message);
 }
 
-std::string edi_name(std::string_view fin) {
+std::string edi_name(std::string_view fin, std::string_view output_folder) {
   std::string_view stem = textio::rstrip(fin);
   const std::size_t base = textio::folder_part(stem).size();
   // A period that begins the base name (".hidden") starts no type.
@@ -94,10 +96,23 @@ std::string edi_name(std::string_view fin) {
       period != std::string_view::npos && period > base) {
     stem = stem.substr(0, period);
   }
-  return textio::padded(std::string(stem) + ".edi", 80);
+  if (output_folder.empty()) return textio::padded(std::string(stem) + ".edi", 80);
+  std::string name(output_folder);
+  if (name.back() != '/') name += '/';
+  name += stem.substr(base);
+  return textio::padded(name + ".edi", 80);
 }
 
 void check_edi_folders(const RunState& run) {
+  if (!run.output_folder.empty()) {
+    // As kelva-plot makes the folder of its pictures.
+    std::error_code error;
+    std::filesystem::create_directories(run.output_folder, error);
+    if (error || !std::filesystem::is_directory(run.output_folder)) {
+      throw IoFailure("cannot make the output folder " + run.output_folder + ": " +
+                      (error ? error.message() : std::string("a file of that name is in the way")));
+    }
+  }
   std::set<std::string> probed;
   for (const Site& site : run.sites) {
     const std::string name(textio::rstrip(site.fedi));

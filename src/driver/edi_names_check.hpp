@@ -12,7 +12,8 @@
 namespace kelva::driver {
 
 /// Gives every site its EDI file name (`fedi`), with --plot the run its pictures, and with
-/// --replace the file that stands under each name (`standing`), which alone is to be replaced. Throws IoFailure, before any EDI file exists,
+/// --replace or --update the file that stands under each name (`standing`), which alone is to
+/// be replaced. Throws IoFailure, before any EDI file exists,
 /// when a file the run writes is one of its inputs (check_outputs_are_not_inputs),
 /// when any of them exists already or two sites give the same EDI file (the same data file
 /// listed twice, s1 and s1.dat, s1.dat and s1.txt, s1.dat and ./s1.dat); the message names
@@ -22,12 +23,15 @@ void check_edi_names(RunState& run);
 /// The EDI file name of a data file: `fin` without trailing blanks, its type (the part of its
 /// base name from the last period on, ".dat" or ".mt") replaced by ".edi"; a base name without
 /// a period, or whose only period begins it, gets ".edi" added. Blank-padded to 80 characters,
-/// a longer name kept whole. The EDI file thus lies beside its data file.
-std::string edi_name(std::string_view fin);
+/// a longer name kept whole. The EDI file thus lies beside its data file, or with an
+/// `output_folder` in it under the data file's base name ("edi/site01.edi" for
+/// "raw/mt/site01.dat" in "edi").
+std::string edi_name(std::string_view fin, std::string_view output_folder = {});
 
-/// Makes sure that a file can be created in the folder of every site's EDI file, by creating
-/// and removing one file in each folder. Throws IoFailure naming the first site's EDI file in a
-/// folder where that fails, with the system's reason.
+/// Makes the output folder of -o (and its parents) when it is missing, then makes sure that a
+/// file can be created in the folder of every site's EDI file, by creating and removing one
+/// file in each folder. Throws IoFailure naming the output folder that cannot be made, or the
+/// first site's EDI file in a folder where a file cannot be created, with the system's reason.
 void check_edi_folders(const RunState& run);
 
 /// Removes the temporary files that a killed run left in the folders this run writes into (those

@@ -24,6 +24,15 @@ std::string tf_file_of(const RunState& run, const Site& site) {
   return tf_file_by_pattern(*run.tf_name_pattern, name_of(site.fin));
 }
 
+}  // namespace
+
+std::optional<std::string> tf_file_named(const RunState& run, const Site& site) {
+  if (!takes_tf_files_by_pattern(run)) return std::nullopt;
+  return tf_file_of(run, site);
+}
+
+namespace {
+
 std::vector<std::string> inputs_of(const RunState& run) {
   std::vector<std::string> inputs;
   for (const Site& site : run.sites) {

@@ -4,6 +4,7 @@
 // of the others.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "driver/run_state.hpp"
@@ -18,6 +19,10 @@ void check_outputs_are_not_inputs(const RunState& run);
 /// With TF data files named by --tf-name: throws IoFailure, before anything is written, when a
 /// data file of the list is the TF data file of another site of the list, naming both.
 void check_tf_files_are_not_listed(const RunState& run);
+
+/// The TF data file of `site` that --tf-name names, when the settings take TF data files;
+/// nothing when no TF data file is read or the run asks for them.
+std::optional<std::string> tf_file_named(const RunState& run, const Site& site);
 
 /// Whether `path` is a file the run writes (an EDI file of the list, a picture, the survey
 /// page): a TF data file answered under such a name is asked for again.

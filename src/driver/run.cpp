@@ -6,6 +6,7 @@
 
 #include "config/lines.hpp"
 #include "console/console.hpp"
+#include "driver/edi_count.hpp"
 #include "driver/edi_ledger.hpp"
 #include "driver/edi_names_check.hpp"
 #include "driver/inputs_kept.hpp"
@@ -16,6 +17,7 @@
 #include "driver/run_types.hpp"
 #include "driver/run_settings.hpp"
 #include "driver/stop.hpp"
+#include "driver/up_to_date.hpp"
 #include "messages/name_list.hpp"
 #include "plot/svg_render.hpp"
 #include "textio/fixed_text.hpp"
@@ -39,6 +41,8 @@ void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger
   RunState state;
   state.plot = command_line.plot;
   state.replace = command_line.replace;
+  state.update = command_line.update;
+  state.output_folder = command_line.output_folder.value_or("");
   state.picture_folder = command_line.survey_folder.value_or("");
   state.picture_arguments = command_line.picture_arguments;
   // Before anything is shown or written: a format this program cannot draw ends the run.
@@ -51,6 +55,15 @@ void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger
   state.start_time = ctime_text(std::time(nullptr));
   take_print_level(con, command_line.print_level);
   show_banner(con, state);
+  textio::WorkerPool pool(state.jobs);
+
+  // The data files of the command line are read before the settings, each opened once, so that
+  // an EDI file given among them is refused before anything is written (a new kelva.cfg
+  // included); their lines take their place after those of the settings.
+  std::optional<ListedFiles> listed;
+  if (!command_line.data_files.empty()) {
+    listed = read_data_files(command_line.data_files, con.print_level, pool);
+  }
 
   state.config_file = command_line.config_file.value_or(config::kConfigName);
   state.settings = command_line.config_file ? configure_from(con, state.config_file)
@@ -58,11 +71,11 @@ void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger
   state.settings.multiedi = true;  // one EDI file per site
   state.types = response_types(state.settings);
 
-  if (command_line.data_files.empty()) {
+  if (listed) {
+    take_data_files(con, state, std::move(*listed));
+  } else {
     collect_data_files(con, state);
     left_out = left_out_line(state.left_out);
-  } else {
-    take_data_files(con, state, command_line.data_files);
   }
   check_tf_files_are_not_listed(state);
   check_positions(con, state);
@@ -80,10 +93,18 @@ void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger
 
   pass_head(con, state);
   pass_definemeas(con, state);
+  if (state.update) {
+    const std::size_t kept = mark_up_to_date(state);
+    con.free(console::FreeLine() << "Up to date and kept: " + std::to_string(kept) + " of " +
+                                        edi_files(state.sites.size()));
+  }
   std::vector<std::string> names;
   for (const Site& site : state.sites) names.emplace_back(textio::rstrip(site.fedi));
   ledger.expect(names);
-  pass_sections(con, state, ledger);
+  for (std::size_t i = 0; i < state.sites.size(); ++i) {
+    if (state.sites[i].up_to_date) ledger.written(i);
+  }
+  pass_sections(con, state, ledger, pool);
 }
 
 }  // namespace
@@ -96,6 +117,9 @@ RunOutcome run(console::Console& con, const CommandLine& command_line) {
   } catch (const StopRun& stop) {
     outcome.end = RunEnd::stopped;
     outcome.cause = stop.cause;
+  } catch (const NotADataFileGiven& given) {
+    outcome.end = RunEnd::usage_error;
+    outcome.failure = given.reason;
   } catch (const IoFailure& e) {
     outcome.end = RunEnd::failed;
     outcome.failure = e.what();

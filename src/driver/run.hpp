@@ -21,6 +21,7 @@ enum class RunEnd {
   completed,       // every data file of the list is converted (an empty list too)
   stopped,         // an orderly stop after its messages
   failed,          // a failure of the input/output layer
+  usage_error,     // a command line that cannot be used, found only as the list was read
   internal_error,  // a fault of the program itself
 };
 

@@ -10,6 +10,7 @@
 #include "driver/site_questions.hpp"
 #include "driver/site_work.hpp"
 #include "driver/stop.hpp"
+#include "driver/up_to_date.hpp"
 #include "edi/definemeas.hpp"
 #include "edi/info_lines.hpp"
 #include "messages/transcript.hpp"
@@ -69,6 +70,10 @@ class SiteRun {
       give_work_up_to(i + window_);
       std::future<SiteWork> given = std::move(ahead_.front());
       ahead_.pop_front();
+      if (run_.sites[i].up_to_date) {
+        keep(i);
+        continue;
+      }
       // A site that could ask is read in its turn, after the sites before it.
       take(i, given.valid() ? pool_.wait(given) : read_site(context_, i));
     }
@@ -82,7 +87,7 @@ class SiteRun {
   void give_work_up_to(std::size_t end) {
     for (; given_ < run_.sites.size() && given_ < end; ++given_) {
       const std::size_t i = given_;
-      ahead_.push_back(could_ask(run_, i)
+      ahead_.push_back(could_ask(run_, i) || run_.sites[i].up_to_date
                            ? std::future<SiteWork>()
                            : pool_.run([this, i] { return work_on_site(context_, i); }));
     }
@@ -148,6 +153,27 @@ class SiteRun {
     write_files(output_of(context_, i, converted, work.read, std::move(lines)));
   }
 
+  // Site `i`, whose EDI file is up to date: with --plot its picture is drawn again when it is
+  // missing or older than the EDI file, and with a survey page drawn in memory for the page.
+  void keep(std::size_t i) {
+    const Site& site = run_.sites[i];
+    SiteOutput out;
+    out.index = i;
+    out.edi_name = std::string(textio::rstrip(site.fedi));
+    out.up_to_date = true;
+    const plot::RunPictures* pictures = nullptr;
+    if (run_.plot) {
+      out.redraw_picture =
+          !picture_up_to_date(run_.pictures->picture(i), site.standing->modified_ns);
+      if (out.redraw_picture || !run_.picture_folder.empty()) pictures = &*run_.pictures;
+    }
+    std::future<StagedSite> files =
+        pool_.run_first([&run = run_, &pool = pool_, pictures, i] {
+          return up_to_date_site_files(run, i, pictures, pool);
+        });
+    commits_.add(std::move(out), std::move(files));
+  }
+
   // Makes and writes the files of a site converted, by a job that goes before the conversions
   // (the run's thread takes it up too while it waits), and hands the site to be put out.
   void write_files(SiteOutput out) {
@@ -174,11 +200,16 @@ class SiteRun {
 
 }  // namespace
 
-void pass_sections(console::Console& con, RunState& run, EdiLedger& ledger) {
+void pass_sections(console::Console& con, RunState& run, EdiLedger& ledger,
+                   textio::WorkerPool& pool) {
   con.mark_final();  // the lines of the list and of the first passes
-  textio::WorkerPool pool(run.jobs);
   SiteRun sites(con, run, ledger, pool);
   sites.convert_all();
+}
+
+void pass_sections(console::Console& con, RunState& run, EdiLedger& ledger) {
+  textio::WorkerPool pool(run.jobs);
+  pass_sections(con, run, ledger, pool);
 }
 
 }  // namespace kelva::driver

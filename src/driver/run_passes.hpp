@@ -6,6 +6,7 @@
 
 #include "driver/edi_ledger.hpp"
 #include "driver/run_state.hpp"
+#include "textio/worker_pool.hpp"
 
 namespace kelva::console {
 class Console;
@@ -28,6 +29,9 @@ void pass_definemeas(console::Console& con, RunState& run);
 /// converted `run.jobs` at a time on the run's workers (those that could ask a question in their
 /// turn), their files put in place and their lines shown in list order. Throws StopRun for a
 /// stop of a site's conversion and IoFailure for a file that cannot be written.
+void pass_sections(console::Console& con, RunState& run, EdiLedger& ledger,
+                   textio::WorkerPool& pool);
+/// The same on a pool of its own, of `run.jobs` workers.
 void pass_sections(console::Console& con, RunState& run, EdiLedger& ledger);
 
 }  // namespace kelva::driver

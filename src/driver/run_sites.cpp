@@ -1,7 +1,11 @@
 #include "driver/run_sites.hpp"
 
+#include <algorithm>
+#include <exception>
 #include <cmath>
+#include <future>
 #include <map>
+#include <optional>
 
 #include "console/console.hpp"
 #include "console/iofile.hpp"
@@ -34,28 +38,38 @@ void show_not_added(console::Console& con, std::string_view name) {
                       << "), not added >" << textio::rstrip(name));
 }
 
-// Adds the data file open on `unit` as `name`: its station name, the position of its station
-// header, and its information lines, which the EDI file will carry. Closes the file. Warns of
-// the header's values read otherwise than written, at every print level.
-void add_site(console::Console& con, RunState& run, console::Unit& unit, std::string_view name) {
+// The data file open as `in` under `name` as a site of the list: its station name, the position
+// of its station header, and its information lines, which the EDI file will carry; its lines
+// go to `lines`, among them a warning at every print level for each header value read
+// otherwise than written. Closes the file.
+Site read_site(messages::Transcript& lines, textio::InputFile& in, std::string_view name) {
   Site site;
   site.fin = textio::padded(name, kNameLength);
   site.station = readers::station_name(site.fin);
-  if (con.at(1)) {
-    con.free(FreeLine() << "file in >" << textio::rstrip(site.fin) << "   stat >"
-                        << site.station);
+  if (lines.at(1)) {
+    lines.free(FreeLine() << "file in >" << textio::rstrip(site.fin) << "   stat >"
+                          << site.station);
   }
-  const readers::StationHeader header = readers::getstathd(con, unit.in);
+  const readers::StationHeader header = readers::getstathd(lines, in);
   site.position = {header.latitude, header.longitude, header.elevation};
   site.azimuth_given = header.azimuth != readers::MISSING;
   const std::string_view file = textio::rstrip(site.fin);
-  for (const std::string& warning : station_header_warnings(file, header)) con.error_line(warning);
+  for (const std::string& warning : station_header_warnings(file, header)) {
+    lines.error_line(warning);
+  }
   site.position_cause = unread_position_cause(file, header);
-  readers::InformationRecords info = readers::read_information_records(unit.in);
+  readers::InformationRecords info = readers::read_information_records(in);
   site.info_records = std::move(info.records);
   site.info_ended_by_line = info.ended_by_line;
-  unit.in.close();
-  run.sites.push_back(std::move(site));
+  in.close();
+  return site;
+}
+
+// Adds the data file open on `unit` as `name` and shows its lines at once.
+void add_site(console::Console& con, RunState& run, console::Unit& unit, std::string_view name) {
+  messages::Transcript lines(con.print_level);
+  run.sites.push_back(read_site(lines, unit.in, name));
+  con.show(lines);
 }
 
 void show_count(console::Console& con, const RunState& run) {
@@ -87,21 +101,90 @@ void collect_data_files(console::Console& con, RunState& run) {
   show_count(con, run);
 }
 
-void take_data_files(console::Console& con, RunState& run, const std::vector<std::string>& names) {
-  console::Unit unit(DATA_UNIT);
-  unit.in.read_at_open(kListRead);
-  for (const std::string& given : names) {
-    if (textio::is_blank(given)) throw IoFailure("a data file name on the command line is blank");
-    const std::string name = console::completed_name(given, ".dat");
-    if (run.sites.size() >= kMostDataFiles) {
-      show_not_added(con, name);
-      continue;
-    }
-    if (const int rc = unit.in.open(name); rc != 0) {
-      throw IoFailure("cannot open data file " + name + ": " + textio::open_error_text(rc));
-    }
-    add_site(con, run, unit, name);
+namespace {
+
+// What the list takes of one data file of the command line: its site, or why not.
+struct ListedFile {
+  std::optional<Site> site;
+  messages::Transcript lines;
+  std::optional<std::string> failure;     // an open that fails
+  std::optional<std::string> not_a_data;  // an EDI file
+  std::exception_ptr thrown;              // what its read threw, to be thrown in its turn
+};
+
+ListedFile read_listed_file(const std::string& given, int print_level) {
+  ListedFile listed;
+  listed.lines = messages::Transcript(print_level);
+  if (textio::is_blank(given)) {
+    listed.failure = "a data file name on the command line is blank";
+    return listed;
   }
+  const std::string name = console::completed_name(given, ".dat");
+  textio::InputFile in;
+  in.read_at_open(kListRead);
+  if (const int rc = in.open(name); rc != 0) {
+    listed.failure = "cannot open data file " + name + ": " + textio::open_error_text(rc);
+    return listed;
+  }
+  if (data_file_content_refusal(in) != 0) {
+    listed.not_a_data = edi_file_given(name);
+    return listed;
+  }
+  try {
+    listed.site = read_site(listed.lines, in, name);
+  } catch (...) {
+    listed.thrown = std::current_exception();
+  }
+  return listed;
+}
+
+}  // namespace
+
+ListedFiles read_data_files(const std::vector<std::string>& names, int print_level,
+                            textio::WorkerPool& pool) {
+  ListedFiles listed;
+  const std::size_t taken = std::min(names.size(), kMostDataFiles);
+  for (std::size_t i = taken; i < names.size(); ++i) {
+    listed.beyond.push_back(console::completed_name(names[i], ".dat"));
+  }
+  // A few files a job, so that the jobs cost little beside the reads.
+  constexpr std::size_t kFilesAJob = 8;
+  std::vector<std::future<std::vector<ListedFile>>> jobs;
+  for (std::size_t first = 0; first < taken; first += kFilesAJob) {
+    const std::size_t last = std::min(taken, first + kFilesAJob);
+    jobs.push_back(pool.run([&names, first, last, print_level] {
+      std::vector<ListedFile> read;
+      for (std::size_t i = first; i < last; ++i) read.push_back(read_listed_file(names[i], print_level));
+      return read;
+    }));
+  }
+  // Every file is looked at for an EDI file, the sites up to the first that fails are kept.
+  bool ended = false;
+  for (std::future<std::vector<ListedFile>>& job : jobs) {
+    for (ListedFile& file : pool.wait(job)) {
+      if (file.not_a_data) throw NotADataFileGiven{*file.not_a_data};
+      if (ended) continue;
+      if (file.failure || file.thrown) {
+        listed.failure = file.failure;
+        listed.thrown = file.thrown;
+        ended = true;
+        continue;
+      }
+      listed.sites.push_back(std::move(*file.site));
+      listed.lines.push_back(std::move(file.lines));
+    }
+  }
+  return listed;
+}
+
+void take_data_files(console::Console& con, RunState& run, ListedFiles listed) {
+  for (std::size_t i = 0; i < listed.sites.size(); ++i) {
+    con.show(listed.lines[i]);
+    run.sites.push_back(std::move(listed.sites[i]));
+  }
+  if (listed.thrown) std::rethrow_exception(listed.thrown);
+  if (listed.failure) throw IoFailure(*listed.failure);
+  for (const std::string& name : listed.beyond) show_not_added(con, name);
   // As if the list had been ended by STOP: the first TF data file question offers "stop".
   run.last_name = textio::fixed("stop", kNameLength);
   show_count(con, run);

@@ -1,10 +1,14 @@
 // The list of data files of a run and the check that every station has a position.
 #pragma once
 
+#include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "driver/run_state.hpp"
+#include "messages/transcript.hpp"
+#include "textio/worker_pool.hpp"
 
 namespace kelva::console {
 class Console;
@@ -19,12 +23,37 @@ namespace kelva::driver {
 /// what the dialogue left in its name in `run.last_name` and shows the count line.
 void collect_data_files(console::Console& con, RunState& run);
 
-/// Takes the data files named on the command line, in order, as if each had been answered to
-/// the data-file question (".dat" added to a name without a type), and shows the count line.
-/// Names beyond the kMostDataFiles-th are not opened: each gets the same message as in the dialogue. A
-/// name that cannot be opened (or is blank) ends the run
-/// (IoFailure). Leaves "stop" in `run.last_name`, as the dialogue does after STOP.
-void take_data_files(console::Console& con, RunState& run, const std::vector<std::string>& names);
+/// The data files named on the command line, read as if each had been answered to the data-file
+/// question (".dat" added to a name without a type), with the lines each gives at the print
+/// level of the run, which wait for their place after the settings.
+struct ListedFiles {
+  std::vector<Site> sites;
+  std::vector<messages::Transcript> lines;  // one for each site
+  /// Why the list ends before its last file (a file that cannot be opened), for its turn after
+  /// the settings; nothing when every file was read.
+  std::optional<std::string> failure;
+  std::exception_ptr thrown;         // or what the read of a file threw
+  std::vector<std::string> beyond;   // the names beyond the kMostDataFiles-th, not opened
+};
+
+/// A data file of the command line that is an EDI file: a usage error, found as the list is
+/// read, before anything is written.
+struct NotADataFileGiven {
+  std::string reason;  // "site01.edi is an EDI file, not a data file; ..."
+};
+
+/// Reads the data files `names` of the command line, several at a time on `pool`, each opened
+/// once: its station header and information lines, and its lines at `print_level`. Throws
+/// NotADataFileGiven for the first (in list order) that is an EDI file. The first that cannot be
+/// opened (or is blank) ends the list there, and its failure waits for its turn.
+ListedFiles read_data_files(const std::vector<std::string>& names, int print_level,
+                            textio::WorkerPool& pool);
+
+/// Takes the data files read by read_data_files into the run, in order: shows the lines of
+/// each, then the count line; a name beyond the kMostDataFiles-th gets the dialogue's line of a
+/// file not added. Throws IoFailure where a file could not be opened. Leaves "stop" in
+/// `run.last_name`, as the dialogue does after STOP.
+void take_data_files(console::Console& con, RunState& run, ListedFiles listed);
 
 /// Shows an error line for every station whose latitude or longitude is missing (-999.0) or
 /// beyond the earth (|latitude| > 90, |longitude| > 360 degrees), then stops the run (StopRun)

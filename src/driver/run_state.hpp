@@ -36,8 +36,10 @@ struct Site {
   bool info_ended_by_line = true;         // false: the file ended inside them
   std::vector<std::string> info_lines;    // the same as the information block carries them
   edi::Measurements measurements;         // its measurement definitions
-  std::optional<textio::FileIdentity> standing;  // with --replace: the EDI file that stood at the
-                                                 // start, which alone may be replaced
+  std::optional<textio::FileIdentity> standing;  // with --replace or --update: the EDI file
+                                                 // that stood at the start, which alone may be
+                                                 // replaced
+  bool up_to_date = false;  // with --update: its EDI file is kept as it stands, not converted
 };
 
 struct RunState {
@@ -53,6 +55,8 @@ struct RunState {
   plot::PictureArguments picture_arguments;   // --format, --dpi, --profile
   std::optional<plot::RunPictures> pictures;  // with --plot, once the EDI names are given
   bool replace = false;            // EDI files that exist already are replaced
+  bool update = false;             // only EDI files missing or not up to date are converted
+  std::string output_folder;       // the EDI files' folder; "": beside their data files
   std::string config_file;         // where the settings came from
   std::optional<std::string> tf_name_pattern;  // names the TF data files: no question
   int jobs = 1;                    // sites converted at a time

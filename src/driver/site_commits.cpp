@@ -15,8 +15,7 @@ namespace kelva::driver {
 void (*detail::after_placing)(const std::string& edi_name) = nullptr;
 
 bool draws_picture(const SiteOutput& site, bool plot) {
-  const bool kept = site.standing && !(site.no_data.empty() && site.no_impedances.empty());
-  return plot && site.no_data.empty() && !kept;
+  return plot && site.no_data.empty() && !site.keeps_standing;
 }
 
 SiteCommits::SiteCommits(console::Console& con, EdiLedger& ledger, textio::WorkerPool& pool,
@@ -65,6 +64,7 @@ void SiteCommits::keep_standing(const Entry& entry, const std::string& why) {
   }
   con_.mark_final();  // a terminal shows it now
   const std::string kept = site.edi_name + ": " + why + "; the EDI file that stood there is kept";
+  if (plot_) list_without_picture(kept + ", not drawn");
   if (site.no_data.empty()) {
     ledger_.holds_no_impedances(kept);
   } else {
@@ -72,14 +72,27 @@ void SiteCommits::keep_standing(const Entry& entry, const std::string& why) {
   }
 }
 
+void SiteCommits::list_without_picture(const std::string& why) {
+  if (!survey_folder_.empty()) surveyed_.push_back({"", "", {}, why});
+}
+
+void SiteCommits::put_out_up_to_date(Entry& entry) {
+  StagedSite staged = pool_.wait(entry.files);
+  if (staged.edi_failure) throw *staged.edi_failure;
+  if (staged.picture.valid()) put_out_picture(entry.site, staged, entry.site.redraw_picture);
+}
+
 void SiteCommits::put_out(Entry& entry) {
   const SiteOutput& site = entry.site;
+  if (site.up_to_date) {
+    put_out_up_to_date(entry);
+    return;
+  }
   con_.show(site.lines);
   StagedSite staged = pool_.wait(entry.files);
   if (staged.edi_failure) throw *staged.edi_failure;
-  const std::string& short_of = site.no_data.empty() ? site.no_impedances : site.no_data;
-  if (site.standing && !short_of.empty()) {
-    keep_standing(entry, short_of);
+  if (site.keeps_standing) {
+    keep_standing(entry, site.no_data.empty() ? site.no_impedances : site.no_data);
     return;
   }
   {
@@ -98,22 +111,30 @@ void SiteCommits::put_out(Entry& entry) {
     if (plot_) {
       show_line(" No picture of " + site.edi_name + ": it holds no MT section");
       con_.mark_final();
+      list_without_picture(site.edi_name + ": no picture: it holds no MT section (" +
+                           site.no_data + ")");
     }
     return;
   }
   if (!site.no_impedances.empty()) {
     ledger_.holds_no_impedances(site.edi_name + ": " + site.no_impedances);
   }
-  if (!draws_picture(site, plot_)) return;
+  if (draws_picture(site, plot_)) put_out_picture(site, staged, true);
+}
+
+void SiteCommits::put_out_picture(const SiteOutput& site, StagedSite& staged, bool place) {
   plot::StagedPicture picture = pool_.wait(staged.picture);
   if (picture.failure) throw *picture.failure;
-  for (textio::StagedFile& file : picture.files) {
-    const textio::FileCreation placing;
-    plot::place_picture(file);
-    show_line((messages::FreeLine() << "Wrote " << textio::padded(file.path(), 80)).str());
-    con_.mark_final();
+  if (place) {
+    for (textio::StagedFile& file : picture.files) {
+      const textio::FileCreation placing;
+      plot::place_picture(file);
+      show_line((messages::FreeLine() << "Wrote " << textio::padded(file.path(), 80)).str());
+      con_.mark_final();
+    }
+    con_.mark_final();  // a terminal shows it now
   }
-  con_.mark_final();  // a terminal shows it now
+  // Else the picture that stands is the one drawn, and the staged one goes with `picture`.
   if (!survey_folder_.empty()) {
     // The page shows the SVG, its first file.
     surveyed_.push_back({std::string(textio::base_name(picture.files.front().path())),

@@ -40,9 +40,16 @@ struct SiteOutput {
   std::string no_data;
   /// Why its EDI file holds no impedances, though it has tippers; empty when it has them.
   std::string no_impedances;
-  /// With --replace: the file that stood under its name when the run began, the only one it may
-  /// replace. A site short of its data never replaces one: that file is kept as it stands.
+  /// With --replace or --update: the file that stood under its name when the run began, the
+  /// only one it may replace.
   std::optional<textio::FileIdentity> standing;
+  /// A site short of its data keeps the file that stood (with --update, only when that file
+  /// holds what the new one lacks).
+  bool keeps_standing = false;
+  /// With --update: its EDI file is up to date and stays as it is, unconverted; with --plot its
+  /// picture is drawn from it when `redraw_picture`, else only read for the survey page.
+  bool up_to_date = false;
+  bool redraw_picture = false;
 };
 
 /// Whether a site's picture is drawn: with --plot, when its EDI file holds an MT section and is
@@ -82,8 +89,15 @@ class SiteCommits {
   };
 
   void put_out(Entry& entry);
+  // A site whose EDI file is up to date: only its picture, when one was drawn.
+  void put_out_up_to_date(Entry& entry);
+  // Puts the picture of a site in place with its line (unless only its page entry is wanted),
+  // and lists it for the survey page.
+  void put_out_picture(const SiteOutput& site, StagedSite& staged, bool place);
   // Keeps the EDI file that stands for a site short of its data.
   void keep_standing(const Entry& entry, const std::string& why);
+  // With a survey folder: lists a site without a picture on the page, with the reason.
+  void list_without_picture(const std::string& why);
   void put_out_first();
   void show_line(const std::string& line);
 

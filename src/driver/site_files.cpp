@@ -1,6 +1,9 @@
 #include "driver/site_files.hpp"
 
+#include <system_error>
+
 #include "driver/edi_file_write.hpp"
+#include "driver/up_to_date.hpp"
 #include "edi/edi_file.hpp"
 #include "textio/fixed_text.hpp"
 
@@ -36,6 +39,23 @@ StagedSite write_site_files(const RunState& run, std::size_t index,
     staged.picture = pool.run_ahead(
         [pictures, index, text = staged.text] { return pictures->stage(index, *text); });
   }
+  return staged;
+}
+
+StagedSite up_to_date_site_files(const RunState& run, std::size_t index,
+                                 const plot::RunPictures* pictures, textio::WorkerPool& pool) {
+  StagedSite staged;
+  if (pictures == nullptr) return staged;
+  const std::string name(textio::rstrip(run.sites[index].fedi));
+  auto text = std::make_shared<std::string>();
+  if (const int error = read_whole_file(name, *text); error != 0) {
+    staged.edi_failure =
+        IoFailure("cannot read EDI file " + name + ": " + std::generic_category().message(error));
+    return staged;
+  }
+  staged.text = text;
+  staged.picture =
+      pool.run_ahead([pictures, index, text] { return pictures->stage(index, *text); });
   return staged;
 }
 

@@ -39,4 +39,9 @@ StagedSite write_site_files(const RunState& run, std::size_t index,
                             const section::MtSection* section, const plot::RunPictures* pictures,
                             textio::WorkerPool& pool);
 
+/// The files of site `index` whose EDI file is up to date (--update): with `pictures`, its EDI
+/// file read and its picture drawn from those bytes by a job given to `pool`; without, nothing.
+StagedSite up_to_date_site_files(const RunState& run, std::size_t index,
+                                 const plot::RunPictures* pictures, textio::WorkerPool& pool);
+
 }  // namespace kelva::driver

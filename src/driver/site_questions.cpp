@@ -30,11 +30,14 @@ std::string tf_file_by_pattern(const std::string& pattern, const std::string& da
   std::string base(textio::base_name(data_file));
   if (const std::size_t type = base.rfind('.'); type != std::string::npos) base.resize(type);
   std::string name;
-  for (const char c : pattern) {
-    if (c == '%') {
-      name += base;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] != '%') {
+      name += pattern[i];
+    } else if (i + 1 < pattern.size() && pattern[i + 1] == 'd') {
+      name += textio::folder_of(data_file);  // "." for a data file in the working folder
+      ++i;
     } else {
-      name += c;
+      name += base;
     }
   }
   return pattern.find('/') == std::string::npos ? folder + name : name;

@@ -19,10 +19,12 @@
 
 namespace kelva::driver {
 
-/// The TF data file of the data file `data_file` by `pattern`: every "%" stands for the data
-/// file's base name without its type (the part from its last "."); a pattern without a folder is
-/// taken in the data file's folder, one with a folder as given. "%t.dat" gives
-/// "survey/site01t.dat" for "survey/site01.dat".
+/// The TF data file of the data file `data_file` by `pattern`: every "%d" stands for the data
+/// file's folder ("." for one in the working folder), every other "%" for its base name without
+/// its type (the part from its last "."); a pattern without a folder is taken in the data file's
+/// folder, one with a folder as given. "%t.dat" gives "survey/site01t.dat" for
+/// "survey/site01.dat", "%d/../tf/%t.dat" gives "raw/mt/../tf/site01t.dat" for
+/// "raw/mt/site01.dat".
 std::string tf_file_by_pattern(const std::string& pattern, const std::string& data_file);
 
 /// The TF data file of a site named by `pattern`, opened on `file` (unless `refusal` turns the

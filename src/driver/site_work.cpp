@@ -4,6 +4,7 @@
 
 #include "driver/inputs_kept.hpp"
 #include "driver/site_questions.hpp"
+#include "driver/up_to_date.hpp"
 #include "textio/fixed_text.hpp"
 
 namespace kelva::driver {
@@ -53,6 +54,11 @@ SiteOutput output_of(const SiteContext& context, std::size_t index,
                         " is not in " + std::string(textio::rstrip(site.fin));
   }
   out.standing = site.standing;
+  // A site short of its data never replaces the file that stood, unless --update finds that
+  // file as short: then the new one is the file a full run writes.
+  const bool short_of_data = !out.no_data.empty() || !out.no_impedances.empty();
+  out.keeps_standing = site.standing && short_of_data &&
+                       (!run.update || edi_file_holds(out.edi_name, out.no_data.empty()));
   return out;
 }
 

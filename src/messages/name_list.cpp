@@ -13,6 +13,8 @@ void NameList::add(const std::string& name) {
   ++count_;
 }
 
+bool NameList::shows_more() const { return shown_.size() < kShown; }
+
 std::string NameList::text() const {
   std::string text;
   for (std::size_t i = 0; i < shown_.size(); ++i) {

@@ -15,6 +15,10 @@ class NameList {
   explicit NameList(std::string_view separator = " ") : separator_(separator) {}
 
   void add(const std::string& name);
+  /// Counts `n` more names that would not be shown (after ten added): "and N more".
+  void count_more(std::size_t n) { count_ += n; }
+  /// Whether a name added now would be shown.
+  bool shows_more() const;
   std::size_t size() const { return count_; }
   bool empty() const { return count_ == 0; }
   /// The names; of more than ten, the first ten and "and N more" ("a b and 3 more",

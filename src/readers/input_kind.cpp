@@ -36,7 +36,8 @@ bool begins_as_edi_file(textio::InputFile& file) {
   return head;
 }
 
-std::optional<NotADataFile> not_a_data_file(const std::string& name, const std::string& as_given) {
+std::optional<NotADataFile> not_a_data_file(const std::string& name, const std::string& as_given,
+                                            bool look_inside) {
   bool exists = false;
   if (is_folder(name, &exists)) return NotADataFile{InputKind::folder, name};
   if (!exists) {
@@ -44,6 +45,7 @@ std::optional<NotADataFile> not_a_data_file(const std::string& name, const std::
     if (!as_given.empty() && is_folder(as_given)) return NotADataFile{InputKind::folder, as_given};
     return std::nullopt;
   }
+  if (!look_inside) return std::nullopt;
   constexpr std::size_t kLook = 4096;  // the start of the file, before the list reads it
   textio::InputFile file;
   file.read_at_open(kLook);

@@ -25,8 +25,10 @@ struct NotADataFile {
 
 /// What the data file `name` (as the program completes it, ".dat" added to a name without a
 /// type) is when it is none: a folder; `as_given` (the name as typed, without blanks around it)
-/// when `name` does not exist and it is a folder; an EDI file, by a look at its start. Nothing
-/// for anything else, also a name that cannot be opened.
-std::optional<NotADataFile> not_a_data_file(const std::string& name, const std::string& as_given);
+/// when `name` does not exist and it is a folder; an EDI file, by a look at its start (unless
+/// `look_inside` is false: a caller that opens the file anyway looks there, with
+/// begins_as_edi_file). Nothing for anything else, also a name that cannot be opened.
+std::optional<NotADataFile> not_a_data_file(const std::string& name, const std::string& as_given,
+                                            bool look_inside = true);
 
 }  // namespace kelva::readers

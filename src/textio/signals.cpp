@@ -79,7 +79,7 @@ constexpr int kInterrupts[] = {SIGINT, SIGTERM, SIGHUP};
 // bytes, which a pipe takes whole or not at all.
 void write_final_output() {
   const int fd = output.fd.load();
-  if (fd < 0 || output.writing.load()) return;
+  if (fd < 0) return;
   const char* data = output.data.load();
   std::size_t size = output.final_size.load();
   while (size > 0 && data != nullptr) {

@@ -27,14 +27,13 @@ void handle_interrupts();
 void set_interrupt_line(std::string_view line);
 
 /// What an interrupt writes out of standard output before the program ends: the first
-/// `final_size` bytes at `data`, written to `fd` as far as it takes them without waiting, unless
-/// the program is writing to `fd` itself at that moment (`writing`). The owner of the output
-/// changes these only on the thread that handles interrupts, or while they are held.
+/// `final_size` bytes at `data`, written to `fd` as far as it takes them without waiting. The
+/// owner of the output changes these only while the interrupts are held on the thread that
+/// handles them, or by one store that leaves the text valid (a final part that grows).
 struct InterruptOutput {
   std::atomic<int> fd{-1};
   std::atomic<const char*> data{nullptr};
   std::atomic<std::size_t> final_size{0};
-  std::atomic<bool> writing{false};
 };
 
 /// The one output an interrupt writes out (standard output, once it is set up).

@@ -1,6 +1,7 @@
 #include "textio/standard_streams.hpp"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -63,17 +64,17 @@ void DescriptorBuffer::write_out_on_interrupt() {
   output.fd.store(fd_);
 }
 
-// What an interrupt would write: kept in step whenever the held text or its place changes.
-void DescriptorBuffer::publish() {
+// What an interrupt would write: the held text from its first byte not yet written. Called
+// where the interrupts are held, or on their thread with the text at the same place.
+void DescriptorBuffer::publish(std::size_t written) {
   if (!interrupt_output_) return;
   InterruptOutput& output = interrupt_output();
-  output.writing.store(true);
-  output.data.store(pbase());
-  output.final_size.store(final_);
-  output.writing.store(false);
+  output.data.store(pbase() + written);
+  output.final_size.store(final_ > written ? final_ - written : 0);
 }
 
 void DescriptorBuffer::fail() {
+  const HeldInterrupts held;
   setp(data(), data() + capacity_);  // what was not written is dropped
   final_ = 0;
   publish();
@@ -82,49 +83,51 @@ void DescriptorBuffer::fail() {
 
 namespace {
 
-// Writes `size` bytes to a pipe in pieces that end at a line end where they can: a piece of at
-// most PIPE_BUF bytes goes into a pipe whole, so that no reader ever sees a line cut by an end of
-// the program between two writes.
-int write_lines_to_pipe(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    std::size_t piece = size < PIPE_BUF ? size : PIPE_BUF;
-    if (piece < size) {
-      for (std::size_t end = piece; end > 0; --end) {
-        if (data[end - 1] == '\n') {
-          piece = end;
-          break;
-        }
-      }
-    }
-    if (const int error = write_all(fd, data, piece); error != 0) return error;
-    data += piece;
-    size -= piece;
+// The length of the next piece of the `size` bytes at `data` to write to a pipe or a terminal:
+// at most PIPE_BUF bytes, which a pipe takes whole, ending at a line end where it can, so that
+// no reader ever sees a line cut by an end of the program between two writes.
+std::size_t next_piece(const char* data, std::size_t size) {
+  if (size <= PIPE_BUF) return size;
+  for (std::size_t end = PIPE_BUF; end > 0; --end) {
+    if (data[end - 1] == '\n') return end;
   }
-  return 0;
+  return PIPE_BUF;
+}
+
+// Waits until `fd` takes a write (POLLOUT) or fails (the write then says how).
+void wait_until_writable(int fd) {
+  pollfd ready{fd, POLLOUT, 0};
+  while (::poll(&ready, 1, -1) < 0 && errno == EINTR) {
+  }
 }
 
 }  // namespace
 
+// An interrupt is handled on this thread (the workers hold them back), at any moment it is not
+// held: so each piece is written while the interrupts are held, and what an interrupt would
+// write is moved past it before they may come again. The wait for a full pipe or terminal is
+// made with the interrupts free, nothing half done; an interrupt then writes the rest itself, as
+// far as the descriptor takes it. A file takes the whole write at once.
 void DescriptorBuffer::write_out(std::size_t n) {
   if (error_ != 0) fail();
-  const std::size_t held = pending();
-  {
-    InterruptOutput& output = interrupt_output();
-    if (interrupt_output_) output.writing.store(true);
-    // A file takes the write at once: an interrupt waits for it and then finds the text out.
-    std::optional<HeldInterrupts> during_write;
-    if (kind_ == Kind::file) during_write.emplace();
-    error_ = kind_ == Kind::pipe ? write_lines_to_pipe(fd_, pbase(), n) : write_all(fd_, pbase(), n);
-    if (error_ == 0) {
-      std::memmove(data(), data() + n, held - n);
-      setp(data(), data() + capacity_);
-      pbump(static_cast<int>(held - n));
-      final_ = final_ > n ? final_ - n : 0;
-      publish();
-    }
-    if (interrupt_output_) output.writing.store(false);
+  std::size_t written = 0;
+  while (written < n && error_ == 0) {
+    const std::size_t piece = kind_ == Kind::file ? n : next_piece(pbase() + written, n - written);
+    if (kind_ != Kind::file) wait_until_writable(fd_);
+    const HeldInterrupts held;
+    error_ = write_all(fd_, pbase() + written, piece);
+    if (error_ != 0) break;
+    written += piece;
+    publish(written);
   }
   if (error_ != 0) fail();
+  const HeldInterrupts held;
+  const std::size_t held_bytes = pending();
+  std::memmove(data(), data() + n, held_bytes - n);
+  setp(data(), data() + capacity_);
+  pbump(static_cast<int>(held_bytes - n));
+  final_ = final_ > n ? final_ - n : 0;
+  publish();
 }
 
 void DescriptorBuffer::make_room() {
@@ -174,7 +177,8 @@ int DescriptorBuffer::sync() {
 
 void DescriptorBuffer::mark_final() {
   final_ = pending();
-  publish();
+  // The text stays where it is and only grows: one store, safe at any moment.
+  if (interrupt_output_) interrupt_output().final_size.store(final_);
   // While a file is being placed no write is made that might wait: the next mark shows it.
   if (terminal_ && !FileCreation::under_way_here()) write_out(pending());
 }

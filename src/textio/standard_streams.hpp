@@ -48,7 +48,8 @@ class DescriptorBuffer : public std::streambuf {
   void write_out(std::size_t n);
   // Makes room at a full buffer: writes out what may go, or grows while a file is being placed.
   void make_room();
-  void publish();
+  // Publishes the held text from byte `written` on as what an interrupt writes out.
+  void publish(std::size_t written = 0);
   [[noreturn]] void fail();
 
   char* data() { return grown_ ? grown_.get() : initial_; }

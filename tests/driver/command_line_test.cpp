@@ -116,6 +116,47 @@ TEST(CommandLineParse, PictureOptionsGoWithThePictures) {
   }
 }
 
+// -o DIR and --update, alone, together, and refused.
+TEST(CommandLineParse, OutputFolderAndUpdate) {
+  const struct {
+    Args args;
+    std::optional<std::string> folder;
+    bool update;
+  } cases[] = {
+      {{"a.dat"}, std::nullopt, false},
+      {{"-o", "edi", "a.dat"}, "edi", false},
+      {{"-oedi"}, "edi", false},
+      {{"--output=edi/", "--update"}, "edi/", true},
+      {{"--out", "x", "--upd"}, "x", true},
+      {{"a.dat", "--update"}, std::nullopt, true},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = parse_command_line(c.args);
+    const auto* line = std::get_if<CommandLine>(&parsed);
+    ASSERT_NE(line, nullptr) << joined(c.args);
+    EXPECT_EQ(line->output_folder, c.folder) << joined(c.args);
+    EXPECT_EQ(line->update, c.update) << joined(c.args);
+    EXPECT_FALSE(line->replace) << joined(c.args);
+  }
+  const struct {
+    Args args;
+    const char* reason;
+  } refused[] = {
+      {{"-o", ""}, "the output folder name is empty"},
+      {{"-o"}, "option '-o' needs a folder"},
+      {{"--update", "--replace"},
+       "--replace and --update exclude each other: --update replaces only the EDI files that are "
+       "not up to date"},
+      {{"--update=yes"}, "option '--update' takes no value"},
+  };
+  for (const auto& c : refused) {
+    const auto parsed = parse_command_line(c.args);
+    const auto* error = std::get_if<UsageError>(&parsed);
+    ASSERT_NE(error, nullptr) << joined(c.args);
+    EXPECT_EQ(error->reason, c.reason) << joined(c.args);
+  }
+}
+
 TEST(CommandLineParse, JobsFromOneToSixtyFour) {
   const struct {
     Args args;

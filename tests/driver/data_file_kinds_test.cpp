@@ -1,4 +1,5 @@
 #include "driver/data_file_kinds.hpp"
+#include "driver/run_sites.hpp"
 
 #include <unistd.h>
 
@@ -72,10 +73,8 @@ TEST_F(DataFileKinds, TheCommandLineNamesTheFirstThatIsNoDataFile) {
       {{d + "/both"}, ""},
       {{d + "/folder"}, d + "/folder.dat is a folder, not a data file; give its data files: "
                             "kelva " + d + "/folder.dat/*.dat"},
-      {{d + "/s1", d + "/s1.edi"}, d + "/s1.edi is an EDI file, not a data file; kelva-plot "
-                                       "draws EDI files: kelva-plot " + d + "/s1.edi"},
-      {{d + "/renamed"}, d + "/renamed.dat is an EDI file, not a data file; kelva-plot draws "
-                             "EDI files: kelva-plot " + d + "/renamed.dat"},
+      // an EDI file is known by its content, which the list reads (below)
+      {{d + "/s1", d + "/s1.edi"}, ""},
       {{"s\"1.dat"}, "the data file name s\"1.dat holds a quote, which an EDI file cannot carry"},
       {{"a\nb"}, "the data file name a\\nb.dat holds a newline, which an EDI file cannot carry"},
       {{"a\x1b" "b.dat"},
@@ -88,12 +87,37 @@ TEST_F(DataFileKinds, TheCommandLineNamesTheFirstThatIsNoDataFile) {
   }
 }
 
+// An EDI file among the data files of the command line is found as the list reads them, each
+// opened once, before the settings: the first of them in list order, also after a file that
+// cannot be opened.
+TEST_F(DataFileKinds, AnEdiFileGivenIsRefusedAsTheListReadsIt) {
+  textio::WorkerPool pool(2);
+  for (const std::vector<std::string>& names :
+       {std::vector<std::string>{dir_ + "/s1", dir_ + "/s1.edi", dir_ + "/renamed"},
+        std::vector<std::string>{dir_ + "/missing", dir_ + "/s1.edi"}}) {
+    try {
+      read_data_files(names, -1, pool);
+      ADD_FAILURE() << "no refusal";
+    } catch (const NotADataFileGiven& given) {
+      EXPECT_EQ(dir_ + "/s1.edi is an EDI file, not a data file; kelva-plot draws EDI files: "
+                "kelva-plot " + dir_ + "/s1.edi",
+                given.reason);
+    }
+  }
+  try {
+    read_data_files({dir_ + "/renamed"}, -1, pool);
+    ADD_FAILURE() << "no refusal";
+  } catch (const NotADataFileGiven& given) {
+    EXPECT_EQ(0u, given.reason.find(dir_ + "/renamed.dat is an EDI file")) << given.reason;
+  }
+}
+
 TEST_F(DataFileKinds, AreUsageErrorsOfTheCommandLine) {
-  const auto parsed = parse_command_line({"-q", dir_ + "/s1.edi"});
+  const auto parsed = parse_command_line({"-q", dir_ + "/raw"});
   const auto* error = std::get_if<UsageError>(&parsed);
   ASSERT_NE(nullptr, error);
-  EXPECT_EQ("kelva: " + dir_ + "/s1.edi is an EDI file, not a data file; kelva-plot draws EDI "
-            "files: kelva-plot " + dir_ + "/s1.edi\nTry 'kelva --help' for more information.\n",
+  EXPECT_EQ("kelva: " + dir_ + "/raw is a folder, not a data file; give its data files: kelva " +
+            dir_ + "/raw/*.dat\nTry 'kelva --help' for more information.\n",
             usage_error_text(*error));
   // The help reads nothing.
   EXPECT_TRUE(std::holds_alternative<CommandLine>(parse_command_line({dir_ + "/raw", "--help"})));

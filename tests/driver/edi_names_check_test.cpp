@@ -31,10 +31,13 @@ class EdiNames : public testing::Test {
   // The message of the failure, or "" when the list passes; the names of the list must be
   // left untouched either way.
   std::string check(const std::vector<std::string>& names,
-                    const std::vector<std::string>& existing = {}, bool replace = false) {
+                    const std::vector<std::string>& existing = {}, bool replace = false,
+                    const std::string& output_folder = "", bool update = false) {
     for (const std::string& file : existing) std::ofstream(file) << "kept\n";
     RunState run;
     run.replace = replace;
+    run.update = update;
+    run.output_folder = output_folder;
     for (const std::string& name : names) {
       Site site;
       site.fin = textio::fixed(name, 80);
@@ -84,6 +87,44 @@ TEST(EdiName, ReplacesTheTypeOfTheBaseName) {
   EXPECT_EQ(std::string(100, 'd') + "/site01.edi", edi_name(deep));
 }
 
+// In an output folder an EDI file takes its data file's base name, whatever folder that is in.
+TEST(EdiName, InAnOutputFolderTakesTheBaseName) {
+  const struct {
+    const char* fin;
+    const char* folder;
+    const char* edi;
+  } cases[] = {
+      {"raw/mt/site01.dat", "edi", "edi/site01.edi"},
+      {"raw/mt/site01.dat", "edi/", "edi/site01.edi"},
+      {"site01.dat", "../edi", "../edi/site01.edi"},
+      {"data.v2/site01", "/tmp/edi", "/tmp/edi/site01.edi"},
+      {"raw/.hidden", "edi", "edi/.hidden.edi"},
+      {"raw/mt/site01.dat", "", "raw/mt/site01.edi"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(textio::fixed(c.edi, 80), edi_name(textio::fixed(c.fin, 80), c.folder)) << c.fin;
+  }
+}
+
+// Two data files of one base name in two folders give one EDI file in an output folder.
+TEST_F(EdiNames, BaseNamesThatMeetInTheOutputFolderAreInTheWay) {
+  EXPECT_EQ("", check({"data/s1.dat", "s1.dat"}));
+  EXPECT_EQ("no EDI file was created: 1 EDI file would be written for more than one entry of "
+            "the list (out/s1.edi)",
+            check({"data/s1.dat", "s2.dat", "s1.dat"}, {}, false, "out"));
+  EXPECT_EQ("", check({"data/s1.dat", "s2.dat"}, {}, false, "out"));
+  EXPECT_EQ("out/s2.edi", last_fedi_);
+}
+
+// --update takes the EDI files that stand as --replace does: each is its site's standing file.
+TEST_F(EdiNames, UpdateTakesTheFilesThatStand) {
+  EXPECT_EQ("", check({"s1.dat", "s2.dat"}, {"s1.edi"}, false, "", true));
+  fs::create_directory("s3.edi");
+  EXPECT_EQ("no EDI file was created: 1 EDI file name is taken by what is no regular file "
+            "(s3.edi)",
+            check({"s3.dat"}, {}, false, "", true));
+}
+
 // Two entries that give one file, however they spell it.
 TEST_F(EdiNames, NamesThatGiveTheSameFileAreInTheWay) {
   const std::string twice = "no EDI file was created: 1 EDI file would be written for more than "
@@ -97,13 +138,13 @@ TEST_F(EdiNames, NamesThatGiveTheSameFileAreInTheWay) {
 
 TEST_F(EdiNames, EveryNameInTheWayIsNamedOnce) {
   EXPECT_EQ("no EDI file was created: 2 EDI files exist already (s1.edi s3.edi), which "
-            "--replace replaces; 1 EDI file would be written for more than one entry of the list "
+            "--replace replaces and --update keeps when up to date; 1 EDI file would be written for more than one entry of the list "
             "(s2.edi)",
             check({"s1.dat", "s2.dat", "s3.dat", "s2.txt", "s1.dat", "s4.dat"},
                   {"s1.edi", "s3.edi"}));
   fs::create_symlink("nowhere", "s5.edi");  // a link to nothing is in the way too
   EXPECT_EQ("no EDI file was created: 1 EDI file exists already (s5.edi), which --replace "
-            "replaces",
+            "replaces and --update keeps when up to date",
             check({"s5.dat"}));
 }
 
@@ -127,7 +168,8 @@ TEST_F(EdiNames, OfManyNamesInTheWayTheFirstTenAreNamed) {
     existing.push_back("s" + std::to_string(i) + ".edi");
   }
   EXPECT_EQ("no EDI file was created: 12 EDI files exist already (s1.edi s2.edi s3.edi s4.edi "
-            "s5.edi s6.edi s7.edi s8.edi s9.edi s10.edi and 2 more), which --replace replaces",
+            "s5.edi s6.edi s7.edi s8.edi s9.edi s10.edi and 2 more), which --replace replaces and "
+            "--update keeps when up to date",
             check(names, existing));
 }
 

@@ -99,7 +99,8 @@ class CommandLineDataFiles : public DataFileList {
     std::ostringstream out, err;
     console::Console con(in, out, err);
     con.print_level = level;
-    take_data_files(con, run_, names);
+    textio::WorkerPool pool(2);
+    take_data_files(con, run_, read_data_files(names, con.print_level, pool));
     EXPECT_EQ("", err.str());
     return out.str();
   }
@@ -211,7 +212,8 @@ class StationHeaderFields : public DataFileList {
     std::ostringstream out, err;
     console::Console con(in, out, err);
     con.print_level = -1;
-    take_data_files(con, run_, {file()});
+    textio::WorkerPool pool(2);
+    take_data_files(con, run_, read_data_files({file()}, con.print_level, pool));
     return err.str();
   }
   std::string warning(int line, const std::string& text) const {

@@ -1,6 +1,7 @@
 #include "child_process.hpp"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -30,6 +31,11 @@ void make_pipe(int ends[2]) {
   ::sigprocmask(SIG_SETMASK, &none, nullptr);
   const rlimit size{options.file_size_limit, options.file_size_limit};
   const rlimit memory{options.memory_limit, options.memory_limit};
+  if (options.user != 0 && ::geteuid() == 0 &&
+      (::setgroups(0, nullptr) != 0 || ::setgid(options.user) != 0 ||
+       ::setuid(options.user) != 0)) {
+    ::_exit(126);
+  }
   if (::chdir(options.work.c_str()) != 0 || ::setrlimit(RLIMIT_FSIZE, &size) != 0 ||
       ::setrlimit(RLIMIT_AS, &memory) != 0) {
     ::_exit(126);

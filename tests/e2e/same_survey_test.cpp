@@ -74,18 +74,28 @@ std::string without_data_file_line(const std::string& edi) {
 // the information line that names the data file as it was given.
 TEST(SameSurvey, FromAnotherFolderTheSameEdiFilesButTheDataFileLine) {
   const fs::path inside = kCases / "args_quiet_three_sites" / "expected";
+  // The example survey laid out as a project (raw/mt, raw/tf, config, edi), from its folder and
+  // from the one above it.
+  const fs::path example = kCases / "args_tf_name_pattern" / "expected";
+  const fs::path project = kCases / "project_output_folder" / "expected" / "edi";
+  const fs::path parent = kCases / "project_from_the_parent_folder" / "expected" / "survey" / "edi";
+  const fs::path from_parent = kCases / "args_survey_from_parent" / "expected" / "survey";
   const struct {
     fs::path edi;
-    const char* name;
+    fs::path inside;
   } others[] = {
-      {kCases / "args_survey_from_parent" / "expected" / "survey" / "S00001.edi", "S00001.edi"},
-      {kCases / "args_survey_from_parent" / "expected" / "survey" / "S00002.edi", "S00002.edi"},
-      {kCases / "args_survey_from_parent" / "expected" / "survey" / "S00003.edi", "S00003.edi"},
-      {kCases / "args_dot_slash" / "expected" / "S00001.edi", "S00001.edi"},
+      {from_parent / "S00001.edi", inside / "S00001.edi"},
+      {from_parent / "S00002.edi", inside / "S00002.edi"},
+      {from_parent / "S00003.edi", inside / "S00003.edi"},
+      {kCases / "args_dot_slash" / "expected" / "S00001.edi", inside / "S00001.edi"},
+      {project / "site01.edi", example / "site01.edi"},
+      {project / "site03.edi", example / "site03.edi"},
+      {parent / "site02.edi", example / "site02.edi"},
+      {parent / "site03.edi", example / "site03.edi"},
   };
   for (const auto& other : others) {
     const std::string theirs = read_file(other.edi);
-    const std::string ours = read_file(inside / other.name);
+    const std::string ours = read_file(other.inside);
     ASSERT_FALSE(theirs.empty()) << other.edi;
     EXPECT_EQ(without_data_file_line(ours), without_data_file_line(theirs)) << other.edi;
     EXPECT_NE(ours, theirs) << other.edi << " names its data file as it was given";
