@@ -318,5 +318,37 @@ TEST_F(PictureFormats, KelvaDrawsPngPicturesOfTheSitesItConverts) {
   EXPECT_EQ(read_file(at("again/site01.png")), read_file(at("site01.png")));
 }
 
+
+// kelva --update draws a site's picture again when any of its files is missing: with a survey
+// page, its SVG as well as its PNG; the sites whose files all stand are left as they are.
+TEST_F(PictureFormats, KelvaUpdateDrawsAgainAPictureWhoseFileIsMissing) {
+  if (!KELVA_RENDERING_BUILT) GTEST_SKIP() << "built without librsvg";
+  for (const auto& e : fs::directory_iterator(kExamples)) {
+    fs::copy(e.path(), at(e.path().filename()));
+  }
+  const std::vector<std::string> args = {"-q", "--update", "--survey=web", "--format=png",
+                                         "--tf-name=%t.dat", "site01", "site02", "site03"};
+  ASSERT_EQ(run(KELVA_EXE, args).status, 0) << last_.err;
+  EXPECT_EQ(names("web"), (Names{"index.html", "site01.png", "site01.svg", "site02.png",
+                                 "site02.svg", "site03.png", "site03.svg"}));
+  const struct {
+    const char* removed;
+    const char* site;
+  } cases[] = {{"web/site02.svg", "site02"}, {"web/site03.png", "site03"}};
+  for (const auto& c : cases) {
+    fs::remove(at(c.removed));
+    ASSERT_EQ(run(KELVA_EXE, args).status, 0) << last_.err;
+    for (const std::string site : {"site01", "site02", "site03"}) {
+      const bool drawn = site == c.site;
+      for (const char* type : {".svg", ".png"}) {
+        EXPECT_EQ(last_.out.find(" Wrote web/" + site + type) != std::string::npos, drawn)
+            << c.removed << ": " << site << type << "\n" << last_.out;
+      }
+    }
+    EXPECT_NE(last_.out.find(" Wrote web/index.html"), std::string::npos) << last_.out;
+    EXPECT_TRUE(fs::exists(at(c.removed))) << c.removed;
+  }
+}
+
 }  // namespace
 }  // namespace kelva::e2e
