@@ -247,3 +247,11 @@ std::string render_svg(std::string_view svg, PictureFormat format, int dpi) {
 }
 
 }  // namespace kelva::plot
+
+#if KELVA_RENDERING && defined(__SANITIZE_ADDRESS__)
+// Fontconfig, which librsvg draws text through, keeps its configuration until the program ends
+// and frees none of it: under LeakSanitizer that is no leak of this program, and standard error
+// stays the program's own.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
