@@ -29,6 +29,9 @@ kelva_test_packages=(
   "dpkg-dev command dpkg-shlibdeps"              # the Debian package's dependencies
   "lintian command lintian"                      # and its check
   "chromium chromium chromium"                   # the survey page in a real browser
+  "librsvg2-dev file /usr/include/librsvg-2.0/librsvg/rsvg.h"  # PNG and PDF pictures
+  "pkg-config command pkg-config"                # which finds librsvg's headers
+  "poppler-utils command pdfinfo"                # the PDF pictures' pages read
 )
 
 # The names of the packages of the given lists (build, test), one a line.

@@ -20,6 +20,7 @@ using namespace kelva;
 plot::PictureOptions options_of(unsigned char pick) {
   plot::PictureOptions options;
   options.no_diagonal = (pick & 1) != 0;
+  options.page_values = true;  // the survey page below shows them
   switch ((pick >> 1) % 4) {
     case 1:
       options.period_range = plot::ValueRange{1e-3, 1e3};

@@ -1,5 +1,5 @@
-// kelva-plot: draws the apparent resistivity, phase and tipper of EDI files as SVG pictures,
-// and with --survey a page of them with a map of the sites.
+// kelva-plot: draws the apparent resistivity, phase and tipper of EDI files as SVG, PNG or PDF
+// pictures, and with --survey a page of them with a map of the sites.
 //
 // Exit status: 0 when every file was plotted, 2 for a usage error, a picture that would
 // replace an input, or a file that could not be plotted, 3 for an internal error; an interrupt
@@ -15,8 +15,10 @@
 #include "cli/parse_or_answer.hpp"
 #include "cli/show_text.hpp"
 #include "messages/name_list.hpp"
+#include "plot/picture_arguments.hpp"
 #include "plot/run_pictures.hpp"
 #include "plot/survey_page.hpp"
+#include "plot/svg_render.hpp"
 #include "textio/outcome.hpp"
 #include "textio/out_of_memory.hpp"
 #include "textio/path_names.hpp"
@@ -34,6 +36,9 @@ enum OptionId {
   kOutput,
   kSurvey,
   kJobs,
+  kFormat,
+  kDpi,
+  kProfile,
   kNoDiagonal,
   kPeriodRange,
   kRhoRange,
@@ -59,6 +64,17 @@ const kelva::cli::Program kPlotProgram{
          "plot JOBS files at a time (1 to 64; by default\n"
          "as many as there are processors, up to 4)",
          OptionKind::program, "a number of files"},
+        {kFormat, '\0', "format", "FORMAT",
+         "write the pictures as svg (by default), png or pdf;\n"
+         "with --survey the SVG too, which the page shows",
+         OptionKind::program, "a FORMAT"},
+        {kDpi, '\0', "dpi", "DPI",
+         "draw PNG pictures at DPI dots per inch (10 to\n600; by default 150)",
+         OptionKind::program, "a resolution"},
+        {kProfile, '\0', "profile", "SITES",
+         "draw the survey page's pseudo-sections along\n"
+         "SITES, site names with commas between them",
+         OptionKind::program, "site names"},
         {kNoDiagonal, '\0', "no-diagonal", "", "leave out the panels of the xx and yy elements"},
         {kPeriodRange, '\0', "period-range", "MIN,MAX", "fix the period axis at MIN to MAX s",
          OptionKind::program, kRange},
@@ -73,9 +89,9 @@ const kelva::cli::Program kPlotProgram{
     },
     "Usage: kelva-plot [OPTION]... EDIFILE...\n"
     "Draws the apparent resistivity, the phase and the tipper of each EDI file against\n"
-    "period as an SVG picture: NAME.svg beside NAME.edi, or in DIR. A picture of that\n"
-    "name is replaced; one that would replace an EDI file of the command line is not,\n"
-    "and then no picture is written.\n"
+    "period as a picture: NAME.svg (or NAME.png, NAME.pdf) beside NAME.edi, or in DIR.\n"
+    "A picture of that name is replaced; one that would replace an EDI file of the\n"
+    "command line is not, and then no picture is written.\n"
     "\n",
     "\n"
     "On a fixed axis a value outside the range is not drawn, and an error bar that\n"
@@ -95,6 +111,7 @@ struct Settings {
   bool survey = false;
   int jobs = kelva::textio::default_jobs();
   kelva::plot::PictureOptions picture;
+  kelva::plot::PictureArguments arguments;  // --format, --dpi, --profile
 };
 
 std::optional<std::string> take_range(const std::string& typed, const std::string& value,
@@ -137,6 +154,12 @@ std::optional<std::string> take(const kelva::cli::Option& option, const std::str
       }
       return "option '" + typed + "' needs a number of files from 1 to " +
              std::to_string(kelva::textio::kMostJobs) + ", not '" + value + "'";
+    case kFormat:
+      return kelva::plot::take_format(typed, value, settings.arguments);
+    case kDpi:
+      return kelva::plot::take_dpi(typed, value, settings.arguments);
+    case kProfile:
+      return kelva::plot::take_profile(typed, value, settings.arguments);
     case kNoDiagonal:
       picture.no_diagonal = true;
       return std::nullopt;
@@ -202,8 +225,22 @@ int main(int argc, char** argv) try {
     streams.err() << kelva::cli::usage_error_text(kPlotProgram, {"no EDI file given"});
     return kUsageOrWriteFailure;
   }
+  const kelva::plot::PictureArguments& arguments = settings.arguments;
+  if (const std::optional<std::string> fault =
+          kelva::plot::arguments_fault(arguments, true, settings.survey)) {
+    streams.err() << kelva::cli::usage_error_text(kPlotProgram, {*fault});
+    return kUsageOrWriteFailure;
+  }
+  if (const std::optional<std::string> refusal =
+          kelva::plot::rendering_refusal(arguments.picture_format())) {
+    streams.err() << kPlotProgram.name << ": " << *refusal << '\n';
+    return kUsageOrWriteFailure;
+  }
+  settings.picture.dpi = arguments.dpi.value_or(kelva::plot::kDefaultDpi);
 
-  kelva::plot::RunPictures pictures(edi_files, settings.folder);
+  kelva::plot::RunPictures pictures(edi_files, settings.folder,
+                                    {arguments.picture_format(), settings.survey},
+                                    settings.picture);
   // Before anything is written: a picture never replaces an input.
   if (const std::optional<std::string> refusal =
           inputs_in_the_way(pictures, edi_files, settings.survey)) {
@@ -239,11 +276,14 @@ int main(int argc, char** argv) try {
         if (!settings.survey) return;
         survey.push_back({std::string(kelva::textio::base_name(outcome.svg)), outcome.edi,
                           outcome.site, plotted ? std::string() : outcome.message});
-      },
-      settings.picture);
-  if (settings.survey) {
+      });
+  const std::vector<std::string> profile = arguments.profile.value_or(std::vector<std::string>());
+  // A profile is known to name sites only once they are drawn; then no page is written.
+  if (const std::optional<std::string> fault = kelva::plot::profile_fault(survey, profile)) {
+    failed("no survey page was written: " + *fault, false);
+  } else if (settings.survey) {
     try {
-      kelva::plot::write_survey_page(folder, survey);
+      kelva::plot::write_survey_page(folder, survey, {profile});
     } catch (const kelva::IoFailure& e) {
       failed(e.what(), false);
     } catch (const std::bad_alloc&) {

@@ -10,8 +10,8 @@ namespace kelva::driver {
 namespace {
 
 enum OptionId {
-  kPrintLevel, kQuiet, kConfig, kTfName, kReplace, kPlot, kSurvey, kJobs, kHelp, kVersion,
-  kOutput, kUpdate,
+  kPrintLevel, kQuiet, kConfig, kTfName, kReplace, kPlot, kSurvey, kFormat, kDpi, kProfile,
+  kJobs, kHelp, kVersion, kOutput, kUpdate,
 };
 
 // A new option is one more row here and one more case in take().
@@ -38,6 +38,15 @@ const cli::Program kelva_program{
         {kSurvey, '\0', "survey", "DIR",
          "draw them into DIR instead, with the page\nDIR/index.html of the whole survey",
          cli::OptionKind::program, "a folder"},
+        {kFormat, '\0', "format", "FORMAT",
+         "draw them as svg (by default), png or pdf; with\n--survey the SVG too",
+         cli::OptionKind::program, "a FORMAT"},
+        {kDpi, '\0', "dpi", "DPI",
+         "draw PNG pictures at DPI dots per inch (10 to\n600; by default 150)",
+         cli::OptionKind::program, "a resolution"},
+        {kProfile, '\0', "profile", "SITES",
+         "draw the page's pseudo-sections along SITES,\nsite names with commas between them",
+         cli::OptionKind::program, "site names"},
         {kJobs, 'j', "jobs", "JOBS",
          "convert JOBS sites at a time (1 to 64; by default\nas many as there are processors, up to 4)",
          cli::OptionKind::program, "a number of sites"},
@@ -111,6 +120,12 @@ std::optional<std::string> take(const cli::Option& option, const std::string& ty
       line.survey_folder = value;
       line.plot = true;
       return std::nullopt;
+    case kFormat:
+      return plot::take_format(typed, value, line.picture_arguments);
+    case kDpi:
+      return plot::take_dpi(typed, value, line.picture_arguments);
+    case kProfile:
+      return plot::take_profile(typed, value, line.picture_arguments);
     case kConfig:
       if (value.empty()) return std::string("the settings file name is empty");
       line.config_file = value;
@@ -167,6 +182,10 @@ std::variant<CommandLine, UsageError> parse_command_line(const std::vector<std::
   }
   if (line.action == CommandLine::Action::convert) {
     if (std::optional<std::string> reason = data_files_refusal(line.data_files)) {
+      return UsageError{std::move(*reason)};
+    }
+    if (std::optional<std::string> reason = plot::arguments_fault(
+            line.picture_arguments, line.plot, line.survey_folder.has_value())) {
       return UsageError{std::move(*reason)};
     }
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/command_line.hpp"
+#include "plot/picture_arguments.hpp"
 #include "textio/worker_pool.hpp"
 
 namespace kelva::driver {
@@ -36,6 +37,9 @@ struct CommandLine {
   /// --survey=DIR: the pictures go into DIR (made when missing) with a page of the survey,
   /// index.html; it draws the pictures as --plot does.
   std::optional<std::string> survey_folder;
+  /// --format=FORMAT, --dpi=DPI, --profile=SITES: the pictures' format, a PNG's resolution and
+  /// the sites of the survey page's pseudo-sections.
+  plot::PictureArguments picture_arguments;
   /// --tf-name=PATTERN: each site's TF data file, "%" standing for the base name of its data
   /// file without its type, "%d" for its folder; none: asked for.
   std::optional<std::string> tf_name_pattern;
@@ -59,7 +63,8 @@ constexpr std::size_t kMostDataFiles = 1000;
 /// -p 2), a long one after "=" or from the next argument. The last print level given counts.
 /// --help and --version end the parse: what follows them is not looked at. More than
 /// kMostDataFiles data files are a usage error, and so is a data file that is a folder, an EDI
-/// file or a name an EDI file cannot carry (data_files_refusal).
+/// file or a name an EDI file cannot carry (data_files_refusal), and picture options that do
+/// not go together (plot::arguments_fault).
 std::variant<CommandLine, UsageError> parse_command_line(const std::vector<std::string>& args);
 
 /// The same for the arguments of main.

@@ -34,7 +34,13 @@ void check_edi_names(RunState& run) {
     site.fedi = edi_name(site.fin, run.output_folder);
     names.emplace_back(textio::rstrip(site.fedi));
   }
-  if (run.plot) run.pictures.emplace(std::move(names), run.picture_folder);
+  if (run.plot) {
+    plot::PictureOptions options;
+    options.dpi = run.picture_arguments.dpi.value_or(plot::kDefaultDpi);
+    const plot::PictureFiles files{run.picture_arguments.picture_format(),
+                                   !run.picture_folder.empty()};
+    run.pictures.emplace(std::move(names), run.picture_folder, files, options);
+  }
   // An input in the way is refused first, since --replace would not help.
   check_outputs_are_not_inputs(run);
   messages::NameList existing, not_regular, repeated;

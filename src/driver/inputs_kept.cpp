@@ -99,7 +99,7 @@ bool is_output_of_the_run(const RunState& run, const std::string& path) {
   for (const Site& site : run.sites) outputs.push_back(name_of(site.fedi));
   if (run.pictures) {
     for (std::size_t i = 0; i < run.pictures->size(); ++i) {
-      outputs.push_back(run.pictures->picture(i));
+      for (std::string& file : run.pictures->files(i)) outputs.push_back(std::move(file));
     }
     if (!run.picture_folder.empty()) outputs.push_back(run.pictures->page());
   }

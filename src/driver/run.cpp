@@ -19,6 +19,7 @@
 #include "driver/stop.hpp"
 #include "driver/up_to_date.hpp"
 #include "messages/name_list.hpp"
+#include "plot/svg_render.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/outcome.hpp"
 
@@ -43,6 +44,12 @@ void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger
   state.update = command_line.update;
   state.output_folder = command_line.output_folder.value_or("");
   state.picture_folder = command_line.survey_folder.value_or("");
+  state.picture_arguments = command_line.picture_arguments;
+  // Before anything is shown or written: a format this program cannot draw ends the run.
+  if (const std::optional<std::string> refusal =
+          plot::rendering_refusal(state.picture_arguments.picture_format())) {
+    throw IoFailure(*refusal);
+  }
   state.tf_name_pattern = command_line.tf_name_pattern;
   state.jobs = command_line.jobs;
   state.start_time = ctime_text(std::time(nullptr));

@@ -78,7 +78,8 @@ class SiteRun {
       take(i, given.valid() ? pool_.wait(given) : read_site(context_, i));
     }
     commits_.settle();
-    commits_.write_survey_page();
+    commits_.write_survey_page(run_.picture_arguments.profile.value_or(
+        std::vector<std::string>()));
   }
 
  private:
@@ -162,8 +163,11 @@ class SiteRun {
     out.up_to_date = true;
     const plot::RunPictures* pictures = nullptr;
     if (run_.plot) {
-      out.redraw_picture =
-          !picture_up_to_date(run_.pictures->picture(i), site.standing->modified_ns);
+      // Every file of the picture: with a page, its SVG beside a PNG or PDF too.
+      for (const std::string& file : run_.pictures->files(i)) {
+        out.redraw_picture =
+            out.redraw_picture || !picture_up_to_date(file, site.standing->modified_ns);
+      }
       if (out.redraw_picture || !run_.picture_folder.empty()) pictures = &*run_.pictures;
     }
     std::future<StagedSite> files =

@@ -10,6 +10,7 @@
 #include "config/settings.hpp"
 #include "driver/command_line.hpp"
 #include "edi/definemeas.hpp"
+#include "plot/picture_arguments.hpp"
 #include "plot/run_pictures.hpp"
 #include "readers/blocks.hpp"
 #include "textio/file_identity.hpp"
@@ -51,6 +52,7 @@ struct RunState {
   std::string last_name;           // what the data-file dialogue left in its name (80 or more)
   bool plot = false;               // draw each EDI file written as an SVG picture beside it
   std::string picture_folder;      // the pictures' folder with a survey page; "": beside the EDI files
+  plot::PictureArguments picture_arguments;   // --format, --dpi, --profile
   std::optional<plot::RunPictures> pictures;  // with --plot, once the EDI names are given
   bool replace = false;            // EDI files that exist already are replaced
   bool update = false;             // only EDI files missing or not up to date are converted

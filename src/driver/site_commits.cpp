@@ -125,26 +125,30 @@ void SiteCommits::put_out(Entry& entry) {
 void SiteCommits::put_out_picture(const SiteOutput& site, StagedSite& staged, bool place) {
   plot::StagedPicture picture = pool_.wait(staged.picture);
   if (picture.failure) throw *picture.failure;
-  const std::string& svg_name = picture.file.path();
   if (place) {
-    {
+    for (textio::StagedFile& file : picture.files) {
       const textio::FileCreation placing;
-      plot::place_picture(picture.file);
-      show_line((messages::FreeLine() << "Wrote " << textio::padded(svg_name, 80)).str());
+      plot::place_picture(file);
+      show_line((messages::FreeLine() << "Wrote " << textio::padded(file.path(), 80)).str());
       con_.mark_final();
     }
     con_.mark_final();  // a terminal shows it now
   }
   // Else the picture that stands is the one drawn, and the staged one goes with `picture`.
   if (!survey_folder_.empty()) {
-    surveyed_.push_back(
-        {std::string(textio::base_name(svg_name)), site.edi_name, picture.site, ""});
+    // The page shows the SVG, its first file.
+    surveyed_.push_back({std::string(textio::base_name(picture.files.front().path())),
+                         site.edi_name, picture.site, ""});
   }
 }
 
-void SiteCommits::write_survey_page() {
+void SiteCommits::write_survey_page(const std::vector<std::string>& profile) {
   if (survey_folder_.empty()) return;
-  plot::write_survey_page(survey_folder_, surveyed_);
+  // A profile is known to name sites only once they are put out.
+  if (const std::optional<std::string> fault = plot::profile_fault(surveyed_, profile)) {
+    throw IoFailure("no survey page was written: " + *fault);
+  }
+  plot::write_survey_page(survey_folder_, surveyed_, {profile});
   const std::string page = plot::survey_page_path(survey_folder_);
   show_line((messages::FreeLine() << "Wrote " << textio::padded(page, 80)).str());
   con_.mark_final();

@@ -77,8 +77,10 @@ class SiteCommits {
   /// Whether a site could not be put out: then no later one ever is.
   bool failed() const { return failed_; }
 
-  /// With a survey folder: writes its page of the pictures put out, and its "Wrote" line.
-  void write_survey_page();
+  /// With a survey folder: writes its page of the pictures put out, its pseudo-sections along
+  /// `profile` when it names sites, and its "Wrote" line. Throws IoFailure for a profile that
+  /// names what is no site put out, and then writes nothing.
+  void write_survey_page(const std::vector<std::string>& profile);
 
  private:
   struct Entry {

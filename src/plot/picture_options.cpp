@@ -44,6 +44,10 @@ std::string options_fault(const PictureOptions& options) {
     const std::string fault = range_fault(*r.range, r.kind);
     if (!fault.empty()) return std::string("the ") + r.name + " range: " + fault;
   }
+  if (options.dpi < kLeastDpi || options.dpi > kMostDpi) {
+    return "the resolution: not from " + std::to_string(kLeastDpi) + " to " +
+           std::to_string(kMostDpi) + " dpi";
+  }
   return "";
 }
 

@@ -1,10 +1,13 @@
-// What a program may ask of a site's picture: the diagonal elements left out, and fixed ranges
-// of its axes for a report, so that the pictures of a survey share their scales.
+// What a program may ask of a site's picture: the diagonal elements left out, fixed ranges of
+// its axes for a report, so that the pictures of a survey share their scales, the resolution of
+// a PNG, and the values of a survey page.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "plot/picture_format.hpp"
 
 namespace kelva::plot {
 
@@ -23,6 +26,10 @@ struct PictureOptions {
   std::optional<ValueRange> rho_range;      // Ω·m, the xy and yx resistivities
   std::optional<ValueRange> phase_range;    // degrees, the xy and yx phases
   std::optional<ValueRange> tipper_range;   // the tipper's real and imaginary parts
+  int dpi = kDefaultDpi;                    // a PNG's resolution, kLeastDpi to kMostDpi
+  /// The site's values for a survey page (PlottedSite::page): made only when a page is asked
+  /// for, so that pictures alone do not pay for them.
+  bool page_values = false;
 };
 
 /// The kinds of range, for range_fault.
@@ -34,7 +41,8 @@ enum class RangeKind { period, rho, phase, tipper };
 std::string range_fault(const ValueRange& range, RangeKind kind);
 
 /// The first fault of the ranges of `options` as "the KIND range: FAULT" (KIND: period,
-/// resistivity, phase or tipper), or "" when they can all be drawn.
+/// resistivity, phase or tipper), or "the resolution: not from 10 to 600 dpi", or "" when
+/// they can all be drawn.
 std::string options_fault(const PictureOptions& options);
 
 /// A range written as "MIN,MAX" (two numbers as an EDI file writes them: 1e-3,1e4); nothing for

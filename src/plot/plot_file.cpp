@@ -1,6 +1,7 @@
 #include "ediread/ediread.hpp"
 #include "plot/plot.hpp"
 #include "plot/site_picture.hpp"
+#include "plot/svg_render.hpp"
 #include "plot/svg_file.hpp"
 #include "textio/path_names.hpp"
 
@@ -38,35 +39,64 @@ PlottedSite draw_site(const ediread::EdiSite& site, const std::string& edi_name,
                      std::move(size.page)};
 }
 
-PlottedSite plot_site(const ediread::EdiSite& site, const std::string& edi_name,
-                      const std::string& svg_path, const PictureOptions& options) {
-  std::string_view picture;
-  const PlottedSite plotted = draw_site(site, edi_name, options, picture);
-  write_file_replacing(svg_path, picture);
-  return plotted;
+// The picture `svg` written as each of `files` under temporary names, in their order.
+std::vector<textio::StagedFile> stage_files(std::string_view svg,
+                                            const std::vector<PictureFile>& files, int dpi) {
+  std::vector<textio::StagedFile> staged;
+  staged.reserve(files.size());
+  for (const PictureFile& file : files) {
+    if (file.format == PictureFormat::svg) {
+      staged.push_back(stage_picture(file.path, svg));
+      continue;
+    }
+    std::string drawn;
+    try {
+      drawn = render_svg(svg, file.format, dpi);
+    } catch (const RenderFailure& e) {
+      throw RenderFailure("cannot draw " + file.path + ": " + e.what());
+    }
+    staged.push_back(stage_picture(file.path, drawn));
+  }
+  return staged;
 }
 
 }  // namespace
 
+PlottedSite plot_edi_file(const std::string& edi_path, const std::vector<PictureFile>& files,
+                          const PictureOptions& options) {
+  std::string_view picture;
+  const PlottedSite plotted =
+      draw_site(ediread::read_edi_file(edi_path), edi_path, options, picture);
+  std::vector<textio::StagedFile> staged = stage_files(picture, files, options.dpi);
+  for (textio::StagedFile& file : staged) place_picture(file);
+  return plotted;
+}
+
 PlottedSite plot_edi_file(const std::string& edi_path, const std::string& svg_path,
                           const PictureOptions& options) {
-  return plot_site(ediread::read_edi_file(edi_path), edi_path, svg_path, options);
+  return plot_edi_file(edi_path, {PictureFile{svg_path, PictureFormat::svg}}, options);
 }
 
 PlottedSite stage_edi_text(std::string_view edi_text, const std::string& edi_name,
-                           const std::string& svg_path, textio::StagedFile& staged,
+                           const std::vector<PictureFile>& files,
+                           std::vector<textio::StagedFile>& staged,
                            const PictureOptions& options) {
   std::string_view picture;
   const PlottedSite plotted =
       draw_site(ediread::read_edi_text(edi_text, edi_name), edi_name, options, picture);
-  staged = stage_picture(svg_path, picture);
+  staged = stage_files(picture, files, options.dpi);
   return plotted;
 }
 
-std::string svg_path_for(const std::string& edi_path, const std::string& folder) {
-  const std::string name = site_file_name(edi_path) + ".svg";
+std::string picture_path_for(const std::string& edi_path, const std::string& folder,
+                             PictureFormat format) {
+  const std::string name = site_file_name(edi_path) + format_type(format);
   if (folder.empty()) return std::string(textio::folder_part(edi_path)) + name;
   return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+std::string svg_path_for(const std::string& edi_path, const std::string& folder) {
+  return picture_path_for(edi_path, folder, PictureFormat::svg);
 }
 
 }  // namespace kelva::plot

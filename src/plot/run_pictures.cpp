@@ -13,21 +13,22 @@
 
 namespace kelva::plot {
 
-namespace {
-
-FileOutcome plot_one(const RunPictures& pictures, std::size_t i, const PictureOptions& options) {
+FileOutcome RunPictures::plot_one(std::size_t i) const {
   FileOutcome outcome;
-  outcome.edi = pictures.edi_file(i);
-  outcome.svg = pictures.picture(i);
-  if (const std::optional<std::size_t> first = pictures.same_picture_as(i)) {
+  outcome.edi = edi_file(i);
+  outcome.svg = svg(i);
+  if (const std::optional<std::size_t> first = same_picture_as(i)) {
     outcome.result = FileOutcome::failed;
-    outcome.message = outcome.edi + ": not plotted: " + outcome.svg + " is the picture of " +
-                      pictures.edi_file(*first);
+    outcome.message = outcome.edi + ": not plotted: " + picture(i) + " is the picture of " +
+                      edi_file(*first);
     return outcome;
   }
   try {
-    outcome.site = plot_edi_file(outcome.edi, outcome.svg, options);
+    outcome.site = plot_edi_file(outcome.edi, picture_files(i), options_);
   } catch (const PlotError& e) {
+    outcome.result = FileOutcome::failed;
+    outcome.message = e.what();
+  } catch (const RenderFailure& e) {
     outcome.result = FileOutcome::failed;
     outcome.message = e.what();
   } catch (const IoFailure& e) {
@@ -44,12 +45,36 @@ FileOutcome plot_one(const RunPictures& pictures, std::size_t i, const PictureOp
   return outcome;
 }
 
-}  // namespace
-
-RunPictures::RunPictures(std::vector<std::string> edi_files, std::string folder)
-    : edi_files_(std::move(edi_files)), folder_(std::move(folder)) {
-  for (const std::string& edi : edi_files_) pictures_.push_back(svg_path_for(edi, folder_));
+RunPictures::RunPictures(std::vector<std::string> edi_files, std::string folder,
+                         PictureFiles files, PictureOptions options)
+    : edi_files_(std::move(edi_files)), folder_(std::move(folder)), files_(files),
+      options_(std::move(options)) {
+  options_.page_values = files_.page;
+  for (const std::string& edi : edi_files_) {
+    pictures_.push_back(picture_path_for(edi, folder_, files_.format));
+  }
   find_same_pictures();
+}
+
+std::vector<PictureFile> RunPictures::picture_files(std::size_t i) const {
+  std::vector<PictureFile> files;
+  if (files_.page && files_.format != PictureFormat::svg) {
+    files.push_back({picture_path_for(edi_files_[i], folder_, PictureFormat::svg),
+                     PictureFormat::svg});
+  }
+  files.push_back({pictures_[i], files_.format});
+  return files;
+}
+
+std::vector<std::string> RunPictures::files(std::size_t i) const {
+  std::vector<std::string> paths;
+  for (PictureFile& file : picture_files(i)) paths.push_back(std::move(file.path));
+  return paths;
+}
+
+std::string RunPictures::svg(std::size_t i) const {
+  const std::vector<PictureFile> files = picture_files(i);
+  return files.front().format == PictureFormat::svg ? files.front().path : std::string();
 }
 
 void RunPictures::find_same_pictures() {
@@ -65,7 +90,11 @@ void RunPictures::find_same_pictures() {
 std::string RunPictures::page() const { return survey_page_path(folder_); }
 
 std::vector<std::string> RunPictures::pictures_over(const std::vector<std::string>& inputs) const {
-  return outputs_that_are_inputs(pictures_, inputs);
+  std::vector<std::string> outputs;
+  for (std::size_t i = 0; i < size(); ++i) {
+    for (std::string& file : files(i)) outputs.push_back(std::move(file));
+  }
+  return outputs_that_are_inputs(outputs, inputs);
 }
 
 bool RunPictures::page_over(const std::vector<std::string>& inputs) const {
@@ -83,12 +112,11 @@ std::optional<std::string> RunPictures::make_folder() {
 }
 
 void RunPictures::draw_files(textio::WorkerPool& pool,
-                             const std::function<void(const FileOutcome&)>& report,
-                             const PictureOptions& options) const {
+                             const std::function<void(const FileOutcome&)>& report) const {
   std::vector<std::future<FileOutcome>> outcomes;
   outcomes.reserve(size());
   for (std::size_t i = 0; i < size(); ++i) {
-    outcomes.push_back(pool.run([this, i, &options] { return plot_one(*this, i, options); }));
+    outcomes.push_back(pool.run([this, i] { return plot_one(i); }));
   }
   // What escaped plot_one (memory for the outcome's message, say) ends the drawing here; no
   // file is begun after it.
@@ -103,9 +131,11 @@ StagedPicture RunPictures::stage(std::size_t i, std::string_view edi_text) const
   StagedPicture staged;
   const std::string& edi = edi_files_[i];
   try {
-    staged.site = stage_edi_text(edi_text, edi, pictures_[i], staged.file);
+    staged.site = stage_edi_text(edi_text, edi, picture_files(i), staged.files, options_);
   } catch (const IoFailure& e) {
     staged.failure = e;
+  } catch (const RenderFailure& e) {
+    staged.failure = IoFailure(e.what());
   } catch (const PlotError& e) {
     staged.failure = IoFailure(std::string("cannot draw ") + e.what());
   } catch (const std::bad_alloc&) {

@@ -119,6 +119,19 @@ SectionChoice along_profile(const std::vector<SectionCandidate>& candidates,
 
 }  // namespace
 
+std::optional<std::string> profile_fault(const std::vector<std::string>& sites,
+                                         const std::vector<std::string>& profile) {
+  const std::set<std::string> known(sites.begin(), sites.end());
+  std::vector<std::string> unknown;
+  std::set<std::string> told;
+  for (const std::string& name : profile) {
+    if (known.count(name) == 0 && told.insert(name).second) unknown.push_back(name);
+  }
+  if (unknown.empty()) return std::nullopt;
+  return "--profile names " + names_text(unknown) +
+         (unknown.size() == 1 ? ", which is no site plotted" : ", which are no sites plotted");
+}
+
 SectionChoice choose_section(const std::vector<SectionCandidate>& candidates,
                              const std::vector<std::string>& profile) {
   if (!profile.empty()) return along_profile(candidates, profile);

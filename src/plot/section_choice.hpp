@@ -32,4 +32,10 @@ struct SectionChoice {
 SectionChoice choose_section(const std::vector<SectionCandidate>& candidates,
                              const std::vector<std::string>& profile);
 
+/// What a profile given on a command line names that is no site of `sites` (the names of the
+/// sites plotted): "--profile names S9 and S10, which are no sites plotted" (the first ten,
+/// then a count); nothing when every name is a site's.
+std::optional<std::string> profile_fault(const std::vector<std::string>& sites,
+                                         const std::vector<std::string>& profile);
+
 }  // namespace kelva::plot

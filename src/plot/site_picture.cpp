@@ -272,7 +272,10 @@ PictureSize append_site_picture(PictureText& out, const ediread::EdiSite& site,
   }
   const SiteCurves curves = site_curves(site);
   // The page's values first, while the site's blocks are still near at hand.
-  SharedPageValues page = std::make_shared<const SitePageValues>(site_page_values(site, curves));
+  SharedPageValues page;
+  if (options.page_values) {
+    page = std::make_shared<const SitePageValues>(site_page_values(site, curves));
+  }
   Layout layout{curves, {}, 0, {}, 1, options};
   if (options.period_range) {
     layout.periods = decade_range_axis(options.period_range->min, options.period_range->max);

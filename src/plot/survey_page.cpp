@@ -335,6 +335,15 @@ PagePieces page_of(const std::vector<SurveySite>& all_sites, const SurveyPageOpt
 
 }  // namespace
 
+std::optional<std::string> profile_fault(const std::vector<SurveySite>& sites,
+                                         const std::vector<std::string>& profile) {
+  std::vector<std::string> names;
+  for (const SurveySite& s : sites) {
+    if (s.failure.empty()) names.push_back(s.site.name);
+  }
+  return profile_fault(names, profile);
+}
+
 std::string survey_page(const std::vector<SurveySite>& sites, const SurveyPageOptions& options) {
   return page_of(sites, options).joined();
 }

@@ -7,6 +7,7 @@
 // and its own script draws them: nothing is fetched, no font, no library, nothing from elsewhere.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,11 @@ struct SurveyPageOptions {
 /// over), else of the sites' line when two sites or more with a position lie near one
 /// (profile_line.hpp), ordered along it with its azimuth stated.
 std::string survey_page(const std::vector<SurveySite>& sites, const SurveyPageOptions& options = {});
+
+/// What `profile` names that is no site plotted of `sites` (profile_fault in section_choice.hpp):
+/// a command line's profile is checked so before its page is written.
+std::optional<std::string> profile_fault(const std::vector<SurveySite>& sites,
+                                         const std::vector<std::string>& profile);
 
 /// Writes survey_page(sites, options) as index.html in `folder` (which must exist), replacing
 /// a page of that name through a temporary file, so that it is never left half-written. Throws

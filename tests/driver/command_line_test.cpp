@@ -59,7 +59,7 @@ TEST(CommandLineParse, AcceptsOptionsAndDataFiles) {
       {{"-V", "--help"}, Action::show_version, std::nullopt, {}},
       {{"-Vq"}, Action::show_version, std::nullopt, {}},
       // A long name may be shortened to a beginning that is no other's.
-      {{"--pr=2", "--q"}, Action::convert, -1, {}},
+      {{"--pri=2", "--q"}, Action::convert, -1, {}},
       {{"--hel", "--bogus"}, Action::show_help, std::nullopt, {}},
   };
   for (const Accepted& c : cases) {
@@ -86,6 +86,34 @@ TEST(CommandLineParse, PlotIsALongOptionOnly) {
   const auto named = parse_command_line(Args{"--", "--plot"});
   EXPECT_FALSE(std::get<CommandLine>(named).plot);
   EXPECT_EQ(std::get<CommandLine>(named).data_files, Args{"--plot"});
+}
+
+// The picture options are those of kelva-plot (plot/picture_arguments.hpp), with --plot or
+// --survey.
+TEST(CommandLineParse, PictureOptionsGoWithThePictures) {
+  const auto parsed =
+      parse_command_line(Args{"--survey=web", "--format=png", "--dpi=300", "--profile=A,B", "a"});
+  const auto* line = std::get_if<CommandLine>(&parsed);
+  ASSERT_NE(line, nullptr) << std::get<UsageError>(parsed).reason;
+  EXPECT_EQ(line->picture_arguments.picture_format(), plot::PictureFormat::png);
+  EXPECT_EQ(line->picture_arguments.dpi, 300);
+  EXPECT_EQ(line->picture_arguments.profile, (std::vector<std::string>{"A", "B"}));
+  const struct {
+    Args args;
+    const char* reason;
+  } refused[] = {
+      {{"--plot", "--format=gif"}, "option '--format' needs svg, png or pdf, not 'gif'"},
+      {{"--plot", "--format=pdf", "--dpi=300"},
+       "option '--dpi' is for PNG pictures: give --format=png too"},
+      {{"--plot", "--profile=A,B"}, "option '--profile' is for a survey page: give --survey too"},
+      {{"--dpi=300", "a"}, "option '--dpi' is for pictures: give --plot or --survey too"},
+  };
+  for (const auto& c : refused) {
+    const auto refusal = parse_command_line(c.args);
+    const auto* error = std::get_if<UsageError>(&refusal);
+    ASSERT_NE(error, nullptr) << joined(c.args);
+    EXPECT_EQ(error->reason, c.reason) << joined(c.args);
+  }
 }
 
 // -o DIR and --update, alone, together, and refused.
@@ -161,7 +189,8 @@ TEST(CommandLineParse, RefusesWhatItCannotUse) {
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"--bogus=1"}, "unknown option '--bogus=1'"},
       {{"--Help"}, "unknown option '--Help'"},
-      {{"--p"}, "option '--p' is ambiguous; possibilities: '--plot' '--print-level'"},
+      {{"--p"}, "option '--p' is ambiguous; possibilities: '--plot' '--print-level' '--profile'"},
+      {{"--pr=2"}, "option '--pr' is ambiguous; possibilities: '--print-level' '--profile'"},
       {{"site01", "-x"}, "unknown option '-x'"},
       {{"-x", "--help"}, "unknown option '-x'"},
       {{"--quiet=1"}, "option '--quiet' takes no value"},

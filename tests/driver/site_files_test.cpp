@@ -69,7 +69,8 @@ TEST(SiteFiles, WithoutThreadsTheCallerMakesAndWritesTheFiles) {
   EXPECT_NE(std::string::npos, site.text->find("\n>ZXYR  //    1\n"));
   place_edi_file(site.edi, *site.text, std::nullopt);
   EXPECT_EQ(TempFolder::read(folder.file("s01.edi")), *site.text);
-  plot::place_picture(picture.file);
+  ASSERT_EQ(picture.files.size(), 1u);
+  plot::place_picture(picture.files[0]);
   EXPECT_NE(TempFolder::read(folder.file("s01.svg")).find("</svg>"), std::string::npos);
   EXPECT_EQ(picture.site.name, "S01");
 }

@@ -191,9 +191,11 @@ TEST_P(MemoryLimit, MemoryThatRunsOutIsAFailureThatSaysSo) {
 #endif
   const Program& program = GetParam();
   const std::string loader_refusal = "error while loading shared libraries";
-  // Below this the kernel cannot even start the program; then the dynamic loader refuses it,
-  // before any of its code runs: it cannot map the libraries, or then their thread storage.
+  // Below this the kernel cannot even start the program (an exec that fails once the old image
+  // is gone ends in SIGSEGV, with nothing written); then the dynamic loader refuses it, before
+  // any of its code runs: it cannot map the libraries, or then their thread storage.
   auto refused_by_loader = [&](const Outcome& r) {
+    if (r.status == 128 + SIGSEGV && r.err.empty() && r.out.empty()) return true;
     return r.status == 127 && (r.err.find(loader_refusal) != std::string::npos ||
                                r.err.find("cannot allocate TLS data structures") != std::string::npos);
   };

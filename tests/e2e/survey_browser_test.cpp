@@ -26,8 +26,6 @@
 
 #include "case_compare.hpp"
 #include "case_run.hpp"
-#include "plot/plot.hpp"
-#include "plot/survey_page.hpp"
 #include "png_pixels.hpp"
 
 namespace kelva::e2e {
@@ -430,19 +428,14 @@ TEST(SurveyInTheBrowser, AGridHasNoSectionsButAProfileGivenHas) {
   EXPECT_NE(all(other.out, "<ellipse ([^>]*)>"), all(dom.out, "<ellipse ([^>]*)>"));
   EXPECT_NE(all(other.out, "<path d=\"([^\"]*)\"><title>"), all(dom.out, "<path d=\"([^\"]*)\"><title>"));
 
-  // The same pictures on a page with a profile of the grid's diagonal, named in its order.
-  std::vector<plot::SurveySite> page_sites;
-  for (const auto& [edi_name, text] : sites) {
-    plot::SurveySite s;
-    s.edi_file = edi_name;
-    s.picture = fs::path(edi_name).replace_extension(".svg").string();
-    s.site = plot::plot_edi_file((survey.run.work / edi_name).string(),
-                                 (survey.run.work / "survey" / s.picture).string());
-    page_sites.push_back(s);
-  }
-  plot::SurveyPageOptions options;
-  for (int i = 0; i < 10; ++i) options.profile.push_back("S" + std::to_string(1000 + 21 * i));
-  plot::write_survey_page((survey.run.work / "survey").string(), page_sites, options);
+  // The same sites drawn again with a profile of the grid's diagonal, named in its order.
+  std::string profile = "--profile=S1000";
+  for (int i = 1; i < 10; ++i) profile += ",S" + std::to_string(1000 + 21 * i);
+  std::vector<std::string> args = {"--survey", "survey", profile};
+  for (const auto& site : sites) args.push_back(site.first);
+  const Outcome replotted = run_in_folder(KELVA_PLOT_EXE, args, survey.run.work, "/dev/null",
+                                          survey.run.root / "kelva-plot");
+  ASSERT_EQ(replotted.status, 0) << replotted.err;
   const Outcome profiled =
       browser.run({"--window-size=1000,1600", kNoPictures, "--dump-dom"}, url_of(survey.page));
   ASSERT_EQ(profiled.status, 0) << profiled.err;

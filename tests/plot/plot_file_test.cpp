@@ -29,6 +29,9 @@ TEST(PlotFile, ThePicturePathOfAnEdiFile) {
       {"site.1.edi", "/data/plots", "/data/plots/site.1.svg"},
   };
   for (const auto& c : cases) EXPECT_EQ(svg_path_for(c.edi, c.folder), c.svg) << c.edi;
+  // The other formats replace the same part of the name.
+  EXPECT_EQ(picture_path_for("a/site01.EDI", "", PictureFormat::png), "a/site01.png");
+  EXPECT_EQ(picture_path_for("site01", "plots/", PictureFormat::pdf), "plots/site01.pdf");
 }
 
 TEST(PlotFile, PlotsAWellFormedPictureReplacingAnOldOne) {
@@ -46,9 +49,9 @@ TEST(PlotFile, PlotsAWellFormedPictureReplacingAnOldOne) {
 
 // Staged from a text in memory and put in place, as kelva's pictures are.
 PlottedSite plot_text(const std::string& text, const std::string& edi, const std::string& svg) {
-  textio::StagedFile staged;
-  const PlottedSite site = stage_edi_text(text, edi, svg, staged);
-  place_picture(staged);
+  std::vector<textio::StagedFile> staged;
+  const PlottedSite site = stage_edi_text(text, edi, {PictureFile{svg}}, staged);
+  for (textio::StagedFile& file : staged) place_picture(file);
   return site;
 }
 
