@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "textio/fixed_text.hpp"
-#include "textio/free_format.hpp"
-#include "textio/general_notation.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/text/free_format.hpp"
+#include "textio/text/general_notation.hpp"
 
 namespace kelva::config {
 

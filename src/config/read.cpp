@@ -4,10 +4,10 @@
 
 #include "config/dates.hpp"
 #include "config/text_warning.hpp"
-#include "messages/sink.hpp"
-#include "messages/text_traces.hpp"
-#include "textio/fixed_text.hpp"
-#include "textio/utf8_cut.hpp"
+#include "usertext/messages/sink.hpp"
+#include "usertext/messages/text_traces.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/text/utf8_cut.hpp"
 
 namespace kelva::config {
 

@@ -8,8 +8,8 @@
 
 #include "config/lines.hpp"
 #include "config/settings.hpp"
-#include "textio/outcome.hpp"
-#include "textio/text_file.hpp"
+#include "textio/files/outcome.hpp"
+#include "textio/files/text_file.hpp"
 
 namespace kelva::config {
 

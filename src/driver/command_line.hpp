@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
-#include "cli/command_line.hpp"
-#include "textio/worker_pool.hpp"
+#include "usertext/cli/command_line.hpp"
+#include "textio/files/worker_pool.hpp"
 
 namespace kelva::driver {
 

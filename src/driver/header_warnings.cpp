@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "readers/blocks.hpp"
-#include "textio/fixed_field.hpp"
-#include "textio/fixed_text.hpp"
-#include "textio/general_notation.hpp"
-#include "textio/shortest_text.hpp"
+#include "station/readers/blocks.hpp"
+#include "textio/text/fixed_field.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/text/general_notation.hpp"
+#include "textio/text/shortest_text.hpp"
 
 namespace kelva::driver {
 

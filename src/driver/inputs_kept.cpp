@@ -4,11 +4,11 @@
 
 #include "driver/edi_names_check.hpp"
 #include "driver/site_questions.hpp"
-#include "messages/name_list.hpp"
+#include "usertext/messages/name_list.hpp"
 #include "plot/input_guard.hpp"
-#include "textio/file_identity.hpp"
-#include "textio/fixed_text.hpp"
-#include "textio/outcome.hpp"
+#include "textio/files/file_identity.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/files/outcome.hpp"
 
 namespace kelva::driver {
 

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "config/lines.hpp"
-#include "console/console.hpp"
+#include "usertext/console/console.hpp"
 #include "driver/edi_count.hpp"
 #include "driver/edi_ledger.hpp"
 #include "driver/edi_names_check.hpp"
@@ -18,9 +18,9 @@
 #include "driver/run_settings.hpp"
 #include "driver/stop.hpp"
 #include "driver/up_to_date.hpp"
-#include "messages/name_list.hpp"
-#include "textio/fixed_text.hpp"
-#include "textio/outcome.hpp"
+#include "usertext/messages/name_list.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/files/outcome.hpp"
 
 namespace kelva::driver {
 

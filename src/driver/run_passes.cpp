@@ -3,21 +3,21 @@
 #include <deque>
 #include <future>
 
-#include "console/console.hpp"
-#include "console/iofile.hpp"
+#include "usertext/console/console.hpp"
+#include "usertext/console/iofile.hpp"
 #include "driver/site_commits.hpp"
 #include "driver/site_files.hpp"
 #include "driver/site_questions.hpp"
 #include "driver/site_work.hpp"
 #include "driver/stop.hpp"
 #include "driver/up_to_date.hpp"
-#include "edi/definemeas.hpp"
-#include "edi/info_lines.hpp"
-#include "messages/transcript.hpp"
+#include "edi/write/definemeas.hpp"
+#include "edi/write/info_lines.hpp"
+#include "usertext/messages/transcript.hpp"
 #include "section/section.hpp"
-#include "textio/fixed_text.hpp"
-#include "textio/outcome.hpp"
-#include "textio/worker_pool.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/files/outcome.hpp"
+#include "textio/files/worker_pool.hpp"
 
 namespace kelva::driver {
 

@@ -7,18 +7,18 @@
 #include <map>
 #include <optional>
 
-#include "console/console.hpp"
-#include "console/iofile.hpp"
+#include "usertext/console/console.hpp"
+#include "usertext/console/iofile.hpp"
 #include "driver/header_warnings.hpp"
 #include "driver/data_file_kinds.hpp"
 #include "driver/stop.hpp"
-#include "readers/blocks.hpp"
-#include "readers/information_records.hpp"
-#include "readers/stathd.hpp"
-#include "readers/station_names.hpp"
-#include "textio/fixed_text.hpp"
-#include "textio/outcome.hpp"
-#include "textio/text_file.hpp"
+#include "station/readers/blocks.hpp"
+#include "station/readers/information_records.hpp"
+#include "station/readers/stathd.hpp"
+#include "station/readers/station_names.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/files/outcome.hpp"
+#include "textio/files/text_file.hpp"
 
 namespace kelva::driver {
 

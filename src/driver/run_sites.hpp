@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "driver/run_state.hpp"
-#include "messages/transcript.hpp"
-#include "textio/worker_pool.hpp"
+#include "usertext/messages/transcript.hpp"
+#include "textio/files/worker_pool.hpp"
 
 namespace kelva::console {
 class Console;

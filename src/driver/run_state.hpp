@@ -9,10 +9,10 @@
 
 #include "config/settings.hpp"
 #include "driver/command_line.hpp"
-#include "edi/definemeas.hpp"
+#include "edi/write/definemeas.hpp"
 #include "plot/run_pictures.hpp"
-#include "readers/blocks.hpp"
-#include "textio/file_identity.hpp"
+#include "station/readers/blocks.hpp"
+#include "textio/files/file_identity.hpp"
 #include "version/program_version.hpp"
 
 namespace kelva::driver {

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "console/console.hpp"
+#include "usertext/console/console.hpp"
 #include "driver/edi_ledger.hpp"
 #include "driver/site_files.hpp"
-#include "messages/transcript.hpp"
+#include "usertext/messages/transcript.hpp"
 #include "plot/survey_page.hpp"
 #include "section/mt_section.hpp"
-#include "textio/file_identity.hpp"
-#include "textio/worker_pool.hpp"
+#include "textio/files/file_identity.hpp"
+#include "textio/files/worker_pool.hpp"
 
 namespace kelva::driver {
 

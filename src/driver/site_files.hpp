@@ -13,9 +13,9 @@
 #include "driver/run_state.hpp"
 #include "plot/run_pictures.hpp"
 #include "section/mt_section.hpp"
-#include "textio/outcome.hpp"
-#include "textio/whole_file.hpp"
-#include "textio/worker_pool.hpp"
+#include "textio/files/outcome.hpp"
+#include "textio/files/whole_file.hpp"
+#include "textio/files/worker_pool.hpp"
 
 namespace kelva::driver {
 

@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "console/pinput.hpp"
-#include "textio/fixed_text.hpp"
-#include "textio/path_names.hpp"
+#include "usertext/console/pinput.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/text/path_names.hpp"
 
 namespace kelva::driver {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "console/console.hpp"
-#include "console/iofile.hpp"
+#include "usertext/console/console.hpp"
+#include "usertext/console/iofile.hpp"
 #include "driver/run_state.hpp"
-#include "readers/data_file.hpp"
+#include "station/readers/data_file.hpp"
 #include "section/conversion.hpp"
 
 namespace kelva::driver {

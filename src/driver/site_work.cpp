@@ -5,7 +5,7 @@
 #include "driver/inputs_kept.hpp"
 #include "driver/site_questions.hpp"
 #include "driver/up_to_date.hpp"
-#include "textio/fixed_text.hpp"
+#include "textio/text/fixed_text.hpp"
 
 namespace kelva::driver {
 

@@ -9,14 +9,14 @@
 #include <optional>
 #include <string>
 
-#include "console/iofile.hpp"
+#include "usertext/console/iofile.hpp"
 #include "driver/run_state.hpp"
 #include "driver/site_commits.hpp"
-#include "messages/transcript.hpp"
-#include "readers/data_file.hpp"
+#include "usertext/messages/transcript.hpp"
+#include "station/readers/data_file.hpp"
 #include "section/section.hpp"
-#include "textio/outcome.hpp"
-#include "textio/text_file.hpp"
+#include "textio/files/outcome.hpp"
+#include "textio/files/text_file.hpp"
 
 namespace kelva::driver {
 

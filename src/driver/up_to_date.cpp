@@ -10,9 +10,9 @@
 
 #include "driver/inputs_kept.hpp"
 #include "driver/site_files.hpp"
-#include "textio/file_identity.hpp"
-#include "textio/fixed_text.hpp"
-#include "textio/outcome.hpp"
+#include "textio/files/file_identity.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/files/outcome.hpp"
 
 namespace kelva::driver {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "readers/data_file.hpp"
+#include "station/readers/data_file.hpp"
 
 namespace kelva::section {
 

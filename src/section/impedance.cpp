@@ -5,11 +5,11 @@
 #include <stdexcept>
 
 #include "compute/convsubs.hpp"
-#include "ediblocks/block_names.hpp"
+#include "edi/blocks/block_names.hpp"
 #include "section/finite_values.hpp"
 #include "section/missing_period.hpp"
 #include "section/section_head.hpp"
-#include "textio/general_notation.hpp"
+#include "textio/text/general_notation.hpp"
 
 namespace kelva::section {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ediblocks/block_names.hpp"
+#include "edi/blocks/block_names.hpp"
 
 namespace kelva::section {
 

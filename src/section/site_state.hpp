@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "messages/sink.hpp"
-#include "readers/blocks.hpp"
-#include "readers/data_file.hpp"
+#include "usertext/messages/sink.hpp"
+#include "station/readers/blocks.hpp"
+#include "station/readers/data_file.hpp"
 #include "section/conversion.hpp"
 #include "section/mt_section.hpp"
-#include "textio/fixed_text.hpp"
-#include "textio/outcome.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/files/outcome.hpp"
 
 namespace kelva::section {
 

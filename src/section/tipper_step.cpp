@@ -2,17 +2,17 @@
 
 #include <stdexcept>
 
-#include "ediblocks/block_names.hpp"
-#include "messages/text_traces.hpp"
-#include "readers/stathd.hpp"
-#include "readers/station_names.hpp"
+#include "edi/blocks/block_names.hpp"
+#include "usertext/messages/text_traces.hpp"
+#include "station/readers/stathd.hpp"
+#include "station/readers/station_names.hpp"
 #include "section/finite_values.hpp"
 #include "section/missing_period.hpp"
 #include "section/section_head.hpp"
 #include "section/tipper_rotate.hpp"
 #include "section/tipper_screen.hpp"
-#include "textio/fixed_text.hpp"
-#include "textio/general_notation.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/text/general_notation.hpp"
 
 namespace kelva::section {
 

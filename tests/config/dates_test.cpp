@@ -4,7 +4,7 @@
 #include <string>
 
 #include "config/dates.hpp"
-#include "messages/sink.hpp"
+#include "usertext/messages/sink.hpp"
 
 namespace kelva::config {
 namespace {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "config/read.hpp"
-#include "textio/fixed_text.hpp"
-#include "textio/outcome.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/files/outcome.hpp"
 
 namespace kelva::config {
 namespace {

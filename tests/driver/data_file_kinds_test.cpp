@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "console/console.hpp"
+#include "usertext/console/console.hpp"
 #include "driver/command_line.hpp"
 #include "driver/run_sites.hpp"
 

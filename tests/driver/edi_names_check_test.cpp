@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "textio/fixed_text.hpp"
-#include "textio/outcome.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/files/outcome.hpp"
 
 namespace kelva::driver {
 namespace {

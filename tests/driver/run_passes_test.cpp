@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "console/console.hpp"
+#include "usertext/console/console.hpp"
 #include "driver/edi_names_check.hpp"
 #include "driver/run_types.hpp"
 #include "driver/stop.hpp"
 #include "temp_folder.hpp"
-#include "textio/fixed_text.hpp"
-#include "textio/outcome.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/files/outcome.hpp"
 
 namespace kelva::driver {
 namespace {

@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "console/console.hpp"
+#include "usertext/console/console.hpp"
 #include "driver/run_sites.hpp"
 #include "driver/stop.hpp"
-#include "readers/blocks.hpp"
-#include "textio/fixed_text.hpp"
-#include "textio/outcome.hpp"
+#include "station/readers/blocks.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/files/outcome.hpp"
 
 namespace kelva::driver {
 namespace {

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "console/console.hpp"
+#include "usertext/console/console.hpp"
 #include "driver/run_start.hpp"
 
 namespace kelva::driver {

@@ -18,12 +18,12 @@
 #include <string>
 #include <vector>
 
-#include "console/console.hpp"
+#include "usertext/console/console.hpp"
 #include "driver/site_files.hpp"
 #include "driver/edi_ledger.hpp"
 #include "temp_folder.hpp"
-#include "textio/signals.hpp"
-#include "textio/standard_streams.hpp"
+#include "textio/files/signals.hpp"
+#include "textio/files/standard_streams.hpp"
 
 namespace kelva::driver {
 namespace {

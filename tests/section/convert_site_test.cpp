@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "readers/data_file.hpp"
+#include "station/readers/data_file.hpp"
 #include "scripted_questions.hpp"
 
 namespace kelva::section {

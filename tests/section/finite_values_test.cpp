@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "messages/sink.hpp"
+#include "usertext/messages/sink.hpp"
 #include "scripted_questions.hpp"
 #include "section/finite_values.hpp"
 

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "readers/data_file.hpp"
+#include "station/readers/data_file.hpp"
 #include "section/conversion.hpp"
-#include "textio/text_file.hpp"
+#include "textio/files/text_file.hpp"
 
 namespace kelva::section::testing {
 

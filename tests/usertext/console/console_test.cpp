@@ -1,0 +1,97 @@
+#include "usertext/console/console.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console_fixture.hpp"
+#include "textio/files/outcome.hpp"
+
+namespace kelva::console {
+namespace {
+
+using testing::StringConsole;
+
+TEST(FreeLine, JoinsTextsAndRightJustifiesNumbers) {
+  struct Case {
+    FreeLine line;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {FreeLine(), " "},
+      {FreeLine() << "abc" << std::string("de") << 'f', " abcdef"},
+      {FreeLine() << "n =" << 4, " n =     4"},
+      {FreeLine() << "n =" << -12345, " n = -12345"},
+      {FreeLine() << "n =" << 1234567, " n = 1234567"},
+      {FreeLine() << "big" << 9876543210LL, " big 9876543210"},
+      {FreeLine() << "x=" << 1.5f, " x=   1.500000    "},
+      {FreeLine() << "x=" << 0.0f, " x=   0.000000    "},
+      {FreeLine() << "x=" << 1.0e32f << "!", " x=  0.1000000E+33!"},
+      {FreeLine() << 1 << 2, "      1     2"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.line.str(), c.expected);
+}
+
+TEST(Console, LinesPromptsAndErrorLinesGoToTheirStreams) {
+  StringConsole s("");
+  s.con.line("fixed");
+  s.con.free(FreeLine() << "free" << 3);
+  s.con.prompt("Question >", "Question");
+  s.con.error_line("No such file or directory");
+  EXPECT_EQ(s.out.str(), "fixed\n free     3\nQuestion >");
+  EXPECT_EQ(s.err.str(), "No such file or directory\n");
+}
+
+TEST(Console, PromptIsHiddenBelowPrintLevelZero) {
+  StringConsole s("", -1);
+  s.con.prompt("Question >", "Question");
+  s.con.line("shown");
+  EXPECT_EQ(s.out.str(), "shown\n");
+}
+
+TEST(Console, AtComparesWithThePrintLevel) {
+  StringConsole s("", 3);
+  EXPECT_TRUE(s.con.at(3));
+  EXPECT_TRUE(s.con.at(-1));
+  EXPECT_FALSE(s.con.at(4));
+}
+
+TEST(Console, ReadAnswerDropsLineEndsAndFailsAtEndOfInput) {
+  StringConsole s("first\r\n\n  second  \nlast without line end");
+  EXPECT_EQ(s.con.read_answer(), "first");
+  EXPECT_EQ(s.con.read_answer(), "");
+  EXPECT_EQ(s.con.read_answer(), "  second  ");
+  EXPECT_EQ(s.con.read_answer(), "last without line end");
+  try {
+    s.con.read_answer();
+    FAIL() << "no failure at end of input";
+  } catch (const IoFailure& failure) {
+    EXPECT_STREQ(failure.what(), "end of input while waiting for an answer");
+  }
+}
+
+TEST(Console, TheEndOfInputNamesTheQuestionThatWaits) {
+  for (const int level : {0, -1}) {  // also when the question is not shown
+    StringConsole s("", level);
+    s.con.prompt(" Give data filename (STOP to stop) [default type: .dat      ] >",
+                 "Give data filename (STOP to stop)");
+    try {
+      s.con.read_answer();
+      FAIL() << "no failure at end of input";
+    } catch (const IoFailure& failure) {
+      EXPECT_STREQ(failure.what(), "end of input while waiting for an answer to \"Give data "
+                                   "filename (STOP to stop)\"");
+    }
+  }
+}
+
+// An answers file saved with a byte-order mark: the mark is not part of the first answer, and a
+// mark later on is an answer's text like any other.
+TEST(Console, ReadAnswerDropsAByteOrderMarkBeforeTheFirstAnswerOnly) {
+  StringConsole s("\xEF\xBB\xBF-1\n\xEF\xBB\xBF" "site01\n");
+  EXPECT_EQ(s.con.read_answer(), "-1");
+  EXPECT_EQ(s.con.read_answer(), "\xEF\xBB\xBF" "site01");
+}
+
+}  // namespace
+}  // namespace kelva::console
