@@ -16,7 +16,7 @@
 #include "driver/site_files.hpp"
 #include "usertext/messages/transcript.hpp"
 #include "plot/survey_page.hpp"
-#include "section/mt_section.hpp"
+#include "edi/blocks/mt_section.hpp"
 #include "textio/files/file_identity.hpp"
 #include "textio/files/worker_pool.hpp"
 
@@ -33,7 +33,7 @@ struct SiteOutput {
   std::size_t index = 0;  // its place in the list, from 0
   std::string edi_name;
   /// Its MT section, which its EDI file is made of; none when it has no data.
-  std::shared_ptr<const section::MtSection> section;
+  std::shared_ptr<const ediblocks::MtSection> section;
   messages::Transcript lines;  // of its conversion, not yet shown
   /// Why its EDI file holds no MT section ("station SITE07 is not in site07.dat"); empty when
   /// it holds one. Such a file gets no picture.

@@ -19,7 +19,7 @@ edi::HeadTexts head_texts(const config::Settings& s) {
 }  // namespace
 
 std::string edi_text_of(const RunState& run, std::size_t index,
-                        const section::MtSection* section) {
+                        const ediblocks::MtSection* section) {
   const Site& site = run.sites[index];
   return edi::edi_file_text({head_texts(run.settings),
                              site.station,
@@ -29,7 +29,7 @@ std::string edi_text_of(const RunState& run, std::size_t index,
 }
 
 StagedSite write_site_files(const RunState& run, std::size_t index,
-                            const section::MtSection* section, const plot::RunPictures* pictures,
+                            const ediblocks::MtSection* section, const plot::RunPictures* pictures,
                             textio::WorkerPool& pool) {
   StagedSite staged;
   staged.text = std::make_shared<const std::string>(edi_text_of(run, index, section));

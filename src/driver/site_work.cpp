@@ -43,7 +43,7 @@ SiteOutput output_of(const SiteContext& context, std::size_t index,
   out.index = index;
   out.edi_name = std::string(textio::rstrip(site.fedi));
   if (converted.section) {
-    out.section = std::make_shared<const section::MtSection>(std::move(*converted.section));
+    out.section = std::make_shared<const ediblocks::MtSection>(std::move(*converted.section));
   }
   out.lines = std::move(lines);
   if (!out.section) {

@@ -11,7 +11,7 @@
 
 #include "station/readers/data_file.hpp"
 #include "section/conversion.hpp"
-#include "section/mt_section.hpp"
+#include "edi/blocks/mt_section.hpp"
 #include "textio/files/outcome.hpp"
 
 namespace kelva::section {
@@ -28,7 +28,7 @@ enum class SiteEnd {
 struct ConvertedSite {
   SiteEnd end = SiteEnd::complete;
   /// The MT section, when any response type was found: the section has its head.
-  std::optional<MtSection> section;
+  std::optional<ediblocks::MtSection> section;
   /// Whether an impedance type was found: the section head came from one.
   bool has_impedances = false;
   /// The station, upper-cased by the readers, as they compare it.

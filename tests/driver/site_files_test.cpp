@@ -41,11 +41,11 @@ RunState one_site(const TempFolder& folder) {
   return run;
 }
 
-section::MtSection one_period() {
-  section::MtSection s;
+ediblocks::MtSection one_period() {
+  ediblocks::MtSection s;
   s.periods = {1.0f};
   s.station = "S01   ";
-  s.responses.push_back({section::Response::Kind::impedance, 1, {4.0f}, {3.0f}, {0.5f}});
+  s.responses.push_back({ediblocks::Response::Kind::impedance, 1, {4.0f}, {3.0f}, {0.5f}});
   return s;
 }
 
@@ -53,7 +53,7 @@ TEST(SiteFiles, WithoutThreadsTheCallerMakesAndWritesTheFiles) {
   TempFolder folder;
   const RunState run = one_site(folder);
   const plot::RunPictures pictures({folder.file("s01.edi")}, "");
-  const section::MtSection section = one_period();
+  const ediblocks::MtSection section = one_period();
   textio::WorkerPool pool(4, no_thread);
   EXPECT_EQ(pool.threads(), 0);
   EXPECT_EQ(pool.jobs_at_once(), 1);

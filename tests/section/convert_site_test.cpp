@@ -18,6 +18,9 @@ namespace kelva::section {
 namespace {
 
 using testing::ScriptedQuestions;
+using ediblocks::MtSection;
+using ediblocks::Number;
+using ediblocks::Response;
 
 const std::string kHeader =
     "# a station of hand-worked values\n"

@@ -1,5 +1,7 @@
-// src/edi/blocks: the names of the data blocks of an EDI file's MT section, shared by the writer
-// of EDI files and their reader, so that both spell every block alike. It depends on nothing.
+// src/edi/blocks: the data blocks of an EDI file's MT section: their names and the EMPTY value,
+// shared by the writer of EDI files and their reader so that both spell every block alike, and
+// the section as a value (mt_section.hpp), which the conversion gives and the writer formats.
+// It depends on nothing.
 #pragma once
 
 #include <string_view>

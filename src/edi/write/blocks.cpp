@@ -23,11 +23,11 @@ void append_value_block(std::string& out, std::string_view keyword, const float*
 }
 
 void append_value_block(std::string& out, std::string_view keyword,
-                        const std::vector<section::Number>& v) {
+                        const std::vector<ediblocks::Number>& v) {
   // One buffer a thread, kept for every block after.
   thread_local std::vector<float> values;
   values.clear();
-  for (const section::Number& n : v) values.push_back(n.value_or(ediblocks::kEmpty));
+  for (const ediblocks::Number& n : v) values.push_back(n.value_or(ediblocks::kEmpty));
   append_value_block(out, keyword, values.data(), static_cast<int>(values.size()));
 }
 
@@ -36,9 +36,9 @@ void append_constant_block(std::string& out, std::string_view keyword, float val
   append_value_block(out, keyword, values.data(), count);
 }
 
-Keywords response_keywords(const section::Response& response) {
+Keywords response_keywords(const ediblocks::Response& response) {
   const int i = response.element;
-  if (response.kind == section::Response::Kind::impedance) {
+  if (response.kind == ediblocks::Response::Kind::impedance) {
     if (i < 0 || i >= 4) throw std::logic_error("no impedance element " + std::to_string(i));
     return keywords(ediblocks::kImpedanceBlocks[i]);
   }

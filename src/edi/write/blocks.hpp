@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "edi/blocks/block_names.hpp"
-#include "section/mt_section.hpp"
+#include "edi/blocks/mt_section.hpp"
 
 namespace kelva::edi {
 
@@ -17,7 +17,7 @@ void append_value_block(std::string& out, std::string_view keyword, const float*
 
 /// The same for the values of a section, a missing one written as the EMPTY value.
 void append_value_block(std::string& out, std::string_view keyword,
-                        const std::vector<section::Number>& v);
+                        const std::vector<ediblocks::Number>& v);
 
 /// Appends the header line of `keyword` with `count` and `value` written `count` times.
 void append_constant_block(std::string& out, std::string_view keyword, float value, int count);
@@ -29,7 +29,7 @@ struct Keywords {
 
 /// The keywords of a response: ">ZXYR  //", ">ZXYI  //" and ">ZXY.VAR  //" of the xy element,
 /// ">TXR.EXP  //", ">TXI.EXP  //" and ">TXVAR.EXP  //" of the x component of the tipper.
-Keywords response_keywords(const section::Response& response);
+Keywords response_keywords(const ediblocks::Response& response);
 
 /// Appends the end mark of the file, ">END".
 void append_end(std::string& out);

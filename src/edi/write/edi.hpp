@@ -2,8 +2,8 @@
 // blocks, the measurement definitions with positions and identifiers, the MT section (its head,
 // the value blocks) and the end mark. The writers append to a text held in memory; they take
 // values, show only the traces of working out positions on a message sink, and know nothing of
-// the console or the run. They may use section's values, edi/blocks, compute, usertext/messages
-// and textio/text.
+// the console or the run. They may use edi/blocks (the section's value), compute,
+// usertext/messages and textio/text.
 #pragma once
 
 #include "edi/write/blocks.hpp"

@@ -15,7 +15,7 @@ std::size_t length_of(const EdiFile& file) {
   if (file.section == nullptr) return length;
   const auto block = [](std::size_t n) { return kBlockHead + n * kValue + n / 5 + 1; };
   length += 2 * block(file.section->periods.size());
-  for (const section::Response& r : file.section->responses) length += 3 * block(r.re.size());
+  for (const ediblocks::Response& r : file.section->responses) length += 3 * block(r.re.size());
   return length;
 }
 

@@ -7,7 +7,7 @@
 
 #include "edi/write/definemeas.hpp"
 #include "edi/write/head.hpp"
-#include "section/mt_section.hpp"
+#include "edi/blocks/mt_section.hpp"
 
 namespace kelva::edi {
 
@@ -17,7 +17,7 @@ struct EdiFile {
   std::string_view station;  // DATAID without trailing blanks
   InfoFacts info;
   const Measurements* measurements = nullptr;
-  const section::MtSection* section = nullptr;  // nullptr: the file holds no MT section
+  const ediblocks::MtSection* section = nullptr;  // nullptr: the file holds no MT section
 };
 
 /// The bytes of the file.

@@ -12,7 +12,7 @@ namespace kelva::edi {
 
 namespace {
 
-void append_head(std::string& out, const section::MtSection& section) {
+void append_head(std::string& out, const ediblocks::MtSection& section) {
   const int n = static_cast<int>(section.periods.size());
   append_line(out, " ");
   append_line(out, ">=MTSECT");
@@ -33,9 +33,9 @@ void append_head(std::string& out, const section::MtSection& section) {
 
 }  // namespace
 
-void append_mt_section(std::string& out, const section::MtSection& section) {
+void append_mt_section(std::string& out, const ediblocks::MtSection& section) {
   append_head(out, section);
-  for (const section::Response& response : section.responses) {
+  for (const ediblocks::Response& response : section.responses) {
     const Keywords keywords = response_keywords(response);
     append_value_block(out, keywords.re, response.re);
     append_value_block(out, keywords.im, response.im);

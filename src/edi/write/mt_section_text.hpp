@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "section/mt_section.hpp"
+#include "edi/blocks/mt_section.hpp"
 
 namespace kelva::edi {
 
 /// Appends the section. The frequencies are 1/period from the last period to the first, so
 /// that a data file's increasing periods give them increasing, as the block's header says.
-void append_mt_section(std::string& out, const section::MtSection& section);
+void append_mt_section(std::string& out, const ediblocks::MtSection& section);
 
 }  // namespace kelva::edi

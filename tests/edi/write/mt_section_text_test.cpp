@@ -12,9 +12,9 @@
 namespace kelva::edi {
 namespace {
 
-using section::MtSection;
-using section::Number;
-using section::Response;
+using ediblocks::MtSection;
+using ediblocks::Number;
+using ediblocks::Response;
 
 MtSection two_periods() {
   MtSection s;

@@ -1,6 +1,7 @@
 // The MT section of a site's EDI file as a value: its head (the periods, the rotation, the
 // site's channels) and the responses in the order the file holds them, each value a number or
-// missing. The EDI writers (edi/) turn it into the file's lines.
+// missing. The conversion (section/) gives it, the EDI writers (edi/write/) turn it into the
+// file's lines.
 #pragma once
 
 #include <optional>
@@ -9,7 +10,7 @@
 
 #include "edi/blocks/block_names.hpp"
 
-namespace kelva::section {
+namespace kelva::ediblocks {
 
 /// A value of the section, or missing: the EDI file writes its EMPTY value for it.
 using Number = std::optional<float>;
@@ -17,7 +18,7 @@ using Number = std::optional<float>;
 /// `v` as a value of the section: one equal to the file's EMPTY value is missing, as the file
 /// could not tell the two apart.
 inline Number number(float v) {
-  if (v == ediblocks::kEmpty) return std::nullopt;
+  if (v == kEmpty) return std::nullopt;
   return v;
 }
 
@@ -26,8 +27,7 @@ inline Number number(float v) {
 struct Response {
   enum class Kind { impedance, tipper };
   Kind kind = Kind::impedance;
-  /// The element: an index into ediblocks::kImpedanceBlocks (xx, xy, yx, yy) or
-  /// ediblocks::kTipperBlocks (x, y).
+  /// The element: an index into kImpedanceBlocks (xx, xy, yx, yy) or kTipperBlocks (x, y).
   int element = 0;
   std::vector<Number> re, im, var;
 };
@@ -41,4 +41,4 @@ struct MtSection {
   std::vector<Response> responses;
 };
 
-}  // namespace kelva::section
+}  // namespace kelva::ediblocks
