@@ -76,7 +76,7 @@ const kelva::cli::Program kReadProgram{
 
 struct Settings {
   std::string station;
-  int print_level = 0;
+  kelva::messages::PrintLevel print_level = kelva::messages::PrintLevel::normal;
   Layout layout = Layout::text;
 };
 
@@ -100,7 +100,7 @@ std::optional<std::string> take(const kelva::cli::Option& option, const std::str
       return std::nullopt;
     case kPrintLevel:
       if (const std::optional<int> level = kelva::textio::parse_int(value)) {
-        settings.print_level = *level;
+        settings.print_level = kelva::messages::print_level_of(*level);
         return std::nullopt;
       }
       return "print level '" + value + "' is not an integer";

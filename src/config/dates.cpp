@@ -9,6 +9,8 @@
 
 namespace kelva::config {
 
+using messages::PrintLevel;
+
 namespace {
 
 // A part of a date read as a whole number in free form: its first item, surrounding blanks
@@ -23,7 +25,7 @@ std::optional<int> date_part(std::string_view part) {
 
 DateCheck check_date(messages::Sink& sink, std::string_view date, int len) {
   const std::string text = textio::fixed(date, 16);
-  if (sink.at(10)) {
+  if (sink.at(PrintLevel::lines)) {
     sink.line("chkdat: entered withdate=" + text + "ldate =" + textio::format_i(len, 5));
   }
   std::optional<int> month, day, year;

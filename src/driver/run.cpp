@@ -92,7 +92,7 @@ void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger
                                         edi_files(state.sites.size()));
   }
   std::vector<std::string> names;
-  for (const Site& site : state.sites) names.emplace_back(textio::rstrip(site.fedi));
+  for (const Site& site : state.sites) names.emplace_back(site.fedi);
   ledger.expect(names);
   for (std::size_t i = 0; i < state.sites.size(); ++i) {
     if (state.sites[i].up_to_date) ledger.written(i);

@@ -33,7 +33,7 @@ StagedSite write_site_files(const RunState& run, std::size_t index,
                             textio::WorkerPool& pool) {
   StagedSite staged;
   staged.text = std::make_shared<const std::string>(edi_text_of(run, index, section));
-  const std::string name(textio::rstrip(run.sites[index].fedi));
+  const std::string name(run.sites[index].fedi);
   staged.edi_failure = stage_edi_file(name, *staged.text, staged.edi);
   if (!staged.edi_failure && pictures != nullptr) {
     staged.picture = pool.run_ahead(
@@ -46,7 +46,7 @@ StagedSite up_to_date_site_files(const RunState& run, std::size_t index,
                                  const plot::RunPictures* pictures, textio::WorkerPool& pool) {
   StagedSite staged;
   if (pictures == nullptr) return staged;
-  const std::string name(textio::rstrip(run.sites[index].fedi));
+  const std::string name(run.sites[index].fedi);
   auto text = std::make_shared<std::string>();
   if (const int error = read_whole_file(name, *text); error != 0) {
     staged.edi_failure =

@@ -22,11 +22,11 @@ namespace kelva::driver {
 
 /// What the work of a site takes of the run, which stays as it is while sites are at work.
 struct SiteContext {
-  SiteContext(const RunState& run, int print_level);
+  SiteContext(const RunState& run, messages::PrintLevel print_level);
   const RunState& run;
   section::Conversion conversion;
   section::ReadPlans plans;
-  int print_level;
+  messages::PrintLevel print_level;
   console::NameRefusal tf_refusal;  // a TF data file name that the run writes
 };
 

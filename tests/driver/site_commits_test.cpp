@@ -51,7 +51,7 @@ int put_out_three_sites_interrupted(const TempFolder& folder) {
     std::ostream out(&out_buffer);
     std::istringstream in;
     console::Console con(in, out, std::cerr);
-    con.print_level = -1;
+    con.print_level = messages::PrintLevel::quiet;
     EdiLedger ledger;
     ledger.expect({"s1.edi", "s2.edi", "s3.edi"});
     detail::after_placing = interrupt_after_placing;

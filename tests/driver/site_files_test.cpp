@@ -33,8 +33,8 @@ RunState one_site(const TempFolder& folder) {
   RunState run;
   run.start_time = "Fri Dec 25 06:00:00 2026";
   Site site;
-  site.fin = textio::padded(folder.file("s01.dat"), 80);
-  site.fedi = textio::padded(folder.file("s01.edi"), 80);
+  site.fin = folder.file("s01.dat");
+  site.fedi = folder.file("s01.edi");
   site.station = "S01   ";
   site.info_lines = {" a station"};
   run.sites.push_back(site);

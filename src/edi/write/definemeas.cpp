@@ -10,6 +10,8 @@
 
 namespace kelva::edi {
 
+using messages::PrintLevel;
+
 namespace {
 
 using messages::FreeLine;
@@ -23,7 +25,7 @@ struct Rounded {
 Rounded utm_of(messages::Sink& sink, float lat, float lon, bool trace_rebuilt) {
   const float rlat = rebuild_dms(split_dms(lat));
   const float rlon = rebuild_dms(split_dms(lon));
-  if (trace_rebuilt && sink.at(3)) {
+  if (trace_rebuilt && sink.at(PrintLevel::details)) {
     sink.free(FreeLine() << "Latitude and longitude =" << rlat << rlon);
   }
   float zone = compute::kZoneOfTheLongitude;
@@ -39,7 +41,9 @@ std::string field(const char* label, int value) {
 }  // namespace
 
 Measurements measurements_of(messages::Sink& sink, int index, const Position& site) {
-  if (sink.at(1)) sink.free(FreeLine() << "Lat/long of REFLOC=" << site.lat << site.lon);
+  if (sink.at(PrintLevel::steps)) {
+    sink.free(FreeLine() << "Lat/long of REFLOC=" << site.lat << site.lon);
+  }
   Measurements m;
   m.index = index;
   m.lat = split_dms(site.lat);
@@ -47,10 +51,12 @@ Measurements measurements_of(messages::Sink& sink, int index, const Position& si
   m.elev = site.elev;
 
   const Rounded ref = utm_of(sink, site.lat, site.lon, true);
-  if (sink.at(3)) sink.free(FreeLine() << "east0, north0 =" << ref.easting << ref.northing);
+  if (sink.at(PrintLevel::details)) {
+    sink.free(FreeLine() << "east0, north0 =" << ref.easting << ref.northing);
+  }
 
   // Each EDI file holds one site, so the site is its own reference location.
-  if (sink.at(1)) sink.free(FreeLine() << "Lat/long=" << site.lat << site.lon);
+  if (sink.at(PrintLevel::steps)) sink.free(FreeLine() << "Lat/long=" << site.lat << site.lon);
   const Rounded here = utm_of(sink, site.lat, site.lon, false);
   m.y = static_cast<int>(here.easting - ref.easting);
   m.x = static_cast<int>(here.northing - ref.northing);

@@ -46,7 +46,7 @@ TypeAnswer ask_type(Console& con, const std::string& stat, std::string& type) {
 
 }  // namespace
 
-DialogueResult mtread_dialogue(Console& con, console::Unit& unit, std::string fin,
+DialogueResult mtread_dialogue(Console& con, textio::InputFile& file, std::string fin,
                                std::string stat, std::string type, readers::RhoPhaseBlock& b) {
   readers::mtread_entry(con, fin, stat, type);
   DialogueResult result;
@@ -69,7 +69,7 @@ DialogueResult mtread_dialogue(Console& con, console::Unit& unit, std::string fi
     if (n > 1) stat = station_from_name(con, fin, n);
   }
 
-  const int status = unit.in.open(std::string(textio::rstrip(fin)));
+  const int status = file.open(std::string(textio::rstrip(fin)));
   if (status != 0) {
     con.free(FreeLine() << "MTREAD: error opening file -- correct name? iostat=" << status);
     console::io_error(con, fin, status);
@@ -83,7 +83,7 @@ DialogueResult mtread_dialogue(Console& con, console::Unit& unit, std::string fi
   console::shiftup(con, stat);
   if (stat == "XXXXXX") return end(DialogueEnd::stopped);
 
-  readers::MtSearch search(con, unit.in, stat);
+  readers::MtSearch search(con, file, stat);
   search.type() = type;
   if (!search.find_station()) {
     result.read = {readers::ReadOutcome::not_found, 0, stat, type};

@@ -43,17 +43,17 @@ inline DialogueResult ended(DialogueResult& result, DialogueEnd how, const std::
 
 /// The MT response reader's dialogue: "Give mt datafile ..." with `fin` as its default (a type
 /// such as ".dat" of at most 4 characters completes a name typed without one, and then gives the
-/// station default from the name), opens the file on `unit`, asks the station (`stat` as default,
+/// station default from the name), opens the file as `file`, asks the station (`stat` as default,
 /// or taken from the file name when blank) and then, once the station line is found, the type
 /// (`type` as default). An averaged type whose first block is too long asks the type again.
-DialogueResult mtread_dialogue(console::Console& con, console::Unit& unit, std::string fin,
+DialogueResult mtread_dialogue(console::Console& con, textio::InputFile& file, std::string fin,
                                std::string stat, std::string type, readers::RhoPhaseBlock& b);
 
 /// The transfer-function reader's dialogue: "Give TF datafile ..." until a file opens (`fin` as
 /// default), the station (`stat` as default, from the file name when blank), and, once the
 /// station line is found, the type; a type missed before the end of the file asks the type
 /// again after the rewind.
-DialogueResult tfread_dialogue(console::Console& con, console::Unit& unit, std::string fin,
+DialogueResult tfread_dialogue(console::Console& con, textio::InputFile& file, std::string fin,
                                std::string stat, std::string type, readers::ComplexBlock& b);
 
 }  // namespace kelva::dialogue

@@ -16,7 +16,7 @@ bool is_marker(std::string_view text, std::string_view word) {
 
 }  // namespace
 
-DialogueResult tfread_dialogue(Console& con, console::Unit& unit, std::string fin,
+DialogueResult tfread_dialogue(Console& con, textio::InputFile& file, std::string fin,
                                std::string stat, std::string type, readers::ComplexBlock& b) {
   readers::tfread_entry(con, fin, stat, type);
   DialogueResult result;
@@ -27,7 +27,7 @@ DialogueResult tfread_dialogue(Console& con, console::Unit& unit, std::string fi
     console::tin_name(con, "Give TF datafile (\"STOP\"=stop; \"0\"=no file) >", fin);
     if (is_marker(fin, "0")) return end(DialogueEnd::no_file);
     if (is_marker(fin, "STOP")) return end(DialogueEnd::stopped);
-    if (unit.in.open(std::string(textio::rstrip(fin))) == 0) break;
+    if (file.open(std::string(textio::rstrip(fin))) == 0) break;
     con.free(FreeLine() << " TFREAD: error opening file -- correct name ?");
   }
   if (textio::is_blank(stat) || stat[0] == '\0') {
@@ -38,7 +38,7 @@ DialogueResult tfread_dialogue(Console& con, console::Unit& unit, std::string fi
   console::shiftup(con, stat);
   if (stat == "XXXXXX") return end(DialogueEnd::stopped);
 
-  readers::TfSearch search(con, unit.in, stat);
+  readers::TfSearch search(con, file, stat);
   for (;;) {
     if (!search.find_station()) {
       result.read = {readers::ReadOutcome::not_found, 0, stat, type};

@@ -13,7 +13,7 @@ namespace kelva::readers {
 namespace {
 
 BlockRead read_block(textio::InputFile& file, const std::string& station,
-                     const BlockRequest& request, int print_level) {
+                     const BlockRequest& request, messages::PrintLevel print_level) {
   BlockRead read;
   read.taken = true;
   read.reader = request.reader;
@@ -42,7 +42,7 @@ const float* periods_of(const BlockRead& read) {
 }  // namespace
 
 DataFile read_data_file(textio::InputFile& file, std::string station, const ReadPlan& plan,
-                        int print_level) {
+                        messages::PrintLevel print_level) {
   DataFile data;
   data.name = file.name();
   data.reads.resize(plan.size());

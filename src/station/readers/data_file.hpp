@@ -12,6 +12,7 @@
 #include "station/readers/stathd.hpp"
 #include "textio/files/outcome.hpp"
 #include "textio/files/text_file.hpp"
+#include "usertext/messages/sink.hpp"
 
 namespace kelva::readers {
 
@@ -58,7 +59,7 @@ struct DataFile {
 /// each read shows at `print_level`: every read of a station after the first takes the station
 /// as the read before left it. Then the header lines and whether the file holds the station.
 DataFile read_data_file(textio::InputFile& file, std::string station, const ReadPlan& plan,
-                        int print_level);
+                        messages::PrintLevel print_level);
 
 /// The index (from 0) of the first of periods[0] to periods[count-1] whose frequency
 /// 1/period is not finite (a period of 0 among them); -1 when every one has a finite frequency.

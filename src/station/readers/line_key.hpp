@@ -6,12 +6,14 @@
 #include <string_view>
 
 #include "textio/files/text_file.hpp"
+#include "usertext/messages/sink.hpp"
 
 namespace kelva::readers {
 
-/// The lowest print level at which left-justifying (20) or upper-casing (30) a text writes trace
-/// lines. Below it, and below the search's own trace level, a search may use `line_key_equals`.
-constexpr int kTextTraceLevel = 20;
+/// The lowest print level at which left-justifying (text_calls) or upper-casing (text_steps) a
+/// text writes trace lines. Below it, and below the search's own trace level, a search may use
+/// `line_key_equals`.
+constexpr messages::PrintLevel kTextTraceLevel = messages::PrintLevel::text_calls;
 
 /// True when the first `n` characters of `line` (cut as textio::text_field cuts, never inside a
 /// UTF-8 character, as the station names are cut), blank-padded to `n`, then left-justified and

@@ -12,16 +12,18 @@
 #include "textio/text/utf8_cut.hpp"
 
 namespace kelva::readers {
+
+using messages::PrintLevel;
 namespace {
 
 using messages::FreeLine;
 
-std::string trimmed(std::string_view s) { return std::string(textio::rstrip(s)); }
+std::string without_trailing_blanks(std::string_view s) { return std::string(textio::rstrip(s)); }
 
 }  // namespace
 
 bool MtSearch::rewind_after_end_of_file() {
-  if (sink_.at(1)) {
+  if (sink_.at(PrintLevel::steps)) {
     sink_.free(FreeLine() << "MTREAD: EOF encountered for stat=" << station_ << " type=" << type_
                          << "-- rewind made");
   }
@@ -42,7 +44,7 @@ bool MtSearch::find_key(std::size_t n, const std::string& key) {
 bool MtSearch::find_record(std::size_t n, const std::string& key, bool trace,
                            const char* trace_end) {
   // Without any trace line to show, the lines are compared by their key alone.
-  if (!sink_.at(trace ? 10 : kTextTraceLevel)) return find_key(n, key);
+  if (!sink_.at(trace ? PrintLevel::lines : kTextTraceLevel)) return find_key(n, key);
   std::string_view line;
   for (;;) {
     if (!file_.read_line(line)) {
@@ -51,7 +53,9 @@ bool MtSearch::find_record(std::size_t n, const std::string& key, bool trace,
     }
     std::string head = textio::text_field(line, n);  // cut as line_key_equals cuts
     messages::shiftup(sink_, head);
-    if (trace && sink_.at(10)) sink_.free(FreeLine() << "MTREAD: line " << head << trace_end);
+    if (trace && sink_.at(PrintLevel::lines)) {
+      sink_.free(FreeLine() << "MTREAD: line " << head << trace_end);
+    }
     if (head == key) return true;
   }
 }
@@ -65,8 +69,8 @@ bool MtSearch::find_type(bool trace) {
 int MtSearch::read_count() {
   int nper = 0;
   const textio::ReadStatus status = textio::read_int(file_, nper);
-  const std::string where = "type " + trimmed(type_) + " of station " + trimmed(station_) +
-                            " in file " + file_.name();
+  const std::string where = "type " + without_trailing_blanks(type_) + " of station " +
+                            without_trailing_blanks(station_) + " in file " + file_.name();
   if (status == textio::ReadStatus::bad) {
     throw IoFailure("MTREAD: the count line of " + where + " holds no 4-byte integer");
   }
@@ -89,7 +93,7 @@ bool MtSearch::read_periods(int nper, int values, bool trace, RhoPhaseBlock& b) 
       sink_.free(FreeLine() << "MTREAD: EOF encountered during read, i = " << i + 1);
       return false;
     }
-    if (trace && values == 9 && sink_.at(5)) {
+    if (trace && values == 9 && sink_.at(PrintLevel::values)) {
       FreeLine l;
       l << i + 1;
       for (float x : v) l << x;
@@ -138,7 +142,7 @@ bool count_fits(messages::Sink& sink, int nper, int capacity, bool work_set) {
   return false;
 }
 
-bool checked(messages::Sink& sink, int nper, RhoPhaseBlock& b) {
+bool passes_mtcheck(messages::Sink& sink, int nper, RhoPhaseBlock& b) {
   if (mtcheck(sink, nper, b) == BlockCheck::passed) return true;
   sink.free(FreeLine() << "MTREAD: error in mtcheck");
   return false;

@@ -73,6 +73,6 @@ bool count_fits(messages::Sink& sink, int nper, int capacity, bool work_set);
 
 /// Runs the check over the first `nper` periods of `b`; on failure writes its line and gives
 /// false.
-bool checked(messages::Sink& sink, int nper, RhoPhaseBlock& b);
+bool passes_mtcheck(messages::Sink& sink, int nper, RhoPhaseBlock& b);
 
 }  // namespace kelva::readers

@@ -9,10 +9,12 @@
 
 namespace kelva::readers {
 
+using messages::PrintLevel;
+
 using messages::FreeLine;
 
 void revers(messages::Sink& sink, int n, float* a) {
-  if (sink.at(1)) sink.free(FreeLine() << "revers: entered with n =" << n);
+  if (sink.at(PrintLevel::steps)) sink.free(FreeLine() << "revers: entered with n =" << n);
   for (int i = 0; i < n / 2; ++i) std::swap(a[i], a[n - 1 - i]);
 }
 
@@ -28,7 +30,7 @@ void trace_block(messages::Sink& sink, int n, const RhoPhaseBlock& b) {
 void check_bounds(messages::Sink& sink, int i, RhoPhaseBlock& b) {
   if (!(b.rho[i] > 0.0f) || b.rhomax[i] == MISSING || b.rhomin[i] == MISSING) return;
   if (b.rhomin[i] > b.rhomax[i]) std::swap(b.rhomin[i], b.rhomax[i]);
-  if ((b.rho[i] > b.rhomax[i] || b.rho[i] < b.rhomin[i]) && sink.at(1)) {
+  if ((b.rho[i] > b.rhomax[i] || b.rho[i] < b.rhomin[i]) && sink.at(PrintLevel::steps)) {
     sink.free(FreeLine() << "MTCHECK: rhomax > rho > rhomin not upheld");
     sink.free(FreeLine() << "        i,rhomax,rho,rhomin =" << (i + 1) << b.rhomax[i] << b.rho[i]
                         << b.rhomin[i]);
@@ -39,7 +41,7 @@ void check_bounds(messages::Sink& sink, int i, RhoPhaseBlock& b) {
     return;
   }
   if (b.phamin[i] > b.phamax[i]) std::swap(b.phamin[i], b.phamax[i]);
-  if ((b.pha[i] > b.phamax[i] || b.pha[i] < b.phamin[i]) && sink.at(1)) {
+  if ((b.pha[i] > b.phamax[i] || b.pha[i] < b.phamin[i]) && sink.at(PrintLevel::steps)) {
     sink.free(FreeLine() << "MTCHECK: phamax > pha > phamin not upheld");
     sink.free(FreeLine() << "        i,phamax,pha,phamin =" << (i + 1) << b.phamax[i] << b.pha[i]
                         << b.phamin[i]);
@@ -51,7 +53,7 @@ void check_bounds(messages::Sink& sink, int i, RhoPhaseBlock& b) {
 BlockCheck mtcheck(messages::Sink& sink, int nper, RhoPhaseBlock& b) {
   // A count beyond the arrays is the caller's fault; never look past them.
   const int n = std::min(nper, b.capacity());
-  if (sink.at(5)) {
+  if (sink.at(PrintLevel::values)) {
     sink.free(FreeLine() << "MTCHECK entered with nper =" << nper);
     trace_block(sink, n, b);
   }
@@ -68,7 +70,7 @@ BlockCheck mtcheck(messages::Sink& sink, int nper, RhoPhaseBlock& b) {
   }
 
   if (!(b.period[n - 1] > b.period[0])) {
-    if (sink.at(1)) sink.free(FreeLine() << " MTCHECK: reversing the data arrays");
+    if (sink.at(PrintLevel::steps)) sink.free(FreeLine() << " MTCHECK: reversing the data arrays");
     for (std::vector<float>* a : {&b.period, &b.rho, &b.pha, &b.rhomax, &b.rhomin, &b.phamax,
                                   &b.phamin, &b.aux1, &b.aux2}) {
       revers(sink, n, a->data());

@@ -6,6 +6,8 @@
 #include "textio/text/fixed_text.hpp"
 
 namespace kelva::readers {
+
+using messages::PrintLevel;
 namespace {
 
 using messages::FreeLine;
@@ -14,10 +16,12 @@ using messages::FreeLine;
 Averaged select_type(messages::Sink& sink, std::string& type) {
   const Averaged kind = averaged_code(type);
   if (kind == Averaged::rav) {
-    if (sink.at(1)) sink.free(FreeLine() << "Reading in RXY & RYX to form Berdichevsky average");
+    if (sink.at(PrintLevel::steps)) {
+      sink.free(FreeLine() << "Reading in RXY & RYX to form Berdichevsky average");
+    }
     type = first_component(kind);
   } else if (kind != Averaged::none) {
-    if (sink.at(1)) {
+    if (sink.at(PrintLevel::steps)) {
       sink.free(FreeLine()
                 << "Reading in total tensor to form Determinant average or Egger's eigenvalue");
     }
@@ -38,7 +42,7 @@ void mtread_entry(messages::Sink& sink, std::string_view fin, std::string& stat,
   type = textio::fixed(type, 3);
   messages::shiftup(sink, stat);
   messages::shiftup(sink, type);
-  if (sink.at(5)) {
+  if (sink.at(PrintLevel::values)) {
     sink.free(FreeLine() << "MTREAD entered: fin  = " << textio::rstrip(fin));
     sink.free(FreeLine() << "                stat = " << stat);
     sink.free(FreeLine() << "                type = " << type);
@@ -60,12 +64,12 @@ ReadResult MtSearch::read_type(const std::string& type, RhoPhaseBlock& b) {
   }
   const bool model = type_[0] == 'M';
   if (!read_periods(nper, model ? 3 : 9, true, b)) return ended(*this, ReadOutcome::malformed);
-  if (!model && !checked(sink_, nper, b)) return ended(*this, ReadOutcome::malformed);
+  if (!model && !passes_mtcheck(sink_, nper, b)) return ended(*this, ReadOutcome::malformed);
   if (kind != Averaged::none) {
     const ReadOutcome formed = form_averaged(*this, kind, nper, b);
     if (formed != ReadOutcome::read) return ended(*this, formed, nper);
   }
-  if (sink_.at(1)) sink_.free(FreeLine() << "MTREAD: successful completion");
+  if (sink_.at(PrintLevel::steps)) sink_.free(FreeLine() << "MTREAD: successful completion");
   return ended(*this, ReadOutcome::read, nper);
 }
 

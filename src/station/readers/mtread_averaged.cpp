@@ -28,7 +28,7 @@ ReadOutcome read_component(MtSearch& search, const char* code, int& nper, RhoPha
   }
   if (!search.read_periods(count, 9, false, work)) return ReadOutcome::malformed;
   nper = count;
-  return checked(search.sink(), nper, work) ? ReadOutcome::read : ReadOutcome::malformed;
+  return passes_mtcheck(search.sink(), nper, work) ? ReadOutcome::read : ReadOutcome::malformed;
 }
 
 // Index i (0-based) past the count of a block read earlier, or periods that differ, end the
@@ -201,7 +201,7 @@ ReadOutcome form_averaged(MtSearch& search, Averaged kind, int& nper, RhoPhaseBl
   const ReadOutcome formed = kind == Averaged::rav ? average_off_diagonal(search, nper, b)
                                                    : average_tensor(search, kind, nper, b);
   if (formed != ReadOutcome::read) return formed;
-  if (!checked(search.sink(), nper, b)) return ReadOutcome::malformed;
+  if (!passes_mtcheck(search.sink(), nper, b)) return ReadOutcome::malformed;
   static constexpr const char* codes[] = {"", "RAV", "RDE", "REG", "REM", "REP"};
   search.type() = codes[static_cast<int>(kind)];
   return ReadOutcome::read;

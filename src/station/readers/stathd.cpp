@@ -17,6 +17,8 @@
 
 namespace kelva::readers {
 
+using messages::PrintLevel;
+
 using messages::FreeLine;
 
 namespace {
@@ -108,14 +110,14 @@ class Search {
       return false;
     }
     header.*key.value = *value;
-    if (sink_.at(2)) sink_.free(FreeLine() << key.found_text << *value);
+    if (sink_.at(PrintLevel::findings)) sink_.free(FreeLine() << key.found_text << *value);
     return !(found_[0] && found_[1] && found_[2] && found_[3]);
   }
 
   // The end of the file is met; false when it is the second, after which the search ends.
   bool go_on_after_end() {
     if (++ends_of_file_ < 2) return true;
-    if (sink_.at(2)) {
+    if (sink_.at(PrintLevel::findings)) {
       sink_.free(FreeLine() << "getstathd: unable to find all station header keywords");
     }
     return false;

@@ -15,6 +15,8 @@
 
 namespace kelva::readers {
 
+using messages::PrintLevel;
+
 using messages::FreeLine;
 
 namespace {
@@ -23,7 +25,7 @@ constexpr std::size_t kStatLength = 6;
 constexpr std::size_t kTypeLength = 3;
 constexpr int kValuesPerPeriod = 5;
 constexpr std::size_t kRawFieldWidth = 4;
-constexpr int kStationTraceLevel = 5;
+constexpr PrintLevel kStationTraceLevel = PrintLevel::values;
 
 // One data line of the raw layout: five fields of four bytes, each a float's bit pattern.
 bool read_raw_values(textio::InputFile& file, float* values) {
@@ -62,7 +64,9 @@ bool TfSearch::find_station() {
     const std::string columns = textio::fixed(line, kStatLength + 1);
     std::string name = textio::text_field(line, kStatLength);  // cut as line_key_equals cuts
     messages::shiftup(sink_, name);
-    if (sink_.at(5)) sink_.free(FreeLine() << "stat=" << station_ << "  statx read in=" << name);
+    if (sink_.at(PrintLevel::values)) {
+      sink_.free(FreeLine() << "stat=" << station_ << "  statx read in=" << name);
+    }
     if (name == station_) {
       raw_layout_ = columns[kStatLength] == '*';
       return true;
@@ -132,7 +136,7 @@ ReadResult TfSearch::read_block(const std::string& type, ComplexBlock& b) {
     b.err[i] = v[3];
     b.wt[i] = v[4];
   }
-  if (sink_.at(1)) sink_.free(FreeLine() << " Successful completion for TFREAD");
+  if (sink_.at(PrintLevel::steps)) sink_.free(FreeLine() << " Successful completion for TFREAD");
   result.outcome = ReadOutcome::read;
   result.count = count;
   return result;
@@ -142,7 +146,7 @@ void tfread_entry(messages::Sink& sink, std::string_view fin, std::string& stat,
                   std::string& type) {
   stat = textio::fixed(stat, kStatLength);
   type = textio::fixed(type, kTypeLength);
-  if (sink.at(1)) {
+  if (sink.at(PrintLevel::steps)) {
     sink.free(FreeLine() << "TFREAD entered:");
     sink.free(FreeLine() << "          fin = " << fin);
     sink.free(FreeLine() << "         stat = " << stat);

@@ -7,8 +7,10 @@
 
 namespace kelva::readers {
 
+using messages::PrintLevel;
+
 void show_type_located(messages::Sink& sink, std::string_view type, int nper) {
-  if (!sink.at(1)) return;
+  if (!sink.at(PrintLevel::steps)) return;
   const std::string count = (nper >= -9 && nper <= 99) ? textio::format_i(nper, 2) : "**";
   std::string line = " Type ";
   line += type;

@@ -25,8 +25,6 @@ namespace {
 using dialogue::DialogueEnd;
 using dialogue::DialogueResult;
 
-// The unit the readers' dialogue opens its file on, as in the conversion.
-constexpr int kDataUnit = 4;
 
 const std::string kDefaultFile = ".dat";
 const std::string kDefaultType = "RXY";
@@ -41,9 +39,9 @@ void show(std::ostream& out, Layout layout, const ShownBlock& block) {
   out.flush();
 }
 
-// The end of a dialogue that read, or meant to read, one block from the file on `unit`.
+// The end of a dialogue that read, or meant to read, one block from `file`.
 ViewOutcome finish(const DialogueResult& r, Reader reader, const ReadArrays& arrays,
-                   console::Console& con, console::Unit& unit, std::ostream& out,
+                   console::Console& con, textio::InputFile& file, std::ostream& out,
                    Layout layout) {
   const std::string name(textio::rstrip(r.fin));
   const auto report = [&](const std::string& text) {
@@ -57,8 +55,8 @@ ViewOutcome finish(const DialogueResult& r, Reader reader, const ReadArrays& arr
       return {ViewEnd::not_all_read, {}};
     case DialogueEnd::open_failed: {
       // The reader has shown the status; its description is the system's for a second try.
-      const int status = unit.in.open(name);
-      unit.in.close();
+      const int status = file.open(name);
+      file.close();
       return {ViewEnd::failed, "cannot open data file " + name +
                                    (status == 0 ? "" : ": " + textio::open_error_text(status))};
     }
@@ -72,7 +70,7 @@ ViewOutcome finish(const DialogueResult& r, Reader reader, const ReadArrays& arr
     return {};
   }
   const std::string station(textio::rstrip(r.station));
-  if (!readers::holds_station(unit.in, r.station)) {
+  if (!readers::holds_station(file, r.station)) {
     report("station " + station + " is not in " + name);
   } else {
     report(not_read_line(textio::rstrip(r.type), read.result, name, true));
@@ -83,23 +81,24 @@ ViewOutcome finish(const DialogueResult& r, Reader reader, const ReadArrays& arr
 }  // namespace
 
 ViewOutcome show_dialogue(std::istream& in, std::ostream& out, std::ostream& err,
-                          int print_level, const std::string& station, Layout layout) {
+                          messages::PrintLevel print_level, const std::string& station,
+                          Layout layout) {
   QuestionsApart apart(out, err);
   std::ostream console_out(&apart);
   console_out.exceptions(std::ios::badbit);  // a failed write of either stream goes through
   console::Console con(in, console_out, err);
   con.print_level = print_level;
-  console::Unit unit(kDataUnit);
+  textio::InputFile file;
   ReadArrays arrays;
   try {
-    DialogueResult r = dialogue::mtread_dialogue(con, unit, kDefaultFile, station, kDefaultType,
+    DialogueResult r = dialogue::mtread_dialogue(con, file, kDefaultFile, station, kDefaultType,
                                                  arrays.rho_phase);
     Reader reader = Reader::mt;
     if (r.end == DialogueEnd::transfer_function) {
-      r = dialogue::tfread_dialogue(con, unit, r.fin, r.station, r.type, arrays.complex);
+      r = dialogue::tfread_dialogue(con, file, r.fin, r.station, r.type, arrays.complex);
       reader = Reader::tf;
     }
-    const ViewOutcome outcome = finish(r, reader, arrays, con, unit, out, layout);
+    const ViewOutcome outcome = finish(r, reader, arrays, con, file, out, layout);
     console_out.flush();
     return outcome;
   } catch (const IoFailure& e) {

@@ -63,7 +63,8 @@ ViewOutcome show_station(const StationRequest& request, std::ostream& out, messa
 /// and type of the first as its defaults. Questions go to `out` (none below print level 0),
 /// answers come from `in`, and every line the dialogue and the readers show goes to `err`;
 /// then the table of the block read goes to `out`. See the end of each way in show_dialogue.
-ViewOutcome show_dialogue(std::istream& in, std::ostream& out, std::ostream& err, int print_level,
-                          const std::string& station, Layout layout);
+ViewOutcome show_dialogue(std::istream& in, std::ostream& out, std::ostream& err,
+                          messages::PrintLevel print_level, const std::string& station,
+                          Layout layout);
 
 }  // namespace kelva::readview

@@ -11,7 +11,7 @@ namespace kelva::readview {
 
 class StreamSink final : public messages::Sink {
  public:
-  StreamSink(std::ostream& out, int level) : Sink(level), out_(out) {}
+  StreamSink(std::ostream& out, messages::PrintLevel level) : Sink(level), out_(out) {}
   void line(std::string_view text) override {
     out_ << text << '\n';
     out_.flush();

@@ -22,7 +22,7 @@ void Console::show_lines(std::string_view lines) {
 
 void Console::prompt(std::string_view text, std::string_view question) {
   question_ = std::string(textio::rstrip(question));
-  if (print_level < 0) {
+  if (!at(messages::PrintLevel::normal)) {
     if (input_is_terminal_) {
       out_.flush();
       err_ << text;

@@ -12,10 +12,13 @@
 #include "textio/text/path_names.hpp"
 
 namespace kelva::console {
+
+using messages::PrintLevel;
 namespace {
 
 constexpr std::size_t kTypeLength = 10;
 constexpr std::size_t kTypedLength = 80;  // the answer's text: blank-padded to it at least
+constexpr std::size_t kKnownNameLength = 80;  // a known name, as a question would hold it
 constexpr std::size_t kTypePromptLength = 132;
 
 // Whether a default or an answer is a type (".dat") rather than a name: it begins with a
@@ -85,16 +88,19 @@ std::string completed(std::string_view typed, std::string_view name,
 // The number the dialogue's trace gives an open for reading.
 constexpr int kReadKey = 2;
 
+// The channel the dialogue's lines name: every file it opens for reading is opened on the same.
+constexpr int kReadChannel = 4;
+
 // The dialogue of iofile with `open` for the opening of a name, which gives 0 or an errno. Its
 // lines go to `con`, the console, or a transcript when it opens a known name without asking.
 template <typename Lines, typename Open>
-OpenEnd dialogue(Lines& con, std::string_view question, int unit_number, std::string& name,
+OpenEnd dialogue(Lines& con, std::string_view question, std::string& name,
                  std::string_view type_when_none, Open open) {
   const int key = kReadKey;
-  if (con.at(2)) con.free(FreeLine() << "iofile: entered with key =" << key);
-  if (con.at(3)) {
+  if (con.at(PrintLevel::findings)) con.free(FreeLine() << "iofile: entered with key =" << key);
+  if (con.at(PrintLevel::details)) {
     con.free(FreeLine() << "        text=" << question);
-    con.free(FreeLine() << "        chan=" << unit_number);
+    con.free(FreeLine() << "        chan=" << kReadChannel);
     con.free(FreeLine() << "        file=" << name);
   }
 
@@ -117,11 +123,15 @@ OpenEnd dialogue(Lines& con, std::string_view question, int unit_number, std::st
       }
     }
     trunc(con, typed);
-    if (con.at(3)) con.free(FreeLine() << "iofile: key, filein =>" << key << typed);
+    if (con.at(PrintLevel::details)) {
+      con.free(FreeLine() << "iofile: key, filein =>" << key << typed);
+    }
 
     const std::string_view typed_text = textio::rstrip(typed);
     if (typed_text == "STOP" || typed_text == "stop") {
-      if (con.at(2)) con.free(FreeLine() << "iofile: return 1 with stop as filename");
+      if (con.at(PrintLevel::findings)) {
+        con.free(FreeLine() << "iofile: return 1 with stop as filename");
+      }
       name = textio::fixed("stop", length);
       return OpenEnd::stopped;
     }
@@ -138,14 +148,14 @@ OpenEnd dialogue(Lines& con, std::string_view question, int unit_number, std::st
     if (textio::is_blank(name)) return OpenEnd::stopped;
 
     trunc(con, name);
-    if (con.at(3)) con.free(FreeLine() << "iofile: opening file =>" << name);
+    if (con.at(PrintLevel::details)) con.free(FreeLine() << "iofile: opening file =>" << name);
     const int status = open(std::string(textio::rstrip(name)));
     if (status == 0) {
-      if (con.at(3)) con.free(FreeLine() << "iofile: file opened successfully");
+      if (con.at(PrintLevel::details)) con.free(FreeLine() << "iofile: file opened successfully");
       return OpenEnd::opened;
     }
 
-    con.line(" IOFILE: error opening file; chan = " + textio::format_i(unit_number, 2) +
+    con.line(" IOFILE: error opening file; chan = " + textio::format_i(kReadChannel, 2) +
              "; file = " + std::string(through_first_blank(name)) +
              "; iostat = " + textio::format_i(status, 4));
     con.error_line(textio::open_error_text(status));
@@ -155,29 +165,30 @@ OpenEnd dialogue(Lines& con, std::string_view question, int unit_number, std::st
 
 }  // namespace
 
-OpenEnd iofile(Console& con, std::string_view question, Unit& unit, std::string& name,
+OpenEnd iofile(Console& con, std::string_view question, textio::InputFile& file, std::string& name,
                std::string_view type_when_none, const NameRefusal& refusal,
                const ContentRefusal& refusal_of_content) {
-  return dialogue(con, question, unit.number, name, type_when_none, [&](const std::string& path) {
+  return dialogue(con, question, name, type_when_none, [&](const std::string& path) {
     if (refusal) {
       if (const int status = refusal(path); status != 0) return status;
     }
-    const int status = unit.in.open(path);
+    const int status = file.open(path);
     if (status != 0 || !refusal_of_content) return status;
-    const int refused = refusal_of_content(unit.in);
-    if (refused != 0) unit.in.close();
+    const int refused = refusal_of_content(file);
+    if (refused != 0) file.close();
     return refused;
   });
 }
 
-void show_known_open(Console& con, int unit_number, std::string name) {
-  dialogue(con, " ", unit_number, name, {}, [](const std::string&) { return 0; });
+void show_known_open(Console& con, std::string_view name) {
+  std::string held = textio::padded(name, kKnownNameLength);
+  dialogue(con, " ", held, {}, [](const std::string&) { return 0; });
 }
 
-KnownOpen open_known(messages::Transcript& lines, int unit_number, std::string name,
-                     textio::InputFile& file) {
+KnownOpen open_known(messages::Transcript& lines, std::string_view name, textio::InputFile& file) {
   KnownOpen known;
-  known.end = dialogue(lines, " ", unit_number, name, {}, [&](const std::string& path) {
+  std::string held = textio::padded(name, kKnownNameLength);
+  known.end = dialogue(lines, " ", held, {}, [&](const std::string& path) {
     known.status = file.open(path);
     return known.status;
   });

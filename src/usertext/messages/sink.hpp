@@ -29,16 +29,34 @@ class FreeLine {
   std::string text_;
 };
 
+/// How much a run shows: the print levels the program knows, each showing what those below it
+/// show and more. A level a person gives between two of them shows what the lower one shows.
+enum class PrintLevel : int {
+  quiet = -1,            // below normal: the questions on standard error, on a terminal only
+  normal = 0,            // the run's own lines
+  steps = 1,             // each step of the reads and of the conversion
+  findings = 2,          // what a routine is entered with and what it finds
+  details = 3,           // the files opened and the positions worked out
+  values = 5,            // the values of each period and the arguments of each read
+  lines = 10,            // each line a search passes, and the check of a date
+  text_calls = 20,       // each call of the routines that measure and cut a text
+  text_steps = 30,       // the steps of upper-casing a text
+  text_characters = 50,  // each character upper-cased
+};
+
+/// The print level a person gave, as given: the one place where a number becomes a level.
+constexpr PrintLevel print_level_of(int given) { return static_cast<PrintLevel>(given); }
+
 /// Where messages and trace lines go, with the print level that decides which are shown. A
 /// sink only takes lines: it never asks a question.
 class Sink {
  public:
-  explicit Sink(int level = 0) : print_level(level) {}
+  explicit Sink(PrintLevel level = PrintLevel::normal) : print_level(level) {}
 
-  /// The print level (0 until the user answers the first question of a run).
-  int print_level;
+  /// The print level (normal until the user answers the first question of a run).
+  PrintLevel print_level;
   /// True when lines of threshold `level` are shown: print_level >= level.
-  bool at(int level) const { return print_level >= level; }
+  bool at(PrintLevel level) const { return print_level >= level; }
 
   /// Takes a fixed line: exactly `text` (the sink adds the line end).
   virtual void line(std::string_view text) = 0;
@@ -55,7 +73,7 @@ class Sink {
 /// for tests.
 class TextSink final : public Sink {
  public:
-  explicit TextSink(int level = 0) : Sink(level) {}
+  explicit TextSink(PrintLevel level = PrintLevel::normal) : Sink(level) {}
   void line(std::string_view text) override {
     text_ += text;
     text_ += '\n';

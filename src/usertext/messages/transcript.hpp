@@ -12,7 +12,7 @@ namespace kelva::messages {
 
 class Transcript final : public Sink {
  public:
-  explicit Transcript(int level = 0) : Sink(level) {}
+  explicit Transcript(PrintLevel level = PrintLevel::normal) : Sink(level) {}
 
   /// One piece of consecutive lines of one stream, each with its line end.
   struct Piece {

@@ -13,7 +13,7 @@ class DefinemeasTest : public testing::Test {
  protected:
   // The block of site `index`; the sink keeps the trace lines.
   std::string write(int index, float lat, float lon, float elev, int print_level) {
-    sink_.print_level = print_level;
+    sink_.print_level = messages::print_level_of(print_level);
     std::string text;
     append_definemeas(text, measurements_of(sink_, index, Position{lat, lon, elev}));
     return text;

@@ -17,7 +17,7 @@ class InformationLineTest : public testing::TestWithParam<InfoCase> {};
 
 TEST_P(InformationLineTest, CopiesOrEnds) {
   const InfoCase& c = GetParam();
-  messages::TextSink sink(-1);
+  messages::TextSink sink(messages::PrintLevel::quiet);
   EXPECT_EQ(c.copied, information_line(c.record, sink));
 }
 
@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         InfoCase{"", std::nullopt}, InfoCase{"\t# tab", std::nullopt}));
 
 TEST(InformationLine, ShowsTheLengthTracesAtPrintLevel20) {
-  messages::TextSink sink(20);
+  messages::TextSink sink(messages::PrintLevel::text_calls);
   EXPECT_EQ("ab", information_line("#ab", sink));
   EXPECT_EQ(" TRUNC: entered with line=#ab" + std::string(77, ' ') +
                 "\n  input length & last non-blank=    80     3\n",

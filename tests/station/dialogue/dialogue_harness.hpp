@@ -1,4 +1,4 @@
-// A console with the answers of one dialogue, its unit and its block, in a temporary working
+// A console with the answers of one dialogue, its file and its block, in a temporary working
 // folder that holds the readers' example files.
 #pragma once
 
@@ -15,18 +15,20 @@
 
 namespace kelva::dialogue::testing {
 
-inline const std::string kExampleMt = std::string(KELVA_SOURCE_DIR) + "/tests/station/readers/fixtures/example_mt.dat";
-inline const std::string kExampleTf = std::string(KELVA_SOURCE_DIR) + "/tests/station/readers/fixtures/example_tf.dat";
+inline const std::string kExampleMt =
+    std::string(KELVA_SOURCE_DIR) + "/tests/station/readers/fixtures/example_mt.dat";
+inline const std::string kExampleTf =
+    std::string(KELVA_SOURCE_DIR) + "/tests/station/readers/fixtures/example_tf.dat";
 
 /// One dialogue's console: answers in, questions and lines out.
 struct DialogueConsole {
   explicit DialogueConsole(const std::string& answers, int print_level = 1) : in(answers) {
-    con.print_level = print_level;
+    con.print_level = messages::print_level_of(print_level);
   }
   std::istringstream in;
   std::ostringstream out, err;
   console::Console con{in, out, err};
-  console::Unit unit{4};
+  textio::InputFile file;
 };
 
 /// A fresh working folder, left again afterwards.

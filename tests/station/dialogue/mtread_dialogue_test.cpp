@@ -27,7 +27,7 @@ class MtReadDialogue : public testing::InTempFolder {
   }
   DialogueResult run(DialogueConsole& c, const std::string& fin, const std::string& stat,
                      const std::string& type) {
-    return mtread_dialogue(c.con, c.unit, fin, stat, type, b);
+    return mtread_dialogue(c.con, c.file, fin, stat, type, b);
   }
   readers::RhoPhaseBlock b;
 };
@@ -39,7 +39,7 @@ TEST_F(MtReadDialogue, DefaultExtensionAndStationFromTheName) {
   EXPECT_EQ(r.read.outcome, ReadOutcome::read);
   EXPECT_EQ(r.read.count, 3);
   EXPECT_EQ(r.station, "SIT001");
-  EXPECT_EQ(c.unit.in.name(), "data/sit001.dat");
+  EXPECT_EQ(c.file.name(), "data/sit001.dat");
   EXPECT_EQ(textio::rstrip(r.fin), "data/sit001.dat");
   EXPECT_EQ(c.out.str(), kFileQuestion + ".dat ] >" + kStationQuestion + "SIT001 ] >" +
                              kTypeQuestion + "RXY ] >" +
@@ -79,7 +79,7 @@ TEST_F(MtReadDialogue, FileAnswersThatEndTheCall) {
   for (const Case& tc : cases) {
     DialogueConsole c(std::string(tc.answer) + "\n");
     EXPECT_EQ(run(c, ".dat", "SIT001", "RXY").end, tc.end) << tc.answer;
-    EXPECT_FALSE(c.unit.in.is_open());
+    EXPECT_FALSE(c.file.is_open());
   }
 }
 

@@ -25,7 +25,7 @@ class TfReadDialogue : public testing::InTempFolder {
     for (auto* a : {&b.period, &b.re, &b.im, &b.err, &b.wt}) a->assign(a->size(), kUntouched);
   }
   DialogueResult run(DialogueConsole& c, const std::string& stat, const std::string& type) {
-    return tfread_dialogue(c.con, c.unit, std::string(80, ' '), stat, type, b);
+    return tfread_dialogue(c.con, c.file, std::string(80, ' '), stat, type, b);
   }
   std::vector<Row> rows(int n) const {
     std::vector<Row> all;

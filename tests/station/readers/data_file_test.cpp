@@ -18,7 +18,7 @@ DataFile read(const std::string& text, const ReadPlan& plan, int level = 0,
               const std::string& station = "s1    ") {
   textio::InputFile file;
   file.open_text("s1.dat", text);
-  return read_data_file(file, station, plan, level);
+  return read_data_file(file, station, plan, messages::print_level_of(level));
 }
 
 const std::string kFile =

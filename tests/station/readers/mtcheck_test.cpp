@@ -15,7 +15,7 @@ namespace {
 using Row = std::array<float, 9>;  // period, rho, pha, rhomax, rhomin, phamax, phamin, aux1, aux2
 
 struct Check {
-  explicit Check(int print_level) : con(print_level) {}
+  explicit Check(int print_level) : con(messages::print_level_of(print_level)) {}
   messages::TextSink con;
 };
 

@@ -49,7 +49,8 @@ class MtReadCall {
   int nper = 12345;
   RhoPhaseBlock b;
 
-  explicit MtReadCall(int print_level = 1, int capacity = MAXF) : sink(print_level), b(capacity) {}
+  explicit MtReadCall(int print_level = 1, int capacity = MAXF)
+      : sink(messages::print_level_of(print_level)), b(capacity) {}
 
   /// Takes `text` as the data file, called "<test>.dat" in messages.
   std::string open_text(const std::string& text) {

@@ -49,7 +49,7 @@ class StationHeaderTest : public ::testing::Test {
     dir_ = fs::path(::testing::TempDir()) / (std::string("kelva_stathd_") + info->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    con_.print_level = 0;
+    con_.print_level = messages::PrintLevel::normal;
   }
   void TearDown() override { fs::remove_all(dir_); }
 
@@ -71,7 +71,7 @@ class StationHeaderTest : public ::testing::Test {
 };
 
 TEST_F(StationHeaderTest, ExampleFileGivesItsFourValuesAndStandsAfterTheLastKeyword) {
-  con_.print_level = 2;
+  con_.print_level = messages::PrintLevel::findings;
   ASSERT_EQ(file_.open(KELVA_FIXTURE_DIR "/example_mt.dat"), 0);
   const StationHeader h = getstathd(con_, file_);
   EXPECT_TRUE((Values{0.0f, 48.5f, -81.5f, 95.5f} == h)) << show(h);
@@ -155,7 +155,7 @@ TEST_F(StationHeaderTest, IncompleteHeaderReadsTheFileTwiceAndLeavesItRewound) {
   const std::string text = ">AZIMUTH   = 0.0\n>LATITUDE  = 48.5\n>LONGITUDE = -81.5\nSIT001\n";
   for (int level : {1, 2}) {
     con_.clear();
-    con_.print_level = level;
+    con_.print_level = messages::print_level_of(level);
     const StationHeader h = getstathd(con_, open_text(text));
     EXPECT_TRUE((Values{0.0f, 48.5f, -81.5f, M} == h)) << show(h);
     const std::string found_lines =
@@ -184,7 +184,8 @@ TEST_F(StationHeaderTest, TheSearchOverTheHeaderLinesIsTheSearchOverTheFile) {
     textio::InputFile& file = open_text(text);
     const std::vector<HeaderLine> header = header_lines(file);
     for (std::size_t from = 0; from <= lines; ++from) {
-      messages::TextSink by_file(2), by_lines(2);
+      messages::TextSink by_file(messages::PrintLevel::findings);
+      messages::TextSink by_lines(messages::PrintLevel::findings);
       file.rewind();
       for (std::size_t i = 0; i < from; ++i) next_line();
       const StationHeader h = getstathd(by_file, file);

@@ -74,7 +74,7 @@ class TfreadTest : public ::testing::Test {
   ReadOutcome read_path(const std::string& path, std::string stat, std::string type,
                         int print_level = 0, int capacity = MAXF) {
     EXPECT_EQ(file_.open(path), 0) << path;
-    sink_ = messages::TextSink(print_level);
+    sink_ = messages::TextSink(messages::print_level_of(print_level));
     b_ = untouched_block(capacity);
     const ReadResult result = tfread(sink_, file_, stat, type, b_);
     stat_ = result.station;

@@ -24,7 +24,7 @@ std::string repeated(const std::string& text, int n) {
 struct ApartConsole {
   explicit ApartConsole(const std::string& answers, int print_level) : in(answers) {
     console_out.exceptions(std::ios::badbit);
-    con.print_level = print_level;
+    con.print_level = messages::print_level_of(print_level);
   }
   std::istringstream in;
   std::ostringstream questions, lines, errors;
@@ -47,10 +47,10 @@ TEST(QuestionsApart, TheReadersDialogueAsksOnOneStreamAndShowsItsLinesOnTheOther
   const test_support::TempFolder folder;
   folder.write("sit1.dat", "SIT1\nRXY\n1\n0.01 100 45 110 90 47 43 1 1\n");
   ApartConsole c(folder.file("sit1") + "\n\nrxy\n", 1);
-  console::Unit unit(4);
+  textio::InputFile file;
   readers::RhoPhaseBlock b;
   const dialogue::DialogueResult r =
-      dialogue::mtread_dialogue(c.con, unit, ".dat", "", "RXY", b);
+      dialogue::mtread_dialogue(c.con, file, ".dat", "", "RXY", b);
   ASSERT_EQ(r.end, dialogue::DialogueEnd::block);
   EXPECT_TRUE(r.read.ok());
   EXPECT_EQ(c.questions.str(),

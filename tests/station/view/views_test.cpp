@@ -27,7 +27,7 @@ struct Shown {
 Shown show(const test_support::TempFolder& folder, StationRequest request, int level = 0) {
   request.data_file = folder.file(request.data_file);
   std::ostringstream out;
-  messages::TextSink lines(level);
+  messages::TextSink lines(messages::print_level_of(level));
   Shown shown;
   shown.outcome = show_station(request, out, lines);
   shown.out = out.str();
@@ -127,7 +127,7 @@ Dialogue talk(const std::string& answers, int level = 0, Layout layout = Layout:
   std::istringstream in(answers);
   std::ostringstream out, err;
   Dialogue d;
-  d.outcome = show_dialogue(in, out, err, level, station, layout);
+  d.outcome = show_dialogue(in, out, err, messages::print_level_of(level), station, layout);
   d.out = out.str();
   d.err = err.str();
   return d;

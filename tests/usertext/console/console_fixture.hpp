@@ -11,7 +11,7 @@ namespace kelva::console::testing {
 struct StringConsole {
   explicit StringConsole(const std::string& answers, int print_level = 0)
       : in(answers), con(in, out, err) {
-    con.print_level = print_level;
+    con.print_level = messages::print_level_of(print_level);
   }
   std::istringstream in;
   std::ostringstream out;

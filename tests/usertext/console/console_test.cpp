@@ -51,9 +51,9 @@ TEST(Console, PromptIsHiddenBelowPrintLevelZero) {
 
 TEST(Console, AtComparesWithThePrintLevel) {
   StringConsole s("", 3);
-  EXPECT_TRUE(s.con.at(3));
-  EXPECT_TRUE(s.con.at(-1));
-  EXPECT_FALSE(s.con.at(4));
+  EXPECT_TRUE(s.con.at(messages::PrintLevel::details));
+  EXPECT_TRUE(s.con.at(messages::PrintLevel::quiet));
+  EXPECT_FALSE(s.con.at(messages::print_level_of(4)));
 }
 
 TEST(Console, ReadAnswerDropsLineEndsAndFailsAtEndOfInput) {

@@ -92,13 +92,13 @@ TEST_F(IofileTest, CompletesTheAnswerFromTheDefault) {
   };
   for (const Case& c : cases) {
     StringConsole s(std::string(c.answer) + "\n");
-    Unit unit(4);
+    textio::InputFile file;
     std::string name = name80(c.default_name);
-    EXPECT_EQ(iofile(s.con, kQuestion, unit, name), OpenEnd::opened)
+    EXPECT_EQ(iofile(s.con, kQuestion, file, name), OpenEnd::opened)
         << c.default_name << "|" << c.answer;
     EXPECT_EQ(name, name80(c.opened));
-    EXPECT_TRUE(unit.in.is_open());
-    EXPECT_EQ(unit.in.name(), c.opened);
+    EXPECT_TRUE(file.is_open());
+    EXPECT_EQ(file.name(), c.opened);
     EXPECT_EQ(s.out.str(), c.prompt_line);
     EXPECT_EQ(s.err.str(), "");
   }
@@ -106,9 +106,9 @@ TEST_F(IofileTest, CompletesTheAnswerFromTheDefault) {
 
 TEST_F(IofileTest, BlankDefaultShowsTheBareQuestion) {
   StringConsole s("site1.dat\n");
-  Unit unit(4);
+  textio::InputFile file;
   std::string name(80, ' ');
-  EXPECT_EQ(iofile(s.con, kQuestion, unit, name), OpenEnd::opened);
+  EXPECT_EQ(iofile(s.con, kQuestion, file, name), OpenEnd::opened);
   EXPECT_EQ(s.out.str(), " Give data filename (STOP to stop) >");
   EXPECT_EQ(name, name80("site1.dat"));
 }
@@ -135,12 +135,12 @@ TEST_F(IofileTest, ATypeForAnswersWhenTheDefaultHasNone) {
   };
   for (const auto& c : cases) {
     StringConsole s(std::string(c.answer) + "\n");
-    Unit unit(4);
+    textio::InputFile file;
     std::string name = name80(c.default_name);
     try {
-      EXPECT_EQ(iofile(s.con, "Give tf data filename (STOP to stop)", unit, name, ".dat"),
+      EXPECT_EQ(iofile(s.con, "Give tf data filename (STOP to stop)", file, name, ".dat"),
                 OpenEnd::opened);
-      EXPECT_EQ(unit.in.name(), c.opened) << c.default_name << " " << c.answer;
+      EXPECT_EQ(file.name(), c.opened) << c.default_name << " " << c.answer;
     } catch (const IoFailure&) {  // not there: the first try names it, then the answers end
       EXPECT_NE(s.out.str().find(std::string("file = ") + c.opened + " "), std::string::npos)
           << c.default_name << " " << c.answer << ": " << s.out.str();
@@ -148,37 +148,37 @@ TEST_F(IofileTest, ATypeForAnswersWhenTheDefaultHasNone) {
   }
   // Without a type for the purpose, as the dialogue has it: an answer is taken as typed.
   StringConsole s("KAP01t\n");
-  Unit unit(4);
+  textio::InputFile file;
   std::string name = name80("stop");
-  EXPECT_EQ(iofile(s.con, "Give tf data filename (STOP to stop)", unit, name), OpenEnd::opened);
-  EXPECT_EQ(unit.in.name(), "KAP01t");
+  EXPECT_EQ(iofile(s.con, "Give tf data filename (STOP to stop)", file, name), OpenEnd::opened);
+  EXPECT_EQ(file.name(), "KAP01t");
 }
 
 // A name offered that begins with a period but holds a folder is a name, not a type.
 TEST_F(IofileTest, ANameWithAFolderIsOfferedAsAName) {
   StringConsole s("\n");
-  Unit unit(4);
+  textio::InputFile file;
   std::string name = name80("./site02t.dat");
-  EXPECT_EQ(iofile(s.con, "Give tf data filename (STOP to stop)", unit, name, ".dat"),
+  EXPECT_EQ(iofile(s.con, "Give tf data filename (STOP to stop)", file, name, ".dat"),
             OpenEnd::opened);
   EXPECT_EQ(s.out.str(), " Give tf data filename (STOP to stop) [default: ./site02t.dat] >");
-  EXPECT_EQ(unit.in.name(), "./site02t.dat");
+  EXPECT_EQ(file.name(), "./site02t.dat");
 }
 
 TEST_F(IofileTest, StopEndsTheDialogueOnlyWhenWrittenExactly) {
   for (const char* answer : {"STOP", "stop", "  STOP  "}) {
     StringConsole s(std::string(answer) + "\n");
-    Unit unit(4);
+    textio::InputFile file;
     std::string name = name80(".dat");
-    EXPECT_EQ(iofile(s.con, kQuestion, unit, name), OpenEnd::stopped) << answer;
+    EXPECT_EQ(iofile(s.con, kQuestion, file, name), OpenEnd::stopped) << answer;
     EXPECT_EQ(name, name80("stop"));
-    EXPECT_FALSE(unit.in.is_open());
+    EXPECT_FALSE(file.is_open());
   }
 
   StringConsole s("Stop\nSTOP\n");
-  Unit unit(4);
+  textio::InputFile file;
   std::string name = name80(".dat");
-  EXPECT_EQ(iofile(s.con, kQuestion, unit, name), OpenEnd::stopped);
+  EXPECT_EQ(iofile(s.con, kQuestion, file, name), OpenEnd::stopped);
   EXPECT_EQ(s.out.str(), kTypePrompt + open_error("Stop.dat ", 2) + prompt_with_default("Stop.dat"));
   EXPECT_EQ(s.err.str(), "No such file or directory\n");
   EXPECT_EQ(name, name80("stop"));
@@ -186,33 +186,33 @@ TEST_F(IofileTest, StopEndsTheDialogueOnlyWhenWrittenExactly) {
 
 TEST_F(IofileTest, EmptyAnswerToADefaultTypeGivesOneAndABlankName) {
   StringConsole s("\n");
-  Unit unit(4);
+  textio::InputFile file;
   std::string name = name80(".dat");
-  EXPECT_EQ(iofile(s.con, kQuestion, unit, name), OpenEnd::stopped);
+  EXPECT_EQ(iofile(s.con, kQuestion, file, name), OpenEnd::stopped);
   EXPECT_EQ(name, std::string(80, ' '));
   EXPECT_EQ(s.out.str(), kTypePrompt);
 }
 
 TEST_F(IofileTest, EmptyAnswerToABlankDefaultGivesOne) {
   StringConsole s("\n");
-  Unit unit(4);
+  textio::InputFile file;
   std::string name(80, ' ');
-  EXPECT_EQ(iofile(s.con, kQuestion, unit, name), OpenEnd::stopped);
+  EXPECT_EQ(iofile(s.con, kQuestion, file, name), OpenEnd::stopped);
   EXPECT_EQ(name, std::string(80, ' '));
 }
 
 TEST_F(IofileTest, AMissingFileIsAskedForFourTimes) {
   StringConsole s("nofile\n\n\n\nnever read\n");
-  Unit unit(4);
+  textio::InputFile file;
   std::string name = name80(".dat");
-  EXPECT_EQ(iofile(s.con, kQuestion, unit, name), OpenEnd::stopped);
+  EXPECT_EQ(iofile(s.con, kQuestion, file, name), OpenEnd::stopped);
   const std::string error = open_error("nofile.dat ", 2);
   const std::string again = prompt_with_default("nofile.dat");
   EXPECT_EQ(s.out.str(), kTypePrompt + error + again + error + again + error + again + error);
   EXPECT_EQ(s.err.str(), "No such file or directory\nNo such file or directory\n"
                          "No such file or directory\nNo such file or directory\n");
   EXPECT_EQ(name, name80("nofile.dat"));
-  EXPECT_FALSE(unit.in.is_open());
+  EXPECT_FALSE(file.is_open());
   std::string rest;
   std::getline(s.in, rest);
   EXPECT_EQ(rest, "never read");
@@ -220,9 +220,9 @@ TEST_F(IofileTest, AMissingFileIsAskedForFourTimes) {
 
 TEST_F(IofileTest, ARetryMayNameAnotherFile) {
   StringConsole s("nofile\nsite1\n");
-  Unit unit(4);
+  textio::InputFile file;
   std::string name = name80(".dat");
-  EXPECT_EQ(iofile(s.con, kQuestion, unit, name), OpenEnd::opened);
+  EXPECT_EQ(iofile(s.con, kQuestion, file, name), OpenEnd::opened);
   EXPECT_EQ(name, name80("site1.dat"));
   EXPECT_EQ(s.out.str(), kTypePrompt + open_error("nofile.dat ", 2) + prompt_with_default("nofile.dat"));
 }
@@ -243,11 +243,11 @@ TEST_F(IofileTest, RetriesCompleteWithTheTypeOfTheFirstDefault) {
   };
   for (const Case& c : cases) {
     StringConsole s(c.answers);
-    Unit unit(4);
+    textio::InputFile file;
     std::string name = name80(c.default_name);
-    EXPECT_EQ(iofile(s.con, kQuestion, unit, name), OpenEnd::opened) << c.default_name;
+    EXPECT_EQ(iofile(s.con, kQuestion, file, name), OpenEnd::opened) << c.default_name;
     EXPECT_EQ(name, name80(c.opened));
-    EXPECT_EQ(unit.in.name(), c.opened);
+    EXPECT_EQ(file.name(), c.opened);
     const std::string first = c.default_name[0] == '.' ? kTypePrompt
                                                        : prompt_with_default(c.default_name);
     EXPECT_EQ(s.out.str(),
@@ -258,11 +258,11 @@ TEST_F(IofileTest, RetriesCompleteWithTheTypeOfTheFirstDefault) {
 TEST_F(IofileTest, AFailedTypeBecomesTheDefaultTypeOfTheRetry) {
   // ".txt" typed against ".dat" is a name of its own; when it fails it is the type offered next.
   StringConsole s(".txt\nsite1\n");
-  Unit unit(4);
+  textio::InputFile file;
   std::string name = name80(".dat");
-  EXPECT_EQ(iofile(s.con, kQuestion, unit, name), OpenEnd::opened);
+  EXPECT_EQ(iofile(s.con, kQuestion, file, name), OpenEnd::opened);
   EXPECT_EQ(name, name80("site1.txt"));
-  EXPECT_EQ(unit.in.name(), "site1.txt");
+  EXPECT_EQ(file.name(), "site1.txt");
   EXPECT_EQ(s.out.str(), kTypePrompt + open_error(".txt ", 2) +
                              " Give data filename (STOP to stop) [default type: .txt      ] >");
 }
@@ -272,11 +272,11 @@ TEST_F(IofileTest, BlankQuestionOpensANameThatBeginsWithAPeriodAsItStands) {
   for (const char* known : {"./site1.dat", ".dat"}) {
     std::ofstream(".dat") << "line\n";
     StringConsole s("never read\n");
-    Unit unit(4);
+    textio::InputFile file;
     std::string name = name80(known);
-    EXPECT_EQ(iofile(s.con, " ", unit, name), OpenEnd::opened) << known;
+    EXPECT_EQ(iofile(s.con, " ", file, name), OpenEnd::opened) << known;
     EXPECT_EQ(name, name80(known));
-    EXPECT_EQ(unit.in.name(), known);
+    EXPECT_EQ(file.name(), known);
     EXPECT_EQ(s.out.str(), "") << known;
     std::string rest;
     std::getline(s.in, rest);
@@ -284,24 +284,24 @@ TEST_F(IofileTest, BlankQuestionOpensANameThatBeginsWithAPeriodAsItStands) {
   }
 
   StringConsole s("never read\n");
-  Unit unit(4);
+  textio::InputFile file;
   std::string blank(80, ' ');
-  EXPECT_EQ(iofile(s.con, "", unit, blank), OpenEnd::stopped);
+  EXPECT_EQ(iofile(s.con, "", file, blank), OpenEnd::stopped);
   EXPECT_EQ(s.out.str(), "");
-  EXPECT_FALSE(unit.in.is_open());
+  EXPECT_FALSE(file.is_open());
 }
 
 TEST_F(IofileTest, BlankQuestionOpensTheNameWithoutAsking) {
   StringConsole s("");
-  Unit unit(4);
+  textio::InputFile file;
   std::string name = name80("  site1.dat");
-  EXPECT_EQ(iofile(s.con, "", unit, name), OpenEnd::opened);
+  EXPECT_EQ(iofile(s.con, "", file, name), OpenEnd::opened);
   EXPECT_EQ(name, name80("site1.dat"));
-  EXPECT_TRUE(unit.in.is_open());
+  EXPECT_TRUE(file.is_open());
   EXPECT_EQ(s.out.str(), "");
 
   std::string missing = name80("missing.dat");
-  EXPECT_EQ(iofile(s.con, "   ", unit, missing), OpenEnd::stopped);
+  EXPECT_EQ(iofile(s.con, "   ", file, missing), OpenEnd::stopped);
   EXPECT_EQ(s.out.str(), open_error("missing.dat ", 2));
   EXPECT_EQ(s.err.str(), "No such file or directory\n");
 }
@@ -309,23 +309,23 @@ TEST_F(IofileTest, BlankQuestionOpensTheNameWithoutAsking) {
 TEST_F(IofileTest, AFolderCannotBeOpened) {
   fs::create_directory("folder.dat");
   StringConsole s("");
-  Unit unit(4);
+  textio::InputFile file;
   std::string name = name80("folder.dat");
-  EXPECT_EQ(iofile(s.con, "", unit, name), OpenEnd::stopped);
+  EXPECT_EQ(iofile(s.con, "", file, name), OpenEnd::stopped);
   EXPECT_EQ(s.out.str(), open_error("folder.dat ", 21));
   EXPECT_EQ(s.err.str(), "Is a directory\n");
 }
 
 TEST_F(IofileTest, ErrorLineShowsTheNameAsFarAsItsFirstBlank) {
   StringConsole s("");
-  Unit unit(12);
+  textio::InputFile file;
   std::string spaced = name80("a b.dat");
-  EXPECT_EQ(iofile(s.con, "", unit, spaced), OpenEnd::stopped);
+  EXPECT_EQ(iofile(s.con, "", file, spaced), OpenEnd::stopped);
   std::string full(80, 'n');
-  EXPECT_EQ(iofile(s.con, "", unit, full), OpenEnd::stopped);
+  EXPECT_EQ(iofile(s.con, "", file, full), OpenEnd::stopped);
   EXPECT_EQ(s.out.str(),
-            " IOFILE: error opening file; chan = 12; file = a ; iostat =    2\n"
-            " IOFILE: error opening file; chan = 12; file = " + std::string(80, 'n') +
+            " IOFILE: error opening file; chan =  4; file = a ; iostat =    2\n"
+            " IOFILE: error opening file; chan =  4; file = " + std::string(80, 'n') +
                 "; iostat =    2\n");
 }
 
@@ -343,33 +343,33 @@ TEST_F(IofileTest, NullNamesOpenNothing) {
   };
   for (const Case& c : cases) {
     StringConsole s(std::string(c.answer) + "\n");
-    Unit unit(4);
+    textio::InputFile file;
     std::string name = name80(c.default_name);
-    EXPECT_EQ(iofile(s.con, c.question, unit, name), OpenEnd::no_file)
+    EXPECT_EQ(iofile(s.con, c.question, file, name), OpenEnd::no_file)
         << c.default_name << "|" << c.answer;
-    EXPECT_FALSE(unit.in.is_open());
+    EXPECT_FALSE(file.is_open());
     EXPECT_EQ(s.err.str(), "");
   }
 
   // Typed against a default type, NULL is an ordinary name.
   StringConsole s("NULL\nSTOP\n");
-  Unit unit(4);
+  textio::InputFile file;
   std::string name = name80(".dat");
-  EXPECT_EQ(iofile(s.con, kQuestion, unit, name), OpenEnd::stopped);
+  EXPECT_EQ(iofile(s.con, kQuestion, file, name), OpenEnd::stopped);
   EXPECT_EQ(s.out.str(), kTypePrompt + open_error("NULL.dat ", 2) + prompt_with_default("NULL.dat"));
 }
 
 TEST_F(IofileTest, NameKeepsItsLength) {
   StringConsole s("xyzabc.dat\n");
-  Unit unit(4);
+  textio::InputFile file;
   std::string name = textio::fixed(".dat", 12);
-  EXPECT_EQ(iofile(s.con, kQuestion, unit, name), OpenEnd::opened);
+  EXPECT_EQ(iofile(s.con, kQuestion, file, name), OpenEnd::opened);
   EXPECT_EQ(name, "xyzabc.dat  ");
 
   // A name longer than the text is kept whole, its type with it.
   StringConsole longer("xyzabc\n");
   std::string shorter = textio::fixed(".dat", 8);
-  EXPECT_EQ(iofile(longer.con, kQuestion, unit, shorter), OpenEnd::opened);
+  EXPECT_EQ(iofile(longer.con, kQuestion, file, shorter), OpenEnd::opened);
   EXPECT_EQ(longer.out.str(), kTypePrompt);
   EXPECT_EQ(shorter, "xyzabc.dat");
 }
@@ -382,22 +382,22 @@ TEST_F(IofileTest, TypedNamesOfAnyLengthAreKeptWhole) {
   std::ofstream(stem + ".tf") << "line\n";
   for (const std::string& answer : {stem + ".dat", stem, "  " + stem + " more"}) {
     StringConsole s(answer + "\n");
-    Unit unit(4);
+    textio::InputFile file;
     std::string name = name80(".dat");
-    EXPECT_EQ(iofile(s.con, kQuestion, unit, name), OpenEnd::opened) << answer;
+    EXPECT_EQ(iofile(s.con, kQuestion, file, name), OpenEnd::opened) << answer;
     EXPECT_EQ(name, stem + ".dat");
-    EXPECT_EQ(unit.in.name(), stem + ".dat");
+    EXPECT_EQ(file.name(), stem + ".dat");
   }
   StringConsole s(".tf\n");
-  Unit unit(4);
+  textio::InputFile file;
   std::string name = stem + ".dat";
-  EXPECT_EQ(iofile(s.con, kQuestion, unit, name), OpenEnd::opened);
-  EXPECT_EQ(unit.in.name(), stem + ".tf");
+  EXPECT_EQ(iofile(s.con, kQuestion, file, name), OpenEnd::opened);
+  EXPECT_EQ(file.name(), stem + ".tf");
 
   const std::string missing = stem + "b.dat";
   StringConsole retry(missing + "\nSTOP\n");
   std::string again = name80(".dat");
-  EXPECT_EQ(iofile(retry.con, kQuestion, unit, again), OpenEnd::stopped);
+  EXPECT_EQ(iofile(retry.con, kQuestion, file, again), OpenEnd::stopped);
   EXPECT_EQ(retry.out.str().substr(0, kTypePrompt.size() + open_error(missing, 2).size()),
             kTypePrompt + open_error(missing, 2));
   EXPECT_NE(retry.out.str().find(prompt_with_default(missing)), std::string::npos);
@@ -406,32 +406,32 @@ TEST_F(IofileTest, TypedNamesOfAnyLengthAreKeptWhole) {
 TEST_F(IofileTest, DefaultTypeQuestionIsCutTo132Characters) {
   const std::string question(128, 'q');
   StringConsole s("site1\n");
-  Unit unit(4);
+  textio::InputFile file;
   std::string name = name80(".dat");
-  EXPECT_EQ(iofile(s.con, question, unit, name), OpenEnd::opened);
+  EXPECT_EQ(iofile(s.con, question, file, name), OpenEnd::opened);
   // The cut leaves " [de" after the question; trailing blanks of the cut line are dropped.
   EXPECT_EQ(s.out.str(), " " + question + " [de >");
 
   StringConsole blanks("site1\n");
   const std::string spaced = std::string(120, 'q') + std::string(12, ' ');
-  EXPECT_EQ(iofile(blanks.con, spaced, unit, name = name80(".dat")), OpenEnd::opened);
+  EXPECT_EQ(iofile(blanks.con, spaced, file, name = name80(".dat")), OpenEnd::opened);
   EXPECT_EQ(blanks.out.str(), " " + spaced.substr(0, 120) + " >");
 }
 
 TEST_F(IofileTest, PrintLevelBelowZeroHidesThePromptButReads) {
   StringConsole s("site1\n", -1);
-  Unit unit(4);
+  textio::InputFile file;
   std::string name = name80(".dat");
-  EXPECT_EQ(iofile(s.con, kQuestion, unit, name), OpenEnd::opened);
+  EXPECT_EQ(iofile(s.con, kQuestion, file, name), OpenEnd::opened);
   EXPECT_EQ(name, name80("site1.dat"));
   EXPECT_EQ(s.out.str(), "");
 }
 
 TEST_F(IofileTest, EndOfInputWhileAskingIsAFailure) {
   StringConsole s("");
-  Unit unit(4);
+  textio::InputFile file;
   std::string name = name80(".dat");
-  EXPECT_THROW(iofile(s.con, kQuestion, unit, name), IoFailure);
+  EXPECT_THROW(iofile(s.con, kQuestion, file, name), IoFailure);
 }
 
 TEST_F(IofileTest, TracesAtLevelsTwoAndThree) {
@@ -454,16 +454,16 @@ TEST_F(IofileTest, TracesAtLevelsTwoAndThree) {
   };
   for (const Case& c : cases) {
     StringConsole s("site1\n", c.level);
-    Unit unit(4);
+    textio::InputFile file;
     std::string name = name80(".dat");
-    EXPECT_EQ(iofile(s.con, kQuestion, unit, name), OpenEnd::opened);
+    EXPECT_EQ(iofile(s.con, kQuestion, file, name), OpenEnd::opened);
     EXPECT_EQ(s.out.str(), c.expected) << "level " << c.level;
   }
 
   StringConsole s("stop\n", 2);
-  Unit unit(4);
+  textio::InputFile file;
   std::string name = name80(".dat");
-  EXPECT_EQ(iofile(s.con, kQuestion, unit, name), OpenEnd::stopped);
+  EXPECT_EQ(iofile(s.con, kQuestion, file, name), OpenEnd::stopped);
   EXPECT_EQ(s.out.str(), entered + kTypePrompt + " iofile: return 1 with stop as filename\n");
 }
 
@@ -517,8 +517,8 @@ TEST(Error, WritesTheMessageWithABell) {
 TEST(KnownOpen, ShowsTheLinesOfOpeningANameWithoutAQuestionAndOpensNothing) {
   // What iofile shows when it opens a file by its name, here one that does not exist.
   StringConsole s("");
-  s.con.print_level = 3;
-  show_known_open(s.con, 4, textio::fixed("nofile.dat", 80));
+  s.con.print_level = messages::PrintLevel::details;
+  show_known_open(s.con, textio::fixed("nofile.dat", 80));
   EXPECT_EQ(s.out.str(),
             " iofile: entered with key =     2\n"
             "         text= \n"
