@@ -1,42 +1,41 @@
+#include "usertext/messages/text_traces.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "usertext/console/console.hpp"
-#include "console_fixture.hpp"
+#include "usertext/messages/sink.hpp"
 
-namespace kelva::console {
+namespace kelva::messages {
 namespace {
 
-using testing::StringConsole;
-
 TEST(TracedTrunc, LeftJustifiesQuietlyBelowLevelTwenty) {
-  StringConsole s("", 19);
+  TextSink s(print_level_of(19));
   std::string text = "  ab c  ";
-  EXPECT_EQ(trunc(s.con, text), 4);
+  EXPECT_EQ(trunc(s, text), 4);
   EXPECT_EQ(text, "ab c    ");
-  EXPECT_EQ(s.out.str(), "");
+  EXPECT_EQ(s.text(), "");
 }
 
 TEST(TracedTrunc, TracesTheWholeTextAndBothLengthsFromLevelTwenty) {
-  StringConsole s("", 20);
+  TextSink s(print_level_of(20));
   std::string text = "  ab c  ";
-  EXPECT_EQ(trunc(s.con, text), 4);
+  EXPECT_EQ(trunc(s, text), 4);
   EXPECT_EQ(text, "ab c    ");
-  EXPECT_EQ(s.out.str(),
+  EXPECT_EQ(s.text(),
             " TRUNC: entered with line=  ab c  \n"
             "  input length & last non-blank=     8     6\n");
 }
 
 TEST(TracedTrunc, BlankAndEmptyTextsGiveZeroAndStayAsTheyWere) {
-  StringConsole s("", 20);
+  TextSink s(print_level_of(20));
   std::string blank = "   ";
   std::string empty;
-  EXPECT_EQ(trunc(s.con, blank), 0);
-  EXPECT_EQ(trunc(s.con, empty), 0);
+  EXPECT_EQ(trunc(s, blank), 0);
+  EXPECT_EQ(trunc(s, empty), 0);
   EXPECT_EQ(blank, "   ");
   EXPECT_EQ(empty, "");
-  EXPECT_EQ(s.out.str(),
+  EXPECT_EQ(s.text(),
             " TRUNC: entered with line=   \n"
             "  input length & last non-blank=     3     0\n"
             " TRUNC: entered with line=\n"
@@ -44,11 +43,11 @@ TEST(TracedTrunc, BlankAndEmptyTextsGiveZeroAndStayAsTheyWere) {
 }
 
 TEST(TracedShiftup, UpperCasesQuietlyBelowLevelTwenty) {
-  StringConsole s("", 19);
+  TextSink s(print_level_of(19));
   std::string text = "  rxy";
-  shiftup(s.con, text);
+  shiftup(s, text);
   EXPECT_EQ(text, "RXY  ");
-  EXPECT_EQ(s.out.str(), "");
+  EXPECT_EQ(s.text(), "");
 }
 
 TEST(TracedShiftup, TracesGrowWithThePrintLevel) {
@@ -74,32 +73,32 @@ TEST(TracedShiftup, TracesGrowWithThePrintLevel) {
       {50, entered + trunc_lines + after + characters + leaving},
   };
   for (const Case& c : cases) {
-    StringConsole s("", c.level);
+    TextSink s(print_level_of(c.level));
     std::string text = "  rxy";
-    shiftup(s.con, text);
+    shiftup(s, text);
     EXPECT_EQ(text, "RXY  ") << "level " << c.level;
-    EXPECT_EQ(s.out.str(), c.expected) << "level " << c.level;
+    EXPECT_EQ(s.text(), c.expected) << "level " << c.level;
   }
 }
 
 TEST(TracedShiftup, BlankTextAndLeadingNulStopAfterTheFirstTrace) {
-  StringConsole s("", 50);
+  TextSink s(print_level_of(50));
   std::string blank = "    ";
   std::string nul_first = std::string("\0ab ", 4);
-  shiftup(s.con, blank);
-  shiftup(s.con, nul_first);
+  shiftup(s, blank);
+  shiftup(s, nul_first);
   EXPECT_EQ(blank, "    ");
   EXPECT_EQ(nul_first, std::string("\0ab ", 4));
-  EXPECT_EQ(s.out.str(), " SHIFTUP: entered with string=    \n" +
+  EXPECT_EQ(s.text(), " SHIFTUP: entered with string=    \n" +
                              std::string(" SHIFTUP: entered with string=\0ab \n", 35));
 }
 
 TEST(TracedShiftup, HighCodesBecomeNulAndOtherCodesStay) {
-  StringConsole s("");
+  TextSink s;
   std::string text = "\tstop-1\xe9";
-  shiftup(s.con, text);
+  shiftup(s, text);
   EXPECT_EQ(text, std::string("\tSTOP-1\0", 8));
 }
 
 }  // namespace
-}  // namespace kelva::console
+}  // namespace kelva::messages
