@@ -14,6 +14,7 @@
 namespace kelva::readers {
 
 using messages::PrintLevel;
+
 namespace {
 
 using messages::FreeLine;

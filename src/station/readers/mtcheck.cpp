@@ -9,9 +9,8 @@
 
 namespace kelva::readers {
 
-using messages::PrintLevel;
-
 using messages::FreeLine;
+using messages::PrintLevel;
 
 void revers(messages::Sink& sink, int n, float* a) {
   if (sink.at(PrintLevel::steps)) sink.free(FreeLine() << "revers: entered with n =" << n);

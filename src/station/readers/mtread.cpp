@@ -8,6 +8,7 @@
 namespace kelva::readers {
 
 using messages::PrintLevel;
+
 namespace {
 
 using messages::FreeLine;

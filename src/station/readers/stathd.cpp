@@ -17,9 +17,8 @@
 
 namespace kelva::readers {
 
-using messages::PrintLevel;
-
 using messages::FreeLine;
+using messages::PrintLevel;
 
 namespace {
 

@@ -15,9 +15,8 @@
 
 namespace kelva::readers {
 
-using messages::PrintLevel;
-
 using messages::FreeLine;
+using messages::PrintLevel;
 
 namespace {
 

@@ -14,6 +14,7 @@
 namespace kelva::console {
 
 using messages::PrintLevel;
+
 namespace {
 
 constexpr std::size_t kTypeLength = 10;
