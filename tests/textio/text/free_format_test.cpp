@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kelva::textio {
 namespace {
@@ -76,6 +77,36 @@ TEST(ReadRealItem, ReadsOnlyTheFirstItem) {
   EXPECT_EQ(read_real_item(" 45,"), 45.0f);
   EXPECT_FALSE(read_real_item("deg 12.5"));
   EXPECT_FALSE(read_real_item("   "));
+}
+
+// One line of a read of reals at a time: the values go on from where the last line left them,
+// and a comma left open at the end of a line makes one at the start of the next a null value.
+TEST(ScanRealsLine, GoesOnFromTheLastLineAndStopsAtTheCount) {
+  struct Case {
+    std::vector<const char*> lines;
+    int count;
+    ReadStatus status;  // of the last line
+    int stored;
+  };
+  const Case cases[] = {
+      {{"1 2", "3 4 5"}, 4, ReadStatus::ok, 4},   // the count reached, the rest ignored
+      {{"1,", "2"}, 3, ReadStatus::ok, 2},        // a comma that ends a line separates
+      {{"1,", ",2"}, 3, ReadStatus::bad, 1},      // a null value over the line end
+      {{"", "  \t\r"}, 2, ReadStatus::ok, 0},    // blank lines give nothing
+      {{"1 x 3"}, 3, ReadStatus::bad, 1},
+  };
+  for (const Case& c : cases) {
+    float v[5] = {};
+    RealsRead read;
+    ReadStatus status = ReadStatus::ok;
+    for (const char* line : c.lines) status = scan_reals_line(line, v, c.count, read);
+    EXPECT_EQ(status, c.status) << c.lines.back();
+    EXPECT_EQ(read.stored, c.stored) << c.lines.back();
+    for (int i = 0; i < read.stored; ++i) EXPECT_EQ(v[i], static_cast<float>(i + 1));
+  }
+  EXPECT_TRUE(blank_record(" \t\r "));
+  EXPECT_TRUE(blank_record(""));
+  EXPECT_FALSE(blank_record(" ,"));
 }
 
 }  // namespace
