@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "bench_survey.hpp"
-#include "textio/free_format.hpp"
-#include "textio/real_scan.hpp"
-#include "textio/text_file.hpp"
+#include "textio/files/free_format_reads.hpp"
+#include "textio/text/real_scan.hpp"
+#include "textio/files/text_file.hpp"
 
 #if __has_include(<fast_float/fast_float.h>)
 #include <fast_float/fast_float.h>

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "textio/general_notation.hpp"
-#include "textio/value_lines.hpp"
+#include "textio/text/general_notation.hpp"
+#include "textio/text/value_lines.hpp"
 
 namespace {
 

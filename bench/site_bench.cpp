@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bench_survey.hpp"
-#include "console/console.hpp"
+#include "usertext/console/console.hpp"
 #include "driver/run.hpp"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "console/console.hpp"
+#include "usertext/console/console.hpp"
 #include "driver/run.hpp"
-#include "textio/outcome.hpp"
+#include "textio/files/outcome.hpp"
 
 namespace kelva::fuzz {
 

@@ -31,7 +31,8 @@ edi_files() {
     2>/dev/null | sort
 }
 cfg_files() {
-  find "$root/tests" "$root/examples" -type f -name 'kelva.cfg' 2>/dev/null | sort
+  find "$root/tests" "$root/examples" -type f \( -name 'kelva.cfg' -o -name 'kelva-*.cfg' \) \
+    2>/dev/null | sort
 }
 
 # A data file whose station line (the first line that begins with neither "#" nor ">") names

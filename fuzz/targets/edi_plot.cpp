@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "ediread/ediread.hpp"
+#include "edi/read/ediread.hpp"
 #include "fuzz_support.hpp"
 #include "plot/site_picture.hpp"
 #include "plot/survey_page.hpp"
 #include "plot/title_text.hpp"
-#include "textio/outcome.hpp"
+#include "textio/files/outcome.hpp"
 
 namespace {
 

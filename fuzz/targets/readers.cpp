@@ -5,17 +5,18 @@
 #include <string>
 
 #include "fuzz_support.hpp"
-#include "messages/sink.hpp"
-#include "readers/mtread.hpp"
-#include "readers/tfread.hpp"
-#include "textio/fixed_text.hpp"
-#include "textio/outcome.hpp"
+#include "usertext/messages/sink.hpp"
+#include "station/readers/mtread.hpp"
+#include "station/readers/tfread.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/files/outcome.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kelva;
   auto parts = fuzz::split_parts(data, size, 3);
   const std::string& head = parts[0];
-  messages::TextSink sink(head.size() > 10 ? static_cast<unsigned char>(head[10]) % 12 - 1 : 1);
+  messages::TextSink sink(messages::print_level_of(
+      head.size() > 10 ? static_cast<unsigned char>(head[10]) % 12 - 1 : 1));
   textio::InputFile file;
   file.open_text("site.dat", parts[1]);
   std::string stat = textio::fixed(head.substr(0, std::min<std::size_t>(6, head.size())), 6);

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "fuzz_support.hpp"
-#include "messages/sink.hpp"
-#include "readers/stathd.hpp"
-#include "textio/outcome.hpp"
-#include "textio/text_file.hpp"
+#include "usertext/messages/sink.hpp"
+#include "station/readers/stathd.hpp"
+#include "textio/files/outcome.hpp"
+#include "textio/files/text_file.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  kelva::messages::TextSink sink(2);
+  kelva::messages::TextSink sink(kelva::messages::PrintLevel::findings);
   kelva::textio::InputFile file;
   file.open_text("header.dat", std::string_view(reinterpret_cast<const char*>(data), size));
   try {

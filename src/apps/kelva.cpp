@@ -12,14 +12,14 @@
 #include <string>
 #include <variant>
 
-#include "cli/show_text.hpp"
-#include "console/console.hpp"
+#include "usertext/cli/show_text.hpp"
+#include "usertext/console/console.hpp"
 #include "driver/command_line.hpp"
 #include "driver/run.hpp"
-#include "textio/outcome.hpp"
-#include "textio/out_of_memory.hpp"
-#include "textio/signals.hpp"
-#include "textio/standard_streams.hpp"
+#include "textio/files/outcome.hpp"
+#include "textio/files/out_of_memory.hpp"
+#include "textio/files/signals.hpp"
+#include "textio/files/standard_streams.hpp"
 
 namespace {
 

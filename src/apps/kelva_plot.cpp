@@ -11,20 +11,20 @@
 #include <variant>
 #include <vector>
 
-#include "cli/command_line.hpp"
-#include "cli/parse_or_answer.hpp"
-#include "cli/show_text.hpp"
-#include "messages/name_list.hpp"
+#include "usertext/cli/command_line.hpp"
+#include "usertext/cli/parse_or_answer.hpp"
+#include "usertext/cli/show_text.hpp"
+#include "usertext/messages/name_list.hpp"
 #include "plot/picture_arguments.hpp"
 #include "plot/run_pictures.hpp"
 #include "plot/survey_page.hpp"
 #include "plot/svg_render.hpp"
-#include "textio/outcome.hpp"
-#include "textio/out_of_memory.hpp"
-#include "textio/path_names.hpp"
-#include "textio/signals.hpp"
-#include "textio/standard_streams.hpp"
-#include "textio/worker_pool.hpp"
+#include "textio/files/outcome.hpp"
+#include "textio/files/out_of_memory.hpp"
+#include "textio/text/path_names.hpp"
+#include "textio/files/signals.hpp"
+#include "textio/files/standard_streams.hpp"
+#include "textio/files/worker_pool.hpp"
 #include "version/program_version.hpp"
 
 namespace {

@@ -12,17 +12,17 @@
 #include <variant>
 #include <vector>
 
-#include "cli/command_line.hpp"
-#include "cli/parse_or_answer.hpp"
-#include "cli/show_text.hpp"
-#include "readview/readview.hpp"
-#include "readview/stream_sink.hpp"
-#include "textio/fixed_text.hpp"
-#include "textio/free_format.hpp"
-#include "textio/outcome.hpp"
-#include "textio/out_of_memory.hpp"
-#include "textio/signals.hpp"
-#include "textio/standard_streams.hpp"
+#include "usertext/cli/command_line.hpp"
+#include "usertext/cli/parse_or_answer.hpp"
+#include "usertext/cli/show_text.hpp"
+#include "station/view/readview.hpp"
+#include "station/view/stream_sink.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/text/free_format.hpp"
+#include "textio/files/outcome.hpp"
+#include "textio/files/out_of_memory.hpp"
+#include "textio/files/signals.hpp"
+#include "textio/files/standard_streams.hpp"
 #include "version/program_version.hpp"
 
 namespace {
@@ -76,7 +76,7 @@ const kelva::cli::Program kReadProgram{
 
 struct Settings {
   std::string station;
-  int print_level = 0;
+  kelva::messages::PrintLevel print_level = kelva::messages::PrintLevel::normal;
   Layout layout = Layout::text;
 };
 
@@ -100,7 +100,7 @@ std::optional<std::string> take(const kelva::cli::Option& option, const std::str
       return std::nullopt;
     case kPrintLevel:
       if (const std::optional<int> level = kelva::textio::parse_int(value)) {
-        settings.print_level = *level;
+        settings.print_level = kelva::messages::print_level_of(*level);
         return std::nullopt;
       }
       return "print level '" + value + "' is not an integer";

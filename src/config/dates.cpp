@@ -3,11 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "textio/fixed_text.hpp"
-#include "textio/free_format.hpp"
-#include "textio/general_notation.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/text/free_format.hpp"
+#include "textio/text/general_notation.hpp"
 
 namespace kelva::config {
+
+using messages::PrintLevel;
 
 namespace {
 
@@ -23,7 +25,7 @@ std::optional<int> date_part(std::string_view part) {
 
 DateCheck check_date(messages::Sink& sink, std::string_view date, int len) {
   const std::string text = textio::fixed(date, 16);
-  if (sink.at(10)) {
+  if (sink.at(PrintLevel::lines)) {
     sink.line("chkdat: entered withdate=" + text + "ldate =" + textio::format_i(len, 5));
   }
   std::optional<int> month, day, year;

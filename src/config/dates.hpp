@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "messages/sink.hpp"
+#include "usertext/messages/sink.hpp"
 
 namespace kelva::config {
 

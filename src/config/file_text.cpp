@@ -1,7 +1,7 @@
 #include "config/file_text.hpp"
 
 #include "config/lines.hpp"
-#include "textio/fixed_text.hpp"
+#include "textio/text/fixed_text.hpp"
 
 namespace kelva::config {
 

@@ -4,12 +4,14 @@
 
 #include "config/dates.hpp"
 #include "config/text_warning.hpp"
-#include "messages/sink.hpp"
-#include "messages/text_traces.hpp"
-#include "textio/fixed_text.hpp"
-#include "textio/utf8_cut.hpp"
+#include "usertext/messages/sink.hpp"
+#include "usertext/messages/text_traces.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/text/utf8_cut.hpp"
 
 namespace kelva::config {
+
+using messages::PrintLevel;
 
 namespace {
 
@@ -49,7 +51,7 @@ std::string old_version_lines(messages::Sink& sink, const std::string& found) {
 
 }  // namespace
 
-SettingsRead read_settings(textio::InputFile& file, int print_level) {
+SettingsRead read_settings(textio::InputFile& file, messages::PrintLevel print_level) {
   SettingsRead read;
   const std::optional<std::string> first = next_line(file);
   if (!first) {
@@ -75,7 +77,7 @@ SettingsRead read_settings(textio::InputFile& file, int print_level) {
     messages::TextSink shown(print_level);
     LineRead& line_read = read.lines.emplace_back();
     line_read.line = &line;
-    if (shown.at(1)) shown.free(FreeLine() << line.echo << textio::rstrip(record));
+    if (shown.at(PrintLevel::steps)) shown.free(FreeLine() << line.echo << textio::rstrip(record));
     switch (line.kind) {
       case ConfigKind::logical: {
         const std::optional<bool> value = logical_value(record);

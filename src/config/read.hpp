@@ -8,8 +8,9 @@
 
 #include "config/lines.hpp"
 #include "config/settings.hpp"
-#include "textio/outcome.hpp"
-#include "textio/text_file.hpp"
+#include "textio/files/outcome.hpp"
+#include "textio/files/text_file.hpp"
+#include "usertext/messages/sink.hpp"
 
 namespace kelva::config {
 
@@ -42,6 +43,6 @@ struct SettingsRead {
 };
 
 /// Reads the 17 lines of `file` (at its first line), as shown at `print_level`.
-SettingsRead read_settings(textio::InputFile& file, int print_level);
+SettingsRead read_settings(textio::InputFile& file, messages::PrintLevel print_level);
 
 }  // namespace kelva::config

@@ -1,6 +1,6 @@
 #include "config/text_warning.hpp"
 
-#include "textio/fixed_text.hpp"
+#include "textio/text/fixed_text.hpp"
 
 namespace kelva::config {
 

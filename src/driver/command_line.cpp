@@ -2,7 +2,7 @@
 
 #include "driver/data_file_kinds.hpp"
 
-#include "textio/free_format.hpp"
+#include "textio/text/free_format.hpp"
 #include "version/program_version.hpp"
 
 namespace kelva::driver {

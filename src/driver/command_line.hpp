@@ -9,9 +9,9 @@
 #include <variant>
 #include <vector>
 
-#include "cli/command_line.hpp"
+#include "usertext/cli/command_line.hpp"
 #include "plot/picture_arguments.hpp"
-#include "textio/worker_pool.hpp"
+#include "textio/files/worker_pool.hpp"
 
 namespace kelva::driver {
 

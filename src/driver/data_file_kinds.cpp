@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "console/iofile.hpp"
-#include "readers/input_kind.hpp"
-#include "textio/fixed_text.hpp"
-#include "textio/text_file.hpp"
+#include "usertext/console/iofile.hpp"
+#include "station/readers/input_kind.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/files/text_file.hpp"
 
 namespace kelva::driver {
 

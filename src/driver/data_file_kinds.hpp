@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "textio/text_file.hpp"
+#include "textio/files/text_file.hpp"
 
 namespace kelva::driver {
 

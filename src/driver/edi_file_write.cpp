@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "textio/outcome.hpp"
+#include "textio/files/outcome.hpp"
 
 namespace kelva::driver {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "textio/file_identity.hpp"
-#include "textio/outcome.hpp"
-#include "textio/whole_file.hpp"
+#include "textio/files/file_identity.hpp"
+#include "textio/files/outcome.hpp"
+#include "textio/files/whole_file.hpp"
 
 namespace kelva::driver {
 

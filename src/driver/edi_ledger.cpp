@@ -1,8 +1,8 @@
 #include "driver/edi_ledger.hpp"
 
 #include "driver/edi_count.hpp"
-#include "messages/name_list.hpp"
-#include "textio/signals.hpp"
+#include "usertext/messages/name_list.hpp"
+#include "textio/files/signals.hpp"
 
 namespace kelva::driver {
 

@@ -11,14 +11,14 @@
 
 #include "driver/edi_count.hpp"
 #include "driver/inputs_kept.hpp"
-#include "messages/name_list.hpp"
+#include "usertext/messages/name_list.hpp"
 #include "plot/run_pictures.hpp"
-#include "textio/file_identity.hpp"
-#include "textio/file_places.hpp"
-#include "textio/fixed_text.hpp"
-#include "textio/outcome.hpp"
-#include "textio/path_names.hpp"
-#include "textio/whole_file.hpp"
+#include "textio/files/file_identity.hpp"
+#include "textio/files/file_places.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/files/outcome.hpp"
+#include "textio/text/path_names.hpp"
+#include "textio/files/whole_file.hpp"
 
 namespace kelva::driver {
 
@@ -32,7 +32,7 @@ void check_edi_names(RunState& run) {
   std::vector<std::string> names;
   for (Site& site : run.sites) {
     site.fedi = edi_name(site.fin, run.output_folder);
-    names.emplace_back(textio::rstrip(site.fedi));
+    names.emplace_back(site.fedi);
   }
   if (run.plot) {
     plot::PictureOptions options;
@@ -47,7 +47,7 @@ void check_edi_names(RunState& run) {
   std::map<textio::FilePlace, Seen> seen;
   textio::FilePlaces places;
   for (Site& site : run.sites) {
-    const std::string name(textio::rstrip(site.fedi));
+    const std::string name(site.fedi);
     Seen& place = seen[places.of(name)];
     if (++place.entries == 1) {
       place.name = name;
@@ -89,18 +89,18 @@ void check_edi_names(RunState& run) {
 }
 
 std::string edi_name(std::string_view fin, std::string_view output_folder) {
-  std::string_view stem = textio::rstrip(fin);
+  std::string_view stem = fin;
   const std::size_t base = textio::folder_part(stem).size();
   // A period that begins the base name (".hidden") starts no type.
   if (const std::size_t period = stem.rfind('.');
       period != std::string_view::npos && period > base) {
     stem = stem.substr(0, period);
   }
-  if (output_folder.empty()) return textio::padded(std::string(stem) + ".edi", 80);
+  if (output_folder.empty()) return std::string(stem) + ".edi";
   std::string name(output_folder);
   if (name.back() != '/') name += '/';
   name += stem.substr(base);
-  return textio::padded(name + ".edi", 80);
+  return name + ".edi";
 }
 
 void check_edi_folders(const RunState& run) {
@@ -115,7 +115,7 @@ void check_edi_folders(const RunState& run) {
   }
   std::set<std::string> probed;
   for (const Site& site : run.sites) {
-    const std::string name(textio::rstrip(site.fedi));
+    const std::string name(site.fedi);
     const std::string folder = textio::folder_of(name);
     if (!probed.insert(folder).second) continue;
     if (const int rc = textio::probe_folder(folder); rc != 0) {
@@ -126,7 +126,7 @@ void check_edi_folders(const RunState& run) {
 
 std::optional<std::string> remove_left_over_files(const RunState& run) {
   std::set<std::string> folders;
-  for (const Site& site : run.sites) folders.insert(textio::folder_of(textio::rstrip(site.fedi)));
+  for (const Site& site : run.sites) folders.insert(textio::folder_of(site.fedi));
   if (run.plot && !run.picture_folder.empty()) folders.insert(run.picture_folder);
   messages::NameList removed;
   for (const std::string& folder : folders) {

@@ -20,11 +20,10 @@ namespace kelva::driver {
 /// them, the first ten of each kind and how many more.
 void check_edi_names(RunState& run);
 
-/// The EDI file name of a data file: `fin` without trailing blanks, its type (the part of its
-/// base name from the last period on, ".dat" or ".mt") replaced by ".edi"; a base name without
-/// a period, or whose only period begins it, gets ".edi" added. Blank-padded to 80 characters,
-/// a longer name kept whole. The EDI file thus lies beside its data file, or with an
-/// `output_folder` in it under the data file's base name ("edi/site01.edi" for
+/// The EDI file name of a data file: `fin` with its type (the part of its base name from the
+/// last period on, ".dat" or ".mt") replaced by ".edi"; a base name without a period, or whose
+/// only period begins it, gets ".edi" added. The EDI file thus lies beside its data file, or
+/// with an `output_folder` in it under the data file's base name ("edi/site01.edi" for
 /// "raw/mt/site01.dat" in "edi").
 std::string edi_name(std::string_view fin, std::string_view output_folder = {});
 

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "readers/blocks.hpp"
-#include "textio/fixed_field.hpp"
-#include "textio/fixed_text.hpp"
-#include "textio/general_notation.hpp"
-#include "textio/shortest_text.hpp"
+#include "station/readers/blocks.hpp"
+#include "textio/text/fixed_field.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/text/general_notation.hpp"
+#include "textio/text/shortest_text.hpp"
 
 namespace kelva::driver {
 
@@ -45,7 +45,7 @@ const FieldKind* kind_of(std::string_view keyword) {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view trimmed(std::string_view s) {
+std::string_view without_outer_blanks(std::string_view s) {
   const std::size_t first = s.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   return s.substr(first, s.find_last_not_of(' ') + 1 - first);
@@ -65,13 +65,14 @@ std::string with_unit(float value, const FieldKind& kind) {
 
 // The value in the header's own layout: four decimals, as KELVA writes a position.
 std::string position_text(float degrees) {
-  return std::string(trimmed(textio::format_f(degrees, 12, 4)));
+  return std::string(without_outer_blanks(textio::format_f(degrees, 12, 4)));
 }
 
 // "site02.dat line 3: the >LATITUDE value "48.5 # GPS""
 std::string value_named(std::string_view data_file, const HeaderField& field) {
   return std::string(data_file) + " line " + std::to_string(field.line) + ": the " +
-         std::string(field.keyword) + " value \"" + std::string(trimmed(field.text)) + "\"";
+         std::string(field.keyword) + " value \"" +
+         std::string(without_outer_blanks(field.text)) + "\"";
 }
 
 // The number with ".0" after the digits before its exponent: the text that reads as it shows.
@@ -84,7 +85,7 @@ std::string with_point(const std::string& number) {
 // The only blanks inside the number stand between its sign and its digits ("- 81.5").
 bool blanks_only_after_sign(std::string_view number) {
   if (number.empty() || (number[0] != '+' && number[0] != '-')) return false;
-  return trimmed(number.substr(1)).find(' ') == std::string_view::npos;
+  return without_outer_blanks(number.substr(1)).find(' ') == std::string_view::npos;
 }
 
 struct DegreesMinutesSeconds {
@@ -100,13 +101,14 @@ std::optional<DegreesMinutesSeconds> as_degrees_minutes_seconds(std::string_view
   std::string sign;
   if (!number.empty() && (number[0] == '+' || number[0] == '-')) {
     sign = number.substr(0, 1);
-    number = trimmed(number.substr(1));
+    number = without_outer_blanks(number.substr(1));
   }
   std::vector<std::string_view> groups;
   while (!number.empty()) {
     const std::size_t blank = number.find(' ');
     groups.push_back(number.substr(0, blank));
-    number = blank == std::string_view::npos ? std::string_view() : trimmed(number.substr(blank));
+    number = blank == std::string_view::npos ? std::string_view()
+                                             : without_outer_blanks(number.substr(blank));
   }
   if (groups.size() != 2 && groups.size() != 3) return std::nullopt;
   float parts[3] = {0.0f, 0.0f, 0.0f};
@@ -138,7 +140,7 @@ bool beyond(float value, float limit) { return value > limit || value < -limit; 
 // How to write what a field read otherwise than written probably means.
 std::string hint(const FieldKind& kind, const HeaderField& field) {
   const textio::FixedFieldReading& r = field.reading;
-  const std::string_view number = trimmed(field.text);
+  const std::string_view number = without_outer_blanks(field.text);
   if (r.inner_blanks) {
     if (kind.limit > 0.0f) {
       if (const auto dms = as_degrees_minutes_seconds(number, kind.limit)) {
@@ -174,7 +176,7 @@ std::string otherwise_warning(std::string_view data_file, const FieldKind& kind,
 
 // Why a field gives no value.
 std::string unread_reason(const FieldKind& kind, const HeaderField& field) {
-  const std::string_view text = trimmed(field.text);
+  const std::string_view text = without_outer_blanks(field.text);
   if (text.find('#') != std::string_view::npos) {
     return "a comment must begin after the 12 characters that follow \"=\"";
   }

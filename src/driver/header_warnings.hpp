@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "readers/stathd.hpp"
+#include "station/readers/stathd.hpp"
 
 namespace kelva::driver {
 

@@ -4,24 +4,22 @@
 
 #include "driver/edi_names_check.hpp"
 #include "driver/site_questions.hpp"
-#include "messages/name_list.hpp"
+#include "usertext/messages/name_list.hpp"
 #include "plot/input_guard.hpp"
-#include "textio/file_identity.hpp"
-#include "textio/fixed_text.hpp"
-#include "textio/outcome.hpp"
+#include "textio/files/file_identity.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/files/outcome.hpp"
 
 namespace kelva::driver {
 
 namespace {
-
-std::string name_of(const std::string& fixed_name) { return std::string(textio::rstrip(fixed_name)); }
 
 bool takes_tf_files_by_pattern(const RunState& run) {
   return run.tf_name_pattern && run.settings.tfdata && !run.settings.tfinmt;
 }
 
 std::string tf_file_of(const RunState& run, const Site& site) {
-  return tf_file_by_pattern(*run.tf_name_pattern, name_of(site.fin));
+  return tf_file_by_pattern(*run.tf_name_pattern, site.fin);
 }
 
 }  // namespace
@@ -36,7 +34,7 @@ namespace {
 std::vector<std::string> inputs_of(const RunState& run) {
   std::vector<std::string> inputs;
   for (const Site& site : run.sites) {
-    inputs.push_back(name_of(site.fin));
+    inputs.push_back(site.fin);
     if (takes_tf_files_by_pattern(run)) inputs.push_back(tf_file_of(run, site));
   }
   inputs.push_back(run.config_file);
@@ -57,7 +55,7 @@ std::string over_inputs(const std::vector<std::string>& over, const char* one, c
 void check_outputs_are_not_inputs(const RunState& run) {
   const std::vector<std::string> inputs = inputs_of(run);
   std::vector<std::string> edi_files;
-  for (const Site& site : run.sites) edi_files.push_back(name_of(site.fedi));
+  for (const Site& site : run.sites) edi_files.push_back(site.fedi);
   std::vector<std::string> parts;
   const std::vector<std::string> edi_over = plot::outputs_that_are_inputs(edi_files, inputs);
   if (!edi_over.empty()) parts.push_back(over_inputs(edi_over, "EDI file", "EDI files"));
@@ -78,13 +76,13 @@ void check_outputs_are_not_inputs(const RunState& run) {
 void check_tf_files_are_not_listed(const RunState& run) {
   if (!takes_tf_files_by_pattern(run)) return;
   std::vector<std::string> data_files;
-  for (const Site& site : run.sites) data_files.push_back(name_of(site.fin));
+  for (const Site& site : run.sites) data_files.push_back(site.fin);
   std::vector<std::string> listed;  // "site01t.dat is the TF data file of site01.dat"
   for (const Site& site : run.sites) {
     const std::string tf = tf_file_of(run, site);
     for (const std::string& data_file : plot::outputs_that_are_inputs(data_files, {tf})) {
-      if (data_file == name_of(site.fin)) continue;  // its own data file: read twice, harmless
-      listed.push_back(data_file + " is the TF data file of " + name_of(site.fin));
+      if (data_file == site.fin) continue;  // its own data file: read twice, harmless
+      listed.push_back(data_file + " is the TF data file of " + site.fin);
     }
   }
   if (listed.empty()) return;
@@ -96,7 +94,7 @@ void check_tf_files_are_not_listed(const RunState& run) {
 
 bool is_output_of_the_run(const RunState& run, const std::string& path) {
   std::vector<std::string> outputs;
-  for (const Site& site : run.sites) outputs.push_back(name_of(site.fedi));
+  for (const Site& site : run.sites) outputs.push_back(site.fedi);
   if (run.pictures) {
     for (std::size_t i = 0; i < run.pictures->size(); ++i) {
       for (std::string& file : run.pictures->files(i)) outputs.push_back(std::move(file));

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "config/lines.hpp"
-#include "console/console.hpp"
+#include "usertext/console/console.hpp"
 #include "driver/edi_count.hpp"
 #include "driver/edi_ledger.hpp"
 #include "driver/edi_names_check.hpp"
@@ -18,10 +18,10 @@
 #include "driver/run_settings.hpp"
 #include "driver/stop.hpp"
 #include "driver/up_to_date.hpp"
-#include "messages/name_list.hpp"
+#include "usertext/messages/name_list.hpp"
 #include "plot/svg_render.hpp"
-#include "textio/fixed_text.hpp"
-#include "textio/outcome.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/files/outcome.hpp"
 
 namespace kelva::driver {
 
@@ -99,7 +99,7 @@ void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger
                                         edi_files(state.sites.size()));
   }
   std::vector<std::string> names;
-  for (const Site& site : state.sites) names.emplace_back(textio::rstrip(site.fedi));
+  for (const Site& site : state.sites) names.emplace_back(site.fedi);
   ledger.expect(names);
   for (std::size_t i = 0; i < state.sites.size(); ++i) {
     if (state.sites[i].up_to_date) ledger.written(i);

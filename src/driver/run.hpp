@@ -1,7 +1,8 @@
 // src/driver: the run from start to stop: the start, the settings, the data-file list, the
 // passes over the sites, the questions of the conversion, and the EDI files written. It is the
 // one part of the program that asks, shows and decides; nothing below includes a header of this
-// folder. It uses section, edi, readers, config, console, plot, messages and textio.
+// folder. It uses section, edi/write, station/readers, config, usertext (console, messages, cli),
+// plot and textio.
 #pragma once
 
 #include <optional>

@@ -3,27 +3,27 @@
 #include <deque>
 #include <future>
 
-#include "console/console.hpp"
-#include "console/iofile.hpp"
+#include "usertext/console/console.hpp"
+#include "usertext/console/iofile.hpp"
 #include "driver/site_commits.hpp"
 #include "driver/site_files.hpp"
 #include "driver/site_questions.hpp"
 #include "driver/site_work.hpp"
 #include "driver/stop.hpp"
 #include "driver/up_to_date.hpp"
-#include "edi/definemeas.hpp"
-#include "edi/info_lines.hpp"
-#include "messages/transcript.hpp"
+#include "edi/write/definemeas.hpp"
+#include "edi/write/info_lines.hpp"
+#include "usertext/messages/transcript.hpp"
 #include "section/section.hpp"
-#include "textio/fixed_text.hpp"
-#include "textio/outcome.hpp"
-#include "textio/worker_pool.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/files/outcome.hpp"
+#include "textio/files/worker_pool.hpp"
 
 namespace kelva::driver {
 
 void pass_head(console::Console& con, RunState& run) {
   for (Site& site : run.sites) {
-    console::show_known_open(con, DATA_UNIT, site.fin);
+    console::show_known_open(con, site.fin);
     std::vector<std::string> lines;
     for (const std::string& record : site.info_records) {
       if (std::optional<std::string> line = edi::information_line(record, con)) {
@@ -31,9 +31,9 @@ void pass_head(console::Console& con, RunState& run) {
       }
     }
     if (!site.info_ended_by_line) {
-      throw IoFailure("data file " + std::string(textio::rstrip(site.fin)) +
+      throw IoFailure("data file " + site.fin +
                       " ended while its information lines were copied into " +
-                      std::string(textio::rstrip(site.fedi)));
+                      site.fedi);
     }
     site.info_lines = std::move(lines);
     site.info_records.clear();
@@ -43,7 +43,7 @@ void pass_head(console::Console& con, RunState& run) {
 void pass_definemeas(console::Console& con, RunState& run) {
   for (std::size_t i = 0; i < run.sites.size(); ++i) {
     Site& site = run.sites[i];
-    console::show_known_open(con, DATA_UNIT, site.fin);
+    console::show_known_open(con, site.fin);
     site.measurements = edi::measurements_of(con, static_cast<int>(i) + 1, site.position);
   }
 }
@@ -159,7 +159,7 @@ class SiteRun {
     const Site& site = run_.sites[i];
     SiteOutput out;
     out.index = i;
-    out.edi_name = std::string(textio::rstrip(site.fedi));
+    out.edi_name = site.fedi;
     out.up_to_date = true;
     const plot::RunPictures* pictures = nullptr;
     if (run_.plot) {

@@ -6,7 +6,7 @@
 
 #include "driver/edi_ledger.hpp"
 #include "driver/run_state.hpp"
-#include "textio/worker_pool.hpp"
+#include "textio/files/worker_pool.hpp"
 
 namespace kelva::console {
 class Console;

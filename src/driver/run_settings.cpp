@@ -3,15 +3,15 @@
 #include <cstring>
 
 #include "config/config.hpp"
-#include "console/console.hpp"
-#include "console/pinput.hpp"
+#include "usertext/console/console.hpp"
+#include "usertext/console/pinput.hpp"
 #include "driver/stop.hpp"
-#include "textio/file_identity.hpp"
-#include "textio/fixed_text.hpp"
-#include "textio/outcome.hpp"
-#include "textio/text_file.hpp"
-#include "textio/utf8_cut.hpp"
-#include "textio/whole_file.hpp"
+#include "textio/files/file_identity.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/files/outcome.hpp"
+#include "textio/files/text_file.hpp"
+#include "textio/text/utf8_cut.hpp"
+#include "textio/files/whole_file.hpp"
 
 namespace kelva::driver {
 

@@ -7,20 +7,22 @@
 #include <map>
 #include <optional>
 
-#include "console/console.hpp"
-#include "console/iofile.hpp"
+#include "usertext/console/console.hpp"
+#include "usertext/console/iofile.hpp"
 #include "driver/header_warnings.hpp"
 #include "driver/data_file_kinds.hpp"
 #include "driver/stop.hpp"
-#include "readers/blocks.hpp"
-#include "readers/information_records.hpp"
-#include "readers/stathd.hpp"
-#include "readers/station_names.hpp"
-#include "textio/fixed_text.hpp"
-#include "textio/outcome.hpp"
-#include "textio/text_file.hpp"
+#include "station/readers/blocks.hpp"
+#include "station/readers/information_records.hpp"
+#include "station/readers/stathd.hpp"
+#include "station/readers/station_names.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/files/outcome.hpp"
+#include "textio/files/text_file.hpp"
 
 namespace kelva::driver {
+
+using messages::PrintLevel;
 
 namespace {
 
@@ -44,16 +46,16 @@ void show_not_added(console::Console& con, std::string_view name) {
 // otherwise than written. Closes the file.
 Site read_site(messages::Transcript& lines, textio::InputFile& in, std::string_view name) {
   Site site;
-  site.fin = textio::padded(name, kNameLength);
+  site.fin = std::string(textio::rstrip(name));
   site.station = readers::station_name(site.fin);
-  if (lines.at(1)) {
-    lines.free(FreeLine() << "file in >" << textio::rstrip(site.fin) << "   stat >"
+  if (lines.at(PrintLevel::steps)) {
+    lines.free(FreeLine() << "file in >" << site.fin << "   stat >"
                           << site.station);
   }
   const readers::StationHeader header = readers::getstathd(lines, in);
   site.position = {header.latitude, header.longitude, header.elevation};
   site.azimuth_given = header.azimuth != readers::MISSING;
-  const std::string_view file = textio::rstrip(site.fin);
+  const std::string_view file = site.fin;
   for (const std::string& warning : station_header_warnings(file, header)) {
     lines.error_line(warning);
   }
@@ -65,10 +67,11 @@ Site read_site(messages::Transcript& lines, textio::InputFile& in, std::string_v
   return site;
 }
 
-// Adds the data file open on `unit` as `name` and shows its lines at once.
-void add_site(console::Console& con, RunState& run, console::Unit& unit, std::string_view name) {
+// Adds the data file open as `file` under `name` and shows its lines at once.
+void add_site(console::Console& con, RunState& run, textio::InputFile& file,
+              std::string_view name) {
   messages::Transcript lines(con.print_level);
-  run.sites.push_back(read_site(lines, unit.in, name));
+  run.sites.push_back(read_site(lines, file, name));
   con.show(lines);
 }
 
@@ -79,12 +82,12 @@ void show_count(console::Console& con, const RunState& run) {
 }  // namespace
 
 void collect_data_files(console::Console& con, RunState& run) {
-  console::Unit unit(DATA_UNIT);
-  unit.in.read_at_open(kListRead);
+  textio::InputFile file;
+  file.read_at_open(kListRead);
   std::string name;
   for (;;) {
     name = textio::fixed(".dat", kNameLength);
-    if (console::iofile(con, "Give data filename (STOP to stop)", unit, name, {},
+    if (console::iofile(con, "Give data filename (STOP to stop)", file, name, {},
                         data_file_name_refusal,
                         data_file_content_refusal) == console::OpenEnd::stopped) {
       break;
@@ -92,10 +95,10 @@ void collect_data_files(console::Console& con, RunState& run) {
     if (run.sites.size() >= kMostDataFiles) {
       show_not_added(con, name);
       run.left_out.emplace_back(textio::rstrip(name));
-      unit.in.close();
+      file.close();
       continue;
     }
-    add_site(con, run, unit, name);
+    add_site(con, run, file, name);
   }
   run.last_name = textio::padded(name, kNameLength);
   show_count(con, run);
@@ -112,7 +115,7 @@ struct ListedFile {
   std::exception_ptr thrown;              // what its read threw, to be thrown in its turn
 };
 
-ListedFile read_listed_file(const std::string& given, int print_level) {
+ListedFile read_listed_file(const std::string& given, messages::PrintLevel print_level) {
   ListedFile listed;
   listed.lines = messages::Transcript(print_level);
   if (textio::is_blank(given)) {
@@ -140,7 +143,7 @@ ListedFile read_listed_file(const std::string& given, int print_level) {
 
 }  // namespace
 
-ListedFiles read_data_files(const std::vector<std::string>& names, int print_level,
+ListedFiles read_data_files(const std::vector<std::string>& names, messages::PrintLevel print_level,
                             textio::WorkerPool& pool) {
   ListedFiles listed;
   const std::size_t taken = std::min(names.size(), kMostDataFiles);
@@ -225,7 +228,7 @@ void check_positions(console::Console& con, const RunState& run) {
   }
   std::string cause = "Error in lat or long for site " +
                       std::string(textio::rstrip(first->station)) + " (" +
-                      std::string(textio::rstrip(first->fin));
+                      first->fin;
   if (more > 0) cause += " and " + std::to_string(more) + (more == 1 ? " more site" : " more sites");
   throw StopRun{cause + ")"};
 }
@@ -238,7 +241,7 @@ void warn_shared_station_names(console::Console& con, const RunState& run) {
     textio::shiftup(key);
     std::vector<std::string>& files = by_station[key];
     if (files.empty()) order.push_back(key);
-    files.emplace_back(textio::rstrip(site.fin));
+    files.emplace_back(site.fin);
   }
   for (const std::string& station : order) {
     const std::vector<std::string>& files = by_station[station];

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "driver/run_state.hpp"
-#include "messages/transcript.hpp"
-#include "textio/worker_pool.hpp"
+#include "usertext/messages/transcript.hpp"
+#include "textio/files/worker_pool.hpp"
 
 namespace kelva::console {
 class Console;
@@ -46,7 +46,7 @@ struct NotADataFileGiven {
 /// once: its station header and information lines, and its lines at `print_level`. Throws
 /// NotADataFileGiven for the first (in list order) that is an EDI file. The first that cannot be
 /// opened (or is blank) ends the list there, and its failure waits for its turn.
-ListedFiles read_data_files(const std::vector<std::string>& names, int print_level,
+ListedFiles read_data_files(const std::vector<std::string>& names, messages::PrintLevel print_level,
                             textio::WorkerPool& pool);
 
 /// Takes the data files read by read_data_files into the run, in order: shows the lines of

@@ -1,10 +1,12 @@
 #include "driver/run_start.hpp"
 
-#include "console/console.hpp"
-#include "console/pinput.hpp"
-#include "readers/blocks.hpp"
+#include "usertext/console/console.hpp"
+#include "usertext/console/pinput.hpp"
+#include "station/readers/blocks.hpp"
 
 namespace kelva::driver {
+
+using messages::PrintLevel;
 
 std::string ctime_text(std::time_t t) {
   std::tm local{};
@@ -15,10 +17,10 @@ std::string ctime_text(std::time_t t) {
 }
 
 void ask_print_level(console::Console& con) {
-  con.print_level = 0;
-  int level = con.print_level;
+  con.print_level = PrintLevel::normal;
+  int level = 0;
   console::iin(con, "Give print level", level);
-  con.print_level = level;
+  con.print_level = messages::print_level_of(level);
 }
 
 void take_print_level(console::Console& con, std::optional<int> given) {
@@ -26,11 +28,11 @@ void take_print_level(console::Console& con, std::optional<int> given) {
     ask_print_level(con);
     return;
   }
-  con.print_level = *given;
+  con.print_level = messages::print_level_of(*given);
 }
 
 void show_banner(console::Console& con, const RunState& run) {
-  if (!con.at(0)) return;
+  if (!con.at(PrintLevel::normal)) return;
   using console::FreeLine;
   con.free(FreeLine());
   con.free(FreeLine() << "           Welcome to KELVA");

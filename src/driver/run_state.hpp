@@ -9,11 +9,11 @@
 
 #include "config/settings.hpp"
 #include "driver/command_line.hpp"
-#include "edi/definemeas.hpp"
+#include "edi/write/definemeas.hpp"
 #include "plot/picture_arguments.hpp"
 #include "plot/run_pictures.hpp"
-#include "readers/blocks.hpp"
-#include "textio/file_identity.hpp"
+#include "station/readers/blocks.hpp"
+#include "textio/files/file_identity.hpp"
 #include "version/program_version.hpp"
 
 namespace kelva::driver {
@@ -21,13 +21,10 @@ namespace kelva::driver {
 /// The version of the program, written into every EDI file and shown in the banner.
 constexpr std::string_view VERSION = kProgramVersion;
 
-/// The unit on which the data file of the site in hand (or its TF data file) is open.
-constexpr int DATA_UNIT = 4;
-
 /// One data file of the list, its station and what the list read of it.
 struct Site {
-  std::string fin;      // data-file name, blank-padded to 80 characters, or longer
-  std::string fedi;     // EDI file name, blank-padded to 80 characters, or longer
+  std::string fin;      // data-file name, without the blanks that follow it
+  std::string fedi;     // EDI file name, likewise
   std::string station;  // 6 characters, case as in the name
   edi::Position position{readers::MISSING, readers::MISSING, readers::MISSING};
   std::optional<std::string> position_cause;  // why a latitude or longitude field did not read

@@ -3,12 +3,12 @@
 #include <chrono>
 
 #include "driver/edi_file_write.hpp"
-#include "messages/sink.hpp"
+#include "usertext/messages/sink.hpp"
 #include "plot/svg_file.hpp"
-#include "textio/fixed_text.hpp"
-#include "textio/outcome.hpp"
-#include "textio/path_names.hpp"
-#include "textio/signals.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/files/outcome.hpp"
+#include "textio/text/path_names.hpp"
+#include "textio/files/signals.hpp"
 
 namespace kelva::driver {
 

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "console/console.hpp"
+#include "usertext/console/console.hpp"
 #include "driver/edi_ledger.hpp"
 #include "driver/site_files.hpp"
-#include "messages/transcript.hpp"
+#include "usertext/messages/transcript.hpp"
 #include "plot/survey_page.hpp"
-#include "section/mt_section.hpp"
-#include "textio/file_identity.hpp"
-#include "textio/worker_pool.hpp"
+#include "edi/blocks/mt_section.hpp"
+#include "textio/files/file_identity.hpp"
+#include "textio/files/worker_pool.hpp"
 
 namespace kelva::driver {
 
@@ -33,7 +33,7 @@ struct SiteOutput {
   std::size_t index = 0;  // its place in the list, from 0
   std::string edi_name;
   /// Its MT section, which its EDI file is made of; none when it has no data.
-  std::shared_ptr<const section::MtSection> section;
+  std::shared_ptr<const ediblocks::MtSection> section;
   messages::Transcript lines;  // of its conversion, not yet shown
   /// Why its EDI file holds no MT section ("station SITE07 is not in site07.dat"); empty when
   /// it holds one. Such a file gets no picture.

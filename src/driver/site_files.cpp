@@ -4,8 +4,8 @@
 
 #include "driver/edi_file_write.hpp"
 #include "driver/up_to_date.hpp"
-#include "edi/edi_file.hpp"
-#include "textio/fixed_text.hpp"
+#include "edi/write/edi_file.hpp"
+#include "textio/text/fixed_text.hpp"
 
 namespace kelva::driver {
 
@@ -19,7 +19,7 @@ edi::HeadTexts head_texts(const config::Settings& s) {
 }  // namespace
 
 std::string edi_text_of(const RunState& run, std::size_t index,
-                        const section::MtSection* section) {
+                        const ediblocks::MtSection* section) {
   const Site& site = run.sites[index];
   return edi::edi_file_text({head_texts(run.settings),
                              site.station,
@@ -29,11 +29,11 @@ std::string edi_text_of(const RunState& run, std::size_t index,
 }
 
 StagedSite write_site_files(const RunState& run, std::size_t index,
-                            const section::MtSection* section, const plot::RunPictures* pictures,
+                            const ediblocks::MtSection* section, const plot::RunPictures* pictures,
                             textio::WorkerPool& pool) {
   StagedSite staged;
   staged.text = std::make_shared<const std::string>(edi_text_of(run, index, section));
-  const std::string name(textio::rstrip(run.sites[index].fedi));
+  const std::string name(run.sites[index].fedi);
   staged.edi_failure = stage_edi_file(name, *staged.text, staged.edi);
   if (!staged.edi_failure && pictures != nullptr) {
     staged.picture = pool.run_ahead(
@@ -46,7 +46,7 @@ StagedSite up_to_date_site_files(const RunState& run, std::size_t index,
                                  const plot::RunPictures* pictures, textio::WorkerPool& pool) {
   StagedSite staged;
   if (pictures == nullptr) return staged;
-  const std::string name(textio::rstrip(run.sites[index].fedi));
+  const std::string name(run.sites[index].fedi);
   auto text = std::make_shared<std::string>();
   if (const int error = read_whole_file(name, *text); error != 0) {
     staged.edi_failure =

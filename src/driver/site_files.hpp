@@ -12,10 +12,10 @@
 
 #include "driver/run_state.hpp"
 #include "plot/run_pictures.hpp"
-#include "section/mt_section.hpp"
-#include "textio/outcome.hpp"
-#include "textio/whole_file.hpp"
-#include "textio/worker_pool.hpp"
+#include "edi/blocks/mt_section.hpp"
+#include "textio/files/outcome.hpp"
+#include "textio/files/whole_file.hpp"
+#include "textio/files/worker_pool.hpp"
 
 namespace kelva::driver {
 
@@ -31,12 +31,12 @@ struct StagedSite {
 /// The EDI file of site `index` (from 0) of `run`, with `section` (none: without an MT
 /// section).
 std::string edi_text_of(const RunState& run, std::size_t index,
-                        const section::MtSection* section);
+                        const ediblocks::MtSection* section);
 
 /// Makes the EDI file of site `index` and writes it under a temporary name beside its own; with
 /// `pictures`, gives `pool` the drawing and the writing of its picture.
 StagedSite write_site_files(const RunState& run, std::size_t index,
-                            const section::MtSection* section, const plot::RunPictures* pictures,
+                            const ediblocks::MtSection* section, const plot::RunPictures* pictures,
                             textio::WorkerPool& pool);
 
 /// The files of site `index` whose EDI file is up to date (--update): with `pictures`, its EDI

@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "console/pinput.hpp"
-#include "textio/fixed_text.hpp"
-#include "textio/path_names.hpp"
+#include "usertext/console/pinput.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/text/path_names.hpp"
 
 namespace kelva::driver {
 
@@ -13,8 +13,9 @@ namespace {
 // The reads of `request` made of `file`, opened by `name`, into `into`; a file that cannot be
 // read is a failure.
 section::TfDataFile read_tf_file(textio::InputFile& file, const std::string& name,
-                                 const section::TfRequest& request, int print_level,
-                                 bool is_data_file, readers::DataFile& into) {
+                                 const section::TfRequest& request,
+                                 messages::PrintLevel print_level, bool is_data_file,
+                                 readers::DataFile& into) {
   try {
     into = readers::read_data_file(file, request.station, request.plan, print_level);
   } catch (const IoFailure& e) {
@@ -45,8 +46,9 @@ std::string tf_file_by_pattern(const std::string& pattern, const std::string& da
 
 section::TfDataFile named_tf_file(const std::string& pattern, const std::string& data_file,
                                   const console::NameRefusal& refusal,
-                                  const section::TfRequest& request, int print_level,
-                                  textio::InputFile& file, readers::DataFile& into) {
+                                  const section::TfRequest& request,
+                                  messages::PrintLevel print_level, textio::InputFile& file,
+                                  readers::DataFile& into) {
   const std::string name = tf_file_by_pattern(pattern, data_file);
   int status = refusal ? refusal(name) : 0;
   if (status == 0) {
@@ -89,7 +91,7 @@ section::TfDataFile ConsoleQuestions::read(textio::InputFile& file, const std::s
 section::TfDataFile ConsoleQuestions::tf_data_file(const section::TfRequest& request) {
   if (run_.tf_name_pattern) {
     return named_tf_file(*run_.tf_name_pattern, mt_file_.name(), refusal_, request,
-                         con_.print_level, tf_.in, tf_file_);
+                         con_.print_level, tf_in_, tf_file_);
   }
   before_(request.shown);
   std::string& name = tf_name_;
@@ -98,9 +100,9 @@ section::TfDataFile ConsoleQuestions::tf_data_file(const section::TfRequest& req
   // An answer without a type is completed as the data-file question completes one, also when
   // the name offered has no type of its own (the first site's "stop").
   int attempts = 0;  // names that were tried
-  tf_.in.read_at_open(std::numeric_limits<std::size_t>::max());  // the reads take it all
+  tf_in_.read_at_open(std::numeric_limits<std::size_t>::max());  // the reads take it all
   const console::OpenEnd end = console::iofile(
-      con_, "Give tf data filename (STOP to stop)", tf_, name, ".dat",
+      con_, "Give tf data filename (STOP to stop)", tf_in_, name, ".dat",
       [&](const std::string& path) {
         ++attempts;
         return refusal_ ? refusal_(path) : 0;
@@ -120,7 +122,7 @@ section::TfDataFile ConsoleQuestions::tf_data_file(const section::TfRequest& req
   }
   // The name NULL opens nothing: the reads of the site go on in its MT data file.
   if (end == console::OpenEnd::no_file) return read(mt_file_, tried, request, true);
-  return read(tf_.in, tried, request, false);
+  return read(tf_in_, tried, request, false);
 }
 
 }  // namespace kelva::driver

@@ -11,11 +11,12 @@
 #include <string>
 #include <string_view>
 
-#include "console/console.hpp"
-#include "console/iofile.hpp"
+#include "usertext/console/console.hpp"
+#include "usertext/console/iofile.hpp"
 #include "driver/run_state.hpp"
-#include "readers/data_file.hpp"
+#include "station/readers/data_file.hpp"
 #include "section/conversion.hpp"
+#include "usertext/messages/sink.hpp"
 
 namespace kelva::driver {
 
@@ -32,8 +33,9 @@ std::string tf_file_by_pattern(const std::string& pattern, const std::string& da
 /// `print_level`; on any thread. A name that does not open stops the site.
 section::TfDataFile named_tf_file(const std::string& pattern, const std::string& data_file,
                                   const console::NameRefusal& refusal,
-                                  const section::TfRequest& request, int print_level,
-                                  textio::InputFile& file, readers::DataFile& into);
+                                  const section::TfRequest& request,
+                                  messages::PrintLevel print_level, textio::InputFile& file,
+                                  readers::DataFile& into);
 
 /// Asked on a worker: a question of the conversion, which only the run's thread may ask.
 struct AnswerNeeded {};
@@ -43,7 +45,7 @@ struct AnswerNeeded {};
 class WorkerQuestions final : public section::SiteQuestions {
  public:
   WorkerQuestions(const RunState& run, const console::NameRefusal& refusal,
-                  const std::string& data_file, int print_level)
+                  const std::string& data_file, messages::PrintLevel print_level)
       : run_(run), refusal_(refusal), data_file_(data_file), print_level_(print_level) {}
 
   float azimuth_for(const std::string& station, std::string_view shown) override;
@@ -53,7 +55,7 @@ class WorkerQuestions final : public section::SiteQuestions {
   const RunState& run_;
   const console::NameRefusal& refusal_;
   const std::string& data_file_;
-  int print_level_;
+  messages::PrintLevel print_level_;
   textio::InputFile tf_;
   readers::DataFile tf_file_;  // as read, for the conversion
 };
@@ -87,7 +89,7 @@ class ConsoleQuestions final : public section::SiteQuestions {
   console::Console& con_;
   const RunState& run_;
   textio::InputFile& mt_file_;
-  console::Unit tf_{DATA_UNIT};
+  textio::InputFile tf_in_;  // the TF data file asked for
   std::string& tf_name_;
   const console::NameRefusal& refusal_;
   BeforeQuestion before_;

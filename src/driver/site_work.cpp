@@ -5,7 +5,7 @@
 #include "driver/inputs_kept.hpp"
 #include "driver/site_questions.hpp"
 #include "driver/up_to_date.hpp"
-#include "textio/fixed_text.hpp"
+#include "textio/text/fixed_text.hpp"
 
 namespace kelva::driver {
 
@@ -20,7 +20,7 @@ section::Conversion conversion_of(const RunState& run) {
 // none of the run's types there.
 std::string why_no_data(const readers::DataFile& data, const section::ConvertedSite& converted,
                         const Site& site) {
-  const std::string file(textio::rstrip(site.fin));
+  const std::string file(site.fin);
   const std::string name(textio::rstrip(converted.shown_station));
   if (!data.holds_station) return "station " + name + " is not in " + file;
   return "station " + name + " has no block of the response types in " + file;
@@ -28,7 +28,7 @@ std::string why_no_data(const readers::DataFile& data, const section::ConvertedS
 
 }  // namespace
 
-SiteContext::SiteContext(const RunState& r, int level)
+SiteContext::SiteContext(const RunState& r, messages::PrintLevel level)
     : run(r), conversion(conversion_of(r)), plans(section::read_plans(conversion)),
       print_level(level), tf_refusal([&r](const std::string& path) {
         return is_output_of_the_run(r, path) ? textio::kWrittenByTheRun : 0;
@@ -41,9 +41,9 @@ SiteOutput output_of(const SiteContext& context, std::size_t index,
   const Site& site = run.sites[index];
   SiteOutput out;
   out.index = index;
-  out.edi_name = std::string(textio::rstrip(site.fedi));
+  out.edi_name = site.fedi;
   if (converted.section) {
-    out.section = std::make_shared<const section::MtSection>(std::move(*converted.section));
+    out.section = std::make_shared<const ediblocks::MtSection>(std::move(*converted.section));
   }
   out.lines = std::move(lines);
   if (!out.section) {
@@ -51,7 +51,7 @@ SiteOutput output_of(const SiteContext& context, std::size_t index,
   } else if (!converted.has_impedances && !read.holds_station) {
     // Tippers from its TF data file alone: the site's own data file does not hold it.
     out.no_impedances = "station " + std::string(textio::rstrip(converted.shown_station)) +
-                        " is not in " + std::string(textio::rstrip(site.fin));
+                        " is not in " + site.fin;
   }
   out.standing = site.standing;
   // A site short of its data never replaces the file that stood, unless --update finds that
@@ -76,10 +76,10 @@ SiteWork read_site(const SiteContext& context, std::size_t index) {
     work.data = std::make_unique<textio::InputFile>();
     work.data->read_at_open(std::numeric_limits<std::size_t>::max());  // the reads take it all
     const console::KnownOpen open =
-        console::open_known(work.lines, DATA_UNIT, site.fin, *work.data);
+        console::open_known(work.lines, site.fin, *work.data);
     if (open.end == console::OpenEnd::stopped) {
       work.state = SiteWork::State::stopped;
-      work.stop_cause = "cannot open data file " + std::string(textio::rstrip(site.fin)) +
+      work.stop_cause = "cannot open data file " + site.fin +
                         " again: " + textio::open_error_text(open.status);
       return work;
     }

@@ -9,24 +9,24 @@
 #include <optional>
 #include <string>
 
-#include "console/iofile.hpp"
+#include "usertext/console/iofile.hpp"
 #include "driver/run_state.hpp"
 #include "driver/site_commits.hpp"
-#include "messages/transcript.hpp"
-#include "readers/data_file.hpp"
+#include "usertext/messages/transcript.hpp"
+#include "station/readers/data_file.hpp"
 #include "section/section.hpp"
-#include "textio/outcome.hpp"
-#include "textio/text_file.hpp"
+#include "textio/files/outcome.hpp"
+#include "textio/files/text_file.hpp"
 
 namespace kelva::driver {
 
 /// What the work of a site takes of the run, which stays as it is while sites are at work.
 struct SiteContext {
-  SiteContext(const RunState& run, int print_level);
+  SiteContext(const RunState& run, messages::PrintLevel print_level);
   const RunState& run;
   section::Conversion conversion;
   section::ReadPlans plans;
-  int print_level;
+  messages::PrintLevel print_level;
   console::NameRefusal tf_refusal;  // a TF data file name that the run writes
 };
 

@@ -10,9 +10,9 @@
 
 #include "driver/inputs_kept.hpp"
 #include "driver/site_files.hpp"
-#include "textio/file_identity.hpp"
-#include "textio/fixed_text.hpp"
-#include "textio/outcome.hpp"
+#include "textio/files/file_identity.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/files/outcome.hpp"
 
 namespace kelva::driver {
 
@@ -46,7 +46,7 @@ std::optional<long long> changed_at(const std::string& path) {
 
 // Whether the EDI file of `site`, changed at `edi_ns`, is newer than every input of its site.
 bool newer_than_inputs(const RunState& run, const Site& site, long long edi_ns) {
-  std::vector<std::string> inputs{std::string(textio::rstrip(site.fin)), run.config_file};
+  std::vector<std::string> inputs{site.fin, run.config_file};
   if (std::optional<std::string> tf = tf_file_named(run, site)) inputs.push_back(std::move(*tf));
   for (const std::string& input : inputs) {
     const std::optional<long long> input_ns = changed_at(input);
@@ -119,7 +119,7 @@ std::size_t mark_up_to_date(RunState& run) {
     Site& site = run.sites[i];
     site.up_to_date = false;
     if (!site.standing || !newer_than_inputs(run, site, site.standing->modified_ns)) continue;
-    const std::string name(textio::rstrip(site.fedi));
+    const std::string name(site.fedi);
     if (const int error = read_whole_file(name, text); error != 0) {
       throw IoFailure("cannot read EDI file " + name + ": " +
                       std::generic_category().message(error));

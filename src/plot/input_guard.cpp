@@ -3,7 +3,7 @@
 #include <set>
 #include <utility>
 
-#include "textio/file_identity.hpp"
+#include "textio/files/file_identity.hpp"
 
 namespace kelva::plot {
 

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "plot/svg_file.hpp"
-#include "textio/worker_threads.hpp"
+#include "textio/files/worker_threads.hpp"
 
 namespace kelva::plot {
 

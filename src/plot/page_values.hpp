@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ediread/edi_site.hpp"
+#include "edi/read/edi_site.hpp"
 #include "plot/site_curves.hpp"
 
 namespace kelva::plot {

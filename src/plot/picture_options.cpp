@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ediread/edi_numbers.hpp"
+#include "edi/read/edi_numbers.hpp"
 
 namespace kelva::plot {
 

@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "ediread/edi_error.hpp"
+#include "edi/read/edi_error.hpp"
 #include "plot/page_values.hpp"
 #include "plot/picture_format.hpp"
 #include "plot/picture_options.hpp"
 #include "plot/svg_render.hpp"
 #include "plot/title_text.hpp"
-#include "textio/whole_file.hpp"
+#include "textio/files/whole_file.hpp"
 
 namespace kelva::plot {
 

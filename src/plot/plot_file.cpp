@@ -1,9 +1,9 @@
-#include "ediread/ediread.hpp"
+#include "edi/read/ediread.hpp"
 #include "plot/plot.hpp"
 #include "plot/site_picture.hpp"
 #include "plot/svg_render.hpp"
 #include "plot/svg_file.hpp"
-#include "textio/path_names.hpp"
+#include "textio/text/path_names.hpp"
 
 namespace kelva::plot {
 

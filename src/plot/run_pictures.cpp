@@ -8,8 +8,8 @@
 
 #include "plot/input_guard.hpp"
 #include "plot/survey_page.hpp"
-#include "textio/file_places.hpp"
-#include "textio/outcome.hpp"
+#include "textio/files/file_places.hpp"
+#include "textio/files/outcome.hpp"
 
 namespace kelva::plot {
 

@@ -16,9 +16,9 @@
 #include "plot/picture_format.hpp"
 #include "plot/picture_options.hpp"
 #include "plot/plot.hpp"
-#include "textio/outcome.hpp"
-#include "textio/whole_file.hpp"
-#include "textio/worker_pool.hpp"
+#include "textio/files/outcome.hpp"
+#include "textio/files/whole_file.hpp"
+#include "textio/files/worker_pool.hpp"
 
 namespace kelva::plot {
 

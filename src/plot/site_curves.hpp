@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "ediread/edi_site.hpp"
+#include "edi/read/edi_site.hpp"
 
 namespace kelva::plot {
 

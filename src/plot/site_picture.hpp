@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "ediread/edi_site.hpp"
+#include "edi/read/edi_site.hpp"
 #include "plot/page_values.hpp"
 #include "plot/picture_options.hpp"
 #include "plot/picture_text.hpp"

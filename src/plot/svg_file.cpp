@@ -2,8 +2,8 @@
 
 #include <system_error>
 
-#include "textio/outcome.hpp"
-#include "textio/whole_file.hpp"
+#include "textio/files/outcome.hpp"
+#include "textio/files/whole_file.hpp"
 
 namespace kelva::plot {
 

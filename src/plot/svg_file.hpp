@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "textio/whole_file.hpp"
+#include "textio/files/whole_file.hpp"
 
 namespace kelva::plot {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "ediread/edi_site.hpp"
+#include "edi/read/edi_site.hpp"
 
 namespace kelva::plot {
 

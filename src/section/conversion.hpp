@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "readers/data_file.hpp"
+#include "station/readers/data_file.hpp"
+#include "usertext/messages/sink.hpp"
 
 namespace kelva::section {
 
@@ -24,7 +25,7 @@ struct Conversion {
 struct SiteFacts {
   int index = 1;        // its number in the list, from 1
   std::string station;  // 6 characters, as the list derived it
-  int print_level = 0;  // of the lines the conversion shows
+  messages::PrintLevel print_level = messages::PrintLevel::normal;  // of the lines it shows
 };
 
 /// The reads of a site's conversion: those of its data file, and with TF data files those of

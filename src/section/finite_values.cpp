@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "section/missing_period.hpp"
-#include "textio/fixed_text.hpp"
+#include "textio/text/fixed_text.hpp"
 
 namespace kelva::section {
 

@@ -5,13 +5,15 @@
 #include <stdexcept>
 
 #include "compute/convsubs.hpp"
-#include "ediblocks/block_names.hpp"
+#include "edi/blocks/block_names.hpp"
 #include "section/finite_values.hpp"
 #include "section/missing_period.hpp"
 #include "section/section_head.hpp"
-#include "textio/general_notation.hpp"
+#include "textio/text/general_notation.hpp"
 
 namespace kelva::section {
+
+using messages::PrintLevel;
 
 namespace {
 
@@ -42,7 +44,7 @@ Found read_impedances(SiteState& st, std::string& type, const float*& periods) {
                             << "reading in as rhos & phases");
     return Found::no;
   }
-  if (st.sink.at(1)) {
+  if (st.sink.at(PrintLevel::steps)) {
     st.sink.line("Read MT " + type + " impedances in...  n =" + textio::format_i(count, 5));
   }
   PeriodValues& v = st.values;
@@ -71,7 +73,7 @@ Found read_rho_phase(SiteState& st, std::string& type, const readers::BlockRead*
   type = read.type;
   int count = read.shown_count();
   if (count > 0 && !has_frequencies(st, type, taken->rho_phase.period.data(), count)) count = -2;
-  if (st.sink.at(1)) {
+  if (st.sink.at(PrintLevel::steps)) {
     st.sink.line("Read MT " + type + " rhos and phases in...  n =" + textio::format_i(count, 5));
   }
   if (count <= 0) {

@@ -6,6 +6,8 @@
 
 namespace kelva::section {
 
+using messages::PrintLevel;
+
 ConvertedSite convert_site(const Conversion& conversion, const SiteFacts& site,
                            const readers::DataFile& data, SiteQuestions& questions) {
   SiteState st(conversion, site, data, questions);
@@ -15,7 +17,9 @@ ConvertedSite convert_site(const Conversion& conversion, const SiteFacts& site,
   bool ended = false;
   for (std::size_t k = 0; k < types.size() && !ended; ++k) {
     const std::string& entry = types[k];
-    if (st.sink.at(1)) st.sink.free(messages::FreeLine() << "Doing type..." << entry);
+    if (st.sink.at(PrintLevel::steps)) {
+      st.sink.free(messages::FreeLine() << "Doing type..." << entry);
+    }
     const Step step = is_impedance_type(entry)
                           ? convert_impedance_type(st, entry, static_cast<int>(k) + 1)
                           : convert_tipper_type(st, entry, plans);

@@ -2,17 +2,17 @@
 // section head, tipper steps and rotation. It takes what the readers read of the site's data
 // file and the settings, and gives the MT section as a value with the site's lines; the answers
 // it needs come through SiteQuestions. It asks nothing, shows nothing and never stops the run
-// itself. It may use readers, ediblocks, messages, compute and textio, never the EDI writers,
-// the console or the run.
+// itself. It may use station/readers, edi/blocks, usertext/messages, compute and textio, never
+// the EDI writers, the console or the run.
 #pragma once
 
 #include <optional>
 #include <string>
 
-#include "readers/data_file.hpp"
+#include "station/readers/data_file.hpp"
 #include "section/conversion.hpp"
-#include "section/mt_section.hpp"
-#include "textio/outcome.hpp"
+#include "edi/blocks/mt_section.hpp"
+#include "textio/files/outcome.hpp"
 
 namespace kelva::section {
 
@@ -28,7 +28,7 @@ enum class SiteEnd {
 struct ConvertedSite {
   SiteEnd end = SiteEnd::complete;
   /// The MT section, when any response type was found: the section has its head.
-  std::optional<MtSection> section;
+  std::optional<ediblocks::MtSection> section;
   /// Whether an impedance type was found: the section head came from one.
   bool has_impedances = false;
   /// The station, upper-cased by the readers, as they compare it.

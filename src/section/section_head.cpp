@@ -1,6 +1,6 @@
 #include "section/section_head.hpp"
 
-#include "readers/stathd.hpp"
+#include "station/readers/stathd.hpp"
 
 namespace kelva::section {
 

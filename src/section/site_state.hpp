@@ -8,15 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "messages/sink.hpp"
-#include "readers/blocks.hpp"
-#include "readers/data_file.hpp"
+#include "usertext/messages/sink.hpp"
+#include "station/readers/blocks.hpp"
+#include "station/readers/data_file.hpp"
 #include "section/conversion.hpp"
-#include "section/mt_section.hpp"
-#include "textio/fixed_text.hpp"
-#include "textio/outcome.hpp"
+#include "edi/blocks/mt_section.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/files/outcome.hpp"
 
 namespace kelva::section {
+
+// The conversion fills the value of the MT section as edi/blocks defines it.
+using ediblocks::MtSection;
+using ediblocks::number;
+using ediblocks::Number;
+using ediblocks::Response;
 
 /// Whether a step of the conversion lets the next one follow, or ends the site (a stop, or a
 /// failure of a read).

@@ -3,7 +3,7 @@
 // MT periods, and the copy onto the MT periods.
 #pragma once
 
-#include "readers/blocks.hpp"
+#include "station/readers/blocks.hpp"
 #include "section/site_state.hpp"
 
 namespace kelva::section {

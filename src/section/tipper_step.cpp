@@ -2,19 +2,21 @@
 
 #include <stdexcept>
 
-#include "ediblocks/block_names.hpp"
-#include "messages/text_traces.hpp"
-#include "readers/stathd.hpp"
-#include "readers/station_names.hpp"
+#include "edi/blocks/block_names.hpp"
+#include "usertext/messages/text_traces.hpp"
+#include "station/readers/stathd.hpp"
+#include "station/readers/station_names.hpp"
 #include "section/finite_values.hpp"
 #include "section/missing_period.hpp"
 #include "section/section_head.hpp"
 #include "section/tipper_rotate.hpp"
 #include "section/tipper_screen.hpp"
-#include "textio/fixed_text.hpp"
-#include "textio/general_notation.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/text/general_notation.hpp"
 
 namespace kelva::section {
+
+using messages::PrintLevel;
 
 namespace {
 
@@ -115,10 +117,10 @@ Step from_mt_file(SiteState& st, const std::string& entry) {
   ComplexBlock b = read->complex;
   int count = read->result.shown_count();
   if (count > 0 && !has_frequencies(st, entry, b.period.data(), count)) count = -2;
-  if (st.sink.at(1)) {
+  if (st.sink.at(PrintLevel::steps)) {
     st.sink.line("Read " + entry + " transfer functions in... n =" + textio::format_i(count, 5));
   }
-  if (st.sink.at(2)) {
+  if (st.sink.at(PrintLevel::findings)) {
     const int n = count > 0 ? count : 0;
     dump(st, "Real(TF):", b.re, n);
     dump(st, "Imag(TF):", b.im, n);
@@ -200,8 +202,8 @@ Step from_tf_file(SiteState& st, const std::string& entry, const ReadPlans& plan
   const int tf_count = read->result.shown_count();
   // A block with a period without a frequency is not read, and nothing is taken for it.
   if (tf_count > 0 && !has_frequencies(st, entry, tf.period.data(), tf_count)) return Step::go_on;
-  if (st.sink.at(1)) st.sink.line("Read " + entry + " transfer functions in....");
-  if (st.sink.at(2)) {
+  if (st.sink.at(PrintLevel::steps)) st.sink.line("Read " + entry + " transfer functions in....");
+  if (st.sink.at(PrintLevel::findings)) {
     const int n = tf_count > 0 ? tf_count : 0;
     dump(st, "Real(TF):", tf.re, n);
     dump(st, "Imag(TF):", tf.im, n);

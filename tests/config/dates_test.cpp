@@ -4,7 +4,7 @@
 #include <string>
 
 #include "config/dates.hpp"
-#include "messages/sink.hpp"
+#include "usertext/messages/sink.hpp"
 
 namespace kelva::config {
 namespace {
@@ -56,10 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "Erroneous date, expected mm/dd/yy >1.5/13/98\n"}));
 
 TEST(CheckDateTrace, ShownFromPrintLevelTen) {
-  messages::TextSink sink(9);
+  messages::TextSink sink(messages::print_level_of(9));
   check_date(sink, "02/31/98        ", 8);
   EXPECT_EQ("", sink.text());
-  sink.print_level = 10;
+  sink.print_level = messages::PrintLevel::lines;
   check_date(sink, "02/31/98        ", 8);
   EXPECT_EQ("chkdat: entered withdate=02/31/98        ldate =    8\n", sink.text());
 }

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "config/read.hpp"
-#include "textio/fixed_text.hpp"
-#include "textio/outcome.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/files/outcome.hpp"
 
 namespace kelva::config {
 namespace {
@@ -37,7 +37,7 @@ class ConfigRead : public testing::Test {
     }
     textio::InputFile file;
     EXPECT_EQ(0, file.open(path_));
-    SettingsRead read = read_settings(file, level);
+    SettingsRead read = read_settings(file, messages::print_level_of(level));
     shown_ = read.version_shown;
     for (const LineRead& line : read.lines) shown_ += line.shown;
     return read;

@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "console/console.hpp"
+#include "usertext/console/console.hpp"
 #include "driver/command_line.hpp"
 #include "driver/run_sites.hpp"
 
@@ -96,7 +96,7 @@ TEST_F(DataFileKinds, AnEdiFileGivenIsRefusedAsTheListReadsIt) {
        {std::vector<std::string>{dir_ + "/s1", dir_ + "/s1.edi", dir_ + "/renamed"},
         std::vector<std::string>{dir_ + "/missing", dir_ + "/s1.edi"}}) {
     try {
-      read_data_files(names, -1, pool);
+      read_data_files(names, messages::PrintLevel::quiet, pool);
       ADD_FAILURE() << "no refusal";
     } catch (const NotADataFileGiven& given) {
       EXPECT_EQ(dir_ + "/s1.edi is an EDI file, not a data file; kelva-plot draws EDI files: "
@@ -105,7 +105,7 @@ TEST_F(DataFileKinds, AnEdiFileGivenIsRefusedAsTheListReadsIt) {
     }
   }
   try {
-    read_data_files({dir_ + "/renamed"}, -1, pool);
+    read_data_files({dir_ + "/renamed"}, messages::PrintLevel::quiet, pool);
     ADD_FAILURE() << "no refusal";
   } catch (const NotADataFileGiven& given) {
     EXPECT_EQ(0u, given.reason.find(dir_ + "/renamed.dat is an EDI file")) << given.reason;
@@ -131,11 +131,11 @@ TEST_F(DataFileKinds, AreFailedOpensOfTheDialogue) {
                         "/s1\n\n");
   std::ostringstream out, err;
   console::Console con(in, out, err);
-  con.print_level = -1;
+  con.print_level = messages::PrintLevel::quiet;
   RunState run;
   collect_data_files(con, run);
   ASSERT_EQ(1u, run.sites.size());
-  EXPECT_EQ(dir_ + "/s1.dat", run.sites[0].fin.substr(0, dir_.size() + 7));
+  EXPECT_EQ(dir_ + "/s1.dat", run.sites[0].fin);
   const std::string shown = out.str();
   EXPECT_NE(std::string::npos, shown.find("file = " + dir_ + "/s1.edi ; iostat = 1002\n"));
   EXPECT_NE(std::string::npos, shown.find("file = " + dir_ + "/q\"1.dat ; iostat = 1003\n"));

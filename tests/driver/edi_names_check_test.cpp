@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "textio/fixed_text.hpp"
-#include "textio/outcome.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/files/outcome.hpp"
 
 namespace kelva::driver {
 namespace {
@@ -40,7 +40,7 @@ class EdiNames : public testing::Test {
     run.output_folder = output_folder;
     for (const std::string& name : names) {
       Site site;
-      site.fin = textio::fixed(name, 80);
+      site.fin = name;
       run.sites.push_back(site);
     }
     std::string message;
@@ -49,10 +49,7 @@ class EdiNames : public testing::Test {
     } catch (const IoFailure& e) {
       message = e.what();
     }
-    for (const Site& site : run.sites) {
-      EXPECT_EQ(80u, site.fedi.size());
-    }
-    if (!run.sites.empty()) last_fedi_ = std::string(textio::rstrip(run.sites.back().fedi));
+    if (!run.sites.empty()) last_fedi_ = run.sites.back().fedi;
     return message;
   }
 
@@ -81,7 +78,7 @@ TEST(EdiName, ReplacesTheTypeOfTheBaseName) {
       {"s1.transferfn", "s1.edi"},        {"S1.DAT", "S1.edi"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(textio::fixed(c.edi, 80), edi_name(textio::fixed(c.fin, 80))) << c.fin;
+    EXPECT_EQ(c.edi, edi_name(c.fin)) << c.fin;
   }
   const std::string deep = std::string(100, 'd') + "/site01.dat";
   EXPECT_EQ(std::string(100, 'd') + "/site01.edi", edi_name(deep));
@@ -102,7 +99,7 @@ TEST(EdiName, InAnOutputFolderTakesTheBaseName) {
       {"raw/mt/site01.dat", "", "raw/mt/site01.edi"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(textio::fixed(c.edi, 80), edi_name(textio::fixed(c.fin, 80), c.folder)) << c.fin;
+    EXPECT_EQ(c.edi, edi_name(c.fin, c.folder)) << c.fin;
   }
 }
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "console/console.hpp"
+#include "usertext/console/console.hpp"
 #include "driver/edi_names_check.hpp"
 #include "driver/run_types.hpp"
 #include "driver/stop.hpp"
 #include "temp_folder.hpp"
-#include "textio/fixed_text.hpp"
-#include "textio/outcome.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/files/outcome.hpp"
 
 namespace kelva::driver {
 namespace {
@@ -37,7 +37,7 @@ class Passes : public testing::Test {
     run_.types = response_types(run_.settings);
     run_.start_time = "Fri Dec 25 06:00:00 2026";
     Site site;
-    site.fin = textio::fixed(folder_.file("site01.dat"), 80);
+    site.fin = folder_.file("site01.dat");
     site.fedi = edi_name(site.fin);
     site.station = "site01";  // as the data file's station line gives it
     site.position = {48.5f, -81.5f, 95.5f};
@@ -59,7 +59,7 @@ class Passes : public testing::Test {
 
 TEST_F(Passes, TheFirstTwoShowTheLinesOfOpeningTheDataFileAgainWithoutOpeningIt) {
   // No data file stands under the name: nothing is opened, the lines are as they were.
-  con_.print_level = 2;
+  con_.print_level = messages::PrintLevel::findings;
   pass_head(con_, run_);
   pass_definemeas(con_, run_);
   EXPECT_EQ(" iofile: entered with key =     2\n"

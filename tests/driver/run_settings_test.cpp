@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "config/file_text.hpp"
-#include "console/console.hpp"
-#include "textio/outcome.hpp"
+#include "usertext/console/console.hpp"
+#include "textio/files/outcome.hpp"
 
 namespace kelva::driver {
 namespace {

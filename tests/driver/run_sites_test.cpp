@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "console/console.hpp"
+#include "usertext/console/console.hpp"
 #include "driver/run_sites.hpp"
 #include "driver/stop.hpp"
-#include "readers/blocks.hpp"
-#include "textio/fixed_text.hpp"
-#include "textio/outcome.hpp"
+#include "station/readers/blocks.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/files/outcome.hpp"
 
 namespace kelva::driver {
 namespace {
@@ -40,7 +40,7 @@ class DataFileList : public testing::Test {
     std::istringstream in(answers);
     std::ostringstream out, err;
     console::Console con(in, out, err);
-    con.print_level = level;
+    con.print_level = messages::print_level_of(level);
     collect_data_files(con, run_);
     return out.str();
   }
@@ -53,7 +53,7 @@ TEST_F(DataFileList, KeepsNameStationAndPosition) {
   const std::string shown = collect(dir_ + "/s1\nSTOP\n");
   ASSERT_EQ(1u, run_.sites.size());
   const Site& site = run_.sites[0];
-  EXPECT_EQ(textio::fixed(dir_ + "/s1.dat", 80), site.fin);
+  EXPECT_EQ(dir_ + "/s1.dat", site.fin);
   EXPECT_EQ("s1    ", site.station);  // the folder does not count
   EXPECT_EQ(48.5f, site.position.lat);
   EXPECT_EQ(-81.5f, site.position.lon);
@@ -98,7 +98,7 @@ class CommandLineDataFiles : public DataFileList {
     std::istringstream in;  // an answer read would end the test with an IoFailure
     std::ostringstream out, err;
     console::Console con(in, out, err);
-    con.print_level = level;
+    con.print_level = messages::print_level_of(level);
     textio::WorkerPool pool(2);
     take_data_files(con, run_, read_data_files(names, con.print_level, pool));
     EXPECT_EQ("", err.str());
@@ -136,7 +136,7 @@ TEST_F(CommandLineDataFiles, AreTakenAsTheDialogueTakesItsAnswers) {
     EXPECT_EQ(asked.sites[i].position.elev, run_.sites[i].position.elev);
   }
   EXPECT_EQ(asked.last_name, run_.last_name);
-  EXPECT_EQ(textio::fixed(dir_ + "/s2.txt", 80), run_.sites[1].fin);
+  EXPECT_EQ(dir_ + "/s2.txt", run_.sites[1].fin);
   EXPECT_EQ(-999.0f, run_.sites[1].position.lat);
 }
 
@@ -211,7 +211,7 @@ class StationHeaderFields : public DataFileList {
     std::istringstream in;
     std::ostringstream out, err;
     console::Console con(in, out, err);
-    con.print_level = -1;
+    con.print_level = messages::PrintLevel::quiet;
     textio::WorkerPool pool(2);
     take_data_files(con, run_, read_data_files({file()}, con.print_level, pool));
     return err.str();

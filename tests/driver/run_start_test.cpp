@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "console/console.hpp"
+#include "usertext/console/console.hpp"
 #include "driver/run_start.hpp"
 
 namespace kelva::driver {
@@ -46,9 +46,9 @@ TEST(StartUp, PrintLevelAndBanner) {
   std::istringstream in("3\n");
   std::ostringstream out, err;
   console::Console con(in, out, err);
-  con.print_level = 7;  // the question always offers 0
+  con.print_level = messages::print_level_of(7);  // the question always offers 0
   ask_print_level(con);
-  EXPECT_EQ(3, con.print_level);
+  EXPECT_EQ(messages::PrintLevel::details, con.print_level);
   show_banner(con, RunState{});
   EXPECT_EQ("Give print level  [default: 0 ] > \n"
             "            Welcome to KELVA\n"
@@ -65,7 +65,7 @@ TEST(StartUp, APrintLevelFromTheCommandLineIsNotAskedFor) {
     std::ostringstream out, err;
     console::Console con(in, out, err);
     take_print_level(con, given);
-    EXPECT_EQ(given, con.print_level);
+    EXPECT_EQ(messages::print_level_of(given), con.print_level);
     EXPECT_EQ("", out.str());
     std::string unread;
     std::getline(in, unread);
@@ -76,7 +76,7 @@ TEST(StartUp, APrintLevelFromTheCommandLineIsNotAskedFor) {
   std::ostringstream out, err;
   console::Console con(in, out, err);
   take_print_level(con, std::nullopt);
-  EXPECT_EQ(5, con.print_level);
+  EXPECT_EQ(messages::PrintLevel::values, con.print_level);
   EXPECT_EQ("Give print level  [default: 0 ] >", out.str());
 }
 
@@ -85,7 +85,7 @@ TEST(StartUp, NoBannerBelowLevelZero) {
   std::ostringstream out, err;
   console::Console con(in, out, err);
   ask_print_level(con);
-  EXPECT_EQ(-1, con.print_level);
+  EXPECT_EQ(messages::PrintLevel::quiet, con.print_level);
   out.str("");
   show_banner(con, RunState{});
   EXPECT_EQ("", out.str());

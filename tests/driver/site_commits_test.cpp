@@ -18,12 +18,12 @@
 #include <string>
 #include <vector>
 
-#include "console/console.hpp"
+#include "usertext/console/console.hpp"
 #include "driver/site_files.hpp"
 #include "driver/edi_ledger.hpp"
 #include "temp_folder.hpp"
-#include "textio/signals.hpp"
-#include "textio/standard_streams.hpp"
+#include "textio/files/signals.hpp"
+#include "textio/files/standard_streams.hpp"
 
 namespace kelva::driver {
 namespace {
@@ -51,7 +51,7 @@ int put_out_three_sites_interrupted(const TempFolder& folder) {
     std::ostream out(&out_buffer);
     std::istringstream in;
     console::Console con(in, out, std::cerr);
-    con.print_level = -1;
+    con.print_level = messages::PrintLevel::quiet;
     EdiLedger ledger;
     ledger.expect({"s1.edi", "s2.edi", "s3.edi"});
     detail::after_placing = interrupt_after_placing;

@@ -16,8 +16,8 @@
 #include "driver/edi_file_write.hpp"
 #include "plot/svg_file.hpp"
 #include "temp_folder.hpp"
-#include "textio/fixed_text.hpp"
-#include "textio/worker_pool.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/files/worker_pool.hpp"
 
 namespace kelva::driver {
 namespace {
@@ -33,19 +33,19 @@ RunState one_site(const TempFolder& folder) {
   RunState run;
   run.start_time = "Fri Dec 25 06:00:00 2026";
   Site site;
-  site.fin = textio::padded(folder.file("s01.dat"), 80);
-  site.fedi = textio::padded(folder.file("s01.edi"), 80);
+  site.fin = folder.file("s01.dat");
+  site.fedi = folder.file("s01.edi");
   site.station = "S01   ";
   site.info_lines = {" a station"};
   run.sites.push_back(site);
   return run;
 }
 
-section::MtSection one_period() {
-  section::MtSection s;
+ediblocks::MtSection one_period() {
+  ediblocks::MtSection s;
   s.periods = {1.0f};
   s.station = "S01   ";
-  s.responses.push_back({section::Response::Kind::impedance, 1, {4.0f}, {3.0f}, {0.5f}});
+  s.responses.push_back({ediblocks::Response::Kind::impedance, 1, {4.0f}, {3.0f}, {0.5f}});
   return s;
 }
 
@@ -53,7 +53,7 @@ TEST(SiteFiles, WithoutThreadsTheCallerMakesAndWritesTheFiles) {
   TempFolder folder;
   const RunState run = one_site(folder);
   const plot::RunPictures pictures({folder.file("s01.edi")}, "");
-  const section::MtSection section = one_period();
+  const ediblocks::MtSection section = one_period();
   textio::WorkerPool pool(4, no_thread);
   EXPECT_EQ(pool.threads(), 0);
   EXPECT_EQ(pool.jobs_at_once(), 1);

@@ -68,6 +68,25 @@ RunFolder make_run_folder(const std::string& prefix, const fs::path& input) {
   return run;
 }
 
+RunFolder make_case_run_folder(const std::string& prefix, const fs::path& dir) {
+  RunFolder run = make_run_folder(prefix, dir / "input");
+  if (!fs::exists(dir / "shared")) return run;
+  const fs::path shared = KELVA_SHARED_INPUTS_DIR;
+  for (const std::string& line : lines_of(read_file(dir / "shared"))) {
+    if (line.empty()) continue;
+    const std::size_t blank = line.find(' ');
+    const std::string name = line.substr(0, blank);
+    const fs::path to = run.work / (blank == std::string::npos ? name : line.substr(blank + 1));
+    if (name.find('/') != std::string::npos || !fs::is_regular_file(shared / name)) {
+      fs::remove_all(run.root);
+      throw std::runtime_error("no shared input " + name + " in " + shared.string());
+    }
+    fs::create_directories(to.parent_path());
+    fs::copy_file(shared / name, to);
+  }
+  return run;
+}
+
 Outcome run_in_folder(const std::string& program, const std::vector<std::string>& args,
                       const fs::path& work, const fs::path& input, const fs::path& logs) {
   const std::string out_path = (logs / "stdout").string();

@@ -38,6 +38,12 @@ struct RunFolder {
 /// working folder is a copy of `input` (empty when `input` does not exist).
 RunFolder make_run_folder(const std::string& prefix, const std::filesystem::path& input);
 
+/// make_run_folder of the case folder `dir`'s input/, to which the working folder gains the
+/// shared inputs the case names in its file "shared" (when it has one): one a line, the name of
+/// a file of tests/e2e/shared/ and, after a blank, its path in the working folder when that is
+/// not its name. Throws std::runtime_error, leaving no folder, when a name is no file there.
+RunFolder make_case_run_folder(const std::string& prefix, const std::filesystem::path& dir);
+
 struct Outcome {
   int status = -1;  // the exit status, or 128 + the signal that ended it
   std::string out, err;

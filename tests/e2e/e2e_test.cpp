@@ -4,6 +4,8 @@
 //   answers    the standard input of the run (required, may be empty)
 //   args       optional: the command-line arguments of the run, one per line
 //   input/     files and folders copied into a fresh folder, the working folder of the run
+//   shared     optional: the files of shared/ copied there too, one a line: its name, and after
+//              a blank its path in the working folder when that is not its name
 //   expected/  files that must exist afterwards, compared byte for byte (in .edi files a line
 //              beginning with "date : " matches any such line)
 //   stdout, stderr   optional, compared byte for byte
@@ -11,8 +13,8 @@
 //   unreadable optional: files of input/, one per line, whose permissions are taken away for
 //              the run (and given back before the comparison); since permissions do not stop
 //              root from reading, such a case is skipped when the tests run as root
-// Every file of input/ that is not in expected/ must be unchanged afterwards, and no other
-// file may appear. Every value of the value blocks of an .edi file must be a finite number, and
+// Every file of input/ (and of shared) that is not in expected/ must be unchanged afterwards, and
+// no other file may appear. Every value of the value blocks of an .edi file must be a finite number, and
 // every picture must be well-formed XML (by xmllint). KELVA_E2E_KEEP=1 keeps the folders of
 // every run; a failed case always keeps its folder and names it.
 #include <unistd.h>
@@ -57,7 +59,8 @@ TEST_P(Case, Run) {
   ASSERT_TRUE(fs::exists(dir / "answers")) << "case without an answers file";
   ASSERT_TRUE(fs::exists(dir / "status")) << "case without a status file";
 
-  const RunFolder run = make_run_folder("kelva-e2e-", dir / "input");
+  const RunFolder run = make_case_run_folder("kelva-e2e-", dir);
+  const auto input = snapshot(run.work);  // before any file of it is locked
   const auto locked = unreadable_files(dir);
   if (!locked.empty() && ::geteuid() == 0) {
     fs::remove_all(run.root);
@@ -72,7 +75,6 @@ TEST_P(Case, Run) {
   }
 
   expect_status_and_output(dir, outcome);
-  const auto input = snapshot(dir / "input");
   const auto expected = snapshot(dir / "expected");
   const auto after = snapshot(run.work);
   // The date line of an EDI file holds the time of the run.

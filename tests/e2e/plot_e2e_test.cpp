@@ -4,6 +4,7 @@
 // A case folder holds:
 //   args       the command-line arguments, one per line (required; may be empty)
 //   input/     files and folders copied into a fresh folder, the working folder of the run
+//   shared     optional: files of shared/ copied there too, as the cases of kelva name them
 //   expected/  files that must exist afterwards, compared byte for byte
 //   stdout, stderr   optional, compared byte for byte
 //   status     the exit status (required)
@@ -32,12 +33,12 @@ TEST_P(PlotCase, Run) {
   ASSERT_TRUE(fs::exists(dir / "args")) << "case without an args file";
   ASSERT_TRUE(fs::exists(dir / "status")) << "case without a status file";
 
-  const RunFolder run = make_run_folder("kelva-plot-e2e-", dir / "input");
+  const RunFolder run = make_case_run_folder("kelva-plot-e2e-", dir);
+  const auto input = snapshot(run.work);
   const Outcome outcome = run_in_folder(KELVA_PLOT_EXE, lines_of(read_file(dir / "args")),
                                         run.work, "/dev/null", run.root);
 
   expect_status_and_output(dir, outcome);
-  const auto input = snapshot(dir / "input");
   const auto expected = snapshot(dir / "expected");
   const auto after = snapshot(run.work);
   expect_files_left(input, expected, after);

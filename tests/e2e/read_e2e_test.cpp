@@ -4,6 +4,7 @@
 //   args       the command-line arguments, one per line (required; may be empty)
 //   answers    optional: the standard input of the run (empty without it), for the dialogue
 //   input/     files and folders copied into a fresh folder, the working folder of the run
+//   shared     optional: files of shared/ copied there too, as the cases of kelva name them
 //   stdout, stderr   optional, compared byte for byte
 //   status     the exit status (required)
 // kelva-read writes no file: every file of input/ must be unchanged afterwards, and no other
@@ -32,14 +33,15 @@ TEST_P(ReadCase, Run) {
   ASSERT_TRUE(fs::exists(dir / "status")) << "case without a status file";
   ASSERT_FALSE(fs::exists(dir / "expected")) << "kelva-read writes no file";
 
-  const RunFolder run = make_run_folder("kelva-read-e2e-", dir / "input");
+  const RunFolder run = make_case_run_folder("kelva-read-e2e-", dir);
+  const auto input = snapshot(run.work);
   const fs::path answers = fs::exists(dir / "answers") ? dir / "answers" : fs::path("/dev/null");
   const Outcome outcome =
       run_in_folder(KELVA_READ_EXE, lines_of(read_file(dir / "args")), run.work, answers,
                     run.root);
 
   expect_status_and_output(dir, outcome);
-  expect_files_left(snapshot(dir / "input"), {}, snapshot(run.work));
+  expect_files_left(input, {}, snapshot(run.work));
 
   keep_or_remove(run, outcome);
 }

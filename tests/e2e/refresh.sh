@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs kelva on one end-to-end case and writes what it produced into the case folder:
-# expected/ (every file that is new or changed against input/), stdout, stderr and status. The
-# case's args file, if it has one, gives the command-line arguments, one per line.
+# expected/ (every file that is new or changed against input/ and its shared inputs), stdout,
+# stderr and status. The case's args file, if it has one, gives the command-line arguments, one
+# per line.
 # Review the result by eye (git diff) before committing it: it is what the program does now,
 # not necessarily what it should do.
 #

@@ -6,7 +6,10 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 # start_run CASE_DIR: a fresh folder $tmp, removed on exit, whose folder $tmp/run is a copy of
-# the case's input/. The program runs in $tmp/run and writes $tmp/stdout and $tmp/stderr.
+# the case's input/ with the shared inputs its file "shared" names (one a line: the name of a
+# file of tests/e2e/shared/ and, after a blank, its path in the run when that is not its name);
+# $tmp/start keeps what the run starts with. The program runs in $tmp/run and writes
+# $tmp/stdout and $tmp/stderr.
 start_run() {
   tmp=$(mktemp -d)
   trap 'rm -rf "$tmp"' EXIT
@@ -14,17 +17,31 @@ start_run() {
   if [[ -d $1/input ]]; then
     cp -a "$1/input/." "$tmp/run/"
   fi
+  if [[ -f $1/shared ]]; then
+    local line name path
+    while IFS= read -r line || [[ -n $line ]]; do
+      [[ -n $line ]] || continue
+      name=${line%% *}
+      path=$name
+      [[ $line == *" "* ]] && path=${line#* }
+      [[ -f $root/tests/e2e/shared/$name ]] || { echo "no shared input $name" >&2; exit 1; }
+      mkdir -p "$(dirname "$tmp/run/$path")"
+      cp -p "$root/tests/e2e/shared/$name" "$tmp/run/$path"
+    done < "$1/shared"
+  fi
+  cp -a "$tmp/run" "$tmp/start"
 }
 
 # record_run CASE_DIR STATUS: writes what the run produced into the case folder, expected/
-# (every file of $tmp/run that is new or changed against input/), stdout, stderr and status,
+# (every file of $tmp/run that is new or changed against what it started with), stdout, stderr
+# and status,
 # and says what to review.
 record_run() {
   local case_dir=$1 status=$2
   rm -rf "$case_dir/expected"
   (cd "$tmp/run" && find . -type f -print0) | while IFS= read -r -d '' file; do
     file=${file#./}
-    if [[ -f $case_dir/input/$file ]] && cmp -s "$case_dir/input/$file" "$tmp/run/$file"; then
+    if [[ -f $tmp/start/$file ]] && cmp -s "$tmp/start/$file" "$tmp/run/$file"; then
       continue
     fi
     mkdir -p "$(dirname "$case_dir/expected/$file")"

@@ -7,7 +7,7 @@
 #include "plot/number_text.hpp"
 #include "plot/svg_file.hpp"
 #include "plot_fixture.hpp"
-#include "textio/outcome.hpp"
+#include "textio/files/outcome.hpp"
 
 namespace kelva::plot {
 namespace {

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "ediread/edi_site.hpp"
+#include "edi/read/edi_site.hpp"
 #include "temp_folder.hpp"
 
 namespace kelva::plot {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ediread/ediread.hpp"
+#include "edi/read/ediread.hpp"
 #include "plot/site_picture.hpp"
 #include "plot_fixture.hpp"
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "plot_fixture.hpp"
-#include "textio/outcome.hpp"
-#include "textio/signals.hpp"
+#include "textio/files/outcome.hpp"
+#include "textio/files/signals.hpp"
 
 namespace kelva::plot {
 namespace {

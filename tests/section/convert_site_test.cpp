@@ -11,13 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "readers/data_file.hpp"
+#include "station/readers/data_file.hpp"
 #include "scripted_questions.hpp"
 
 namespace kelva::section {
 namespace {
 
 using testing::ScriptedQuestions;
+using ediblocks::MtSection;
+using ediblocks::Number;
+using ediblocks::Response;
 
 const std::string kHeader =
     "# a station of hand-worked values\n"
@@ -59,8 +62,9 @@ struct Site {
                const std::string& name = "s1.dat", const std::string& station = "s1    ") {
     textio::InputFile file;
     file.open_text(name, data_file);
-    data = readers::read_data_file(file, station, read_plans(c).data_file, 0);
-    result = convert_site(c, {1, station, 0}, data, questions);
+    data = readers::read_data_file(file, station, read_plans(c).data_file,
+                                   messages::PrintLevel::normal);
+    result = convert_site(c, {1, station, messages::PrintLevel::normal}, data, questions);
   }
 };
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "messages/sink.hpp"
+#include "usertext/messages/sink.hpp"
 #include "scripted_questions.hpp"
 #include "section/finite_values.hpp"
 
@@ -71,7 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
 // A site's conversion whose lines its state keeps; nothing is read.
 class GuardLinesTest : public ::testing::Test {
  protected:
-  GuardLinesTest() : st_(conversion_, {1, "SIT01 ", 0}, data_, questions_), sink_(st_.sink) {}
+  GuardLinesTest()
+      : st_(conversion_, {1, "SIT01 ", messages::PrintLevel::normal}, data_, questions_),
+        sink_(st_.sink) {}
 
   std::vector<std::string> lines() const {
     std::vector<std::string> all;
@@ -88,7 +90,7 @@ class GuardLinesTest : public ::testing::Test {
 };
 
 TEST_F(GuardLinesTest, PeriodsWithoutFrequencyAreToldAtEveryPrintLevel) {
-  sink_.print_level = -1;
+  sink_.print_level = messages::PrintLevel::quiet;
   const float fine[] = {0.01f, 0.1f};
   EXPECT_TRUE(has_frequencies(st_, "ZXY", fine, 2));
   EXPECT_EQ("", sink_.text());
@@ -122,7 +124,7 @@ TEST_F(GuardLinesTest, OverflowsAreToldAtEveryPrintLevelAndMissingPeriodsFromLev
   }
   PeriodValues at_level_1 = v;
 
-  sink_.print_level = -1;
+  sink_.print_level = messages::PrintLevel::quiet;
   keep_values_finite(st_, "ZXY", v, 4);
   const std::vector<std::string> told = {
       " Station SIT01 type ZXY period     2: the real part overflows;"
@@ -137,7 +139,7 @@ TEST_F(GuardLinesTest, OverflowsAreToldAtEveryPrintLevelAndMissingPeriodsFromLev
   EXPECT_EQ((std::vector<Number>{1.0f, kNone, kNone, kNone}), v.var);
 
   sink_.clear();
-  sink_.print_level = 1;
+  sink_.print_level = messages::PrintLevel::steps;
   keep_values_finite(st_, "ZXY", at_level_1, 4);
   EXPECT_EQ((std::vector<std::string>{told[0], " Setting period     2  to GT_MISDAT", told[1],
                                       told[2], " Setting period     4  to GT_MISDAT"}),

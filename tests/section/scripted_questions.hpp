@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "readers/data_file.hpp"
+#include "station/readers/data_file.hpp"
 #include "section/conversion.hpp"
-#include "textio/text_file.hpp"
+#include "textio/files/text_file.hpp"
 
 namespace kelva::section::testing {
 
@@ -23,7 +23,7 @@ class ScriptedQuestions final : public SiteQuestions {
   std::deque<std::pair<std::string, std::string>> tf_files;  // name, text
   std::vector<std::string> asked;                            // "azimuth STATION", "tf file"
   std::vector<std::string> shown_before;                     // the site's lines at each question
-  int print_level = 0;                                       // of the TF data file's reads
+  messages::PrintLevel print_level = messages::PrintLevel::normal;  // of the TF data file's reads
 
   float azimuth_for(const std::string& station, std::string_view shown) override {
     asked.push_back("azimuth " + station);

@@ -4,7 +4,7 @@
 
 #include "section/tipper_rotate.hpp"
 #include "section/tipper_screen.hpp"
-#include "textio/general_notation.hpp"
+#include "textio/text/general_notation.hpp"
 
 namespace kelva::section {
 namespace {
