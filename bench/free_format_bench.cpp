@@ -10,8 +10,8 @@
 
 #include "bench_survey.hpp"
 #include "textio/files/free_format_reads.hpp"
-#include "textio/text/real_scan.hpp"
 #include "textio/files/text_file.hpp"
+#include "textio/text/real_scan.hpp"
 
 #if __has_include(<fast_float/fast_float.h>)
 #include <fast_float/fast_float.h>

@@ -88,8 +88,8 @@ void BM_ValueLines(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(out.data());
   }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * (values.size() / kBlock) *
-                                               kBlock));
+  state.SetItemsProcessed(
+      static_cast<int64_t>(state.iterations() * (values.size() / kBlock) * kBlock));
 }
 BENCHMARK(BM_ValueLines)->ArgName("mix")->Arg(0)->Arg(3);
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "bench_survey.hpp"
-#include "usertext/console/console.hpp"
 #include "driver/run.hpp"
+#include "usertext/console/console.hpp"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "usertext/console/console.hpp"
 #include "driver/run.hpp"
 #include "textio/files/outcome.hpp"
+#include "usertext/console/console.hpp"
 
 namespace kelva::fuzz {
 
@@ -48,7 +48,8 @@ void run_kelva(const std::string& answers) {
   if (driver::run(con, driver::CommandLine{}).end == driver::RunEnd::internal_error) std::abort();
 }
 
-std::vector<std::string> split_parts(const std::uint8_t* data, std::size_t size, std::size_t parts) {
+std::vector<std::string> split_parts(const std::uint8_t* data, std::size_t size,
+                                     std::size_t parts) {
   std::string_view rest(reinterpret_cast<const char*>(data), size);
   std::vector<std::string> out;
   constexpr std::string_view mark = "\n===\n";

@@ -37,8 +37,7 @@ plot::PictureOptions options_of(unsigned char pick) {
       options.phase_range = plot::ValueRange{-1e300, 1e300};
       options.tipper_range = plot::ValueRange{0, 1e-299};
       break;
-    default:
-      break;
+    default: break;
   }
   return options;
 }

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "fuzz_support.hpp"
-#include "textio/text/fixed_field.hpp"
 #include "textio/files/free_format_reads.hpp"
 #include "textio/files/text_file.hpp"
+#include "textio/text/fixed_field.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kelva::textio;

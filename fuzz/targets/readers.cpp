@@ -5,11 +5,11 @@
 #include <string>
 
 #include "fuzz_support.hpp"
-#include "usertext/messages/sink.hpp"
 #include "station/readers/mtread.hpp"
 #include "station/readers/tfread.hpp"
-#include "textio/text/fixed_text.hpp"
 #include "textio/files/outcome.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "usertext/messages/sink.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kelva;

@@ -33,9 +33,8 @@ Flags flags_of(const std::string& settings, const std::string& first_data_file) 
 }
 
 std::string config(const Flags& f) {
-  constexpr const char* labels[kSettings] = {"DEGEAST  =", "RHOPHA   =", "DISCARD  =",
-                                             "GBDATA   =", "MODELDATA=", "TFDATA   =",
-                                             "TFINMT   ="};
+  constexpr const char* labels[kSettings] = {"DEGEAST  =", "RHOPHA   =", "DISCARD  =", "GBDATA   =",
+                                             "MODELDATA=", "TFDATA   =", "TFINMT   ="};
   std::string text = "VERSION  =v2.7\n";
   for (std::size_t i = 0; i < kSettings; ++i) {
     text += std::string(labels[i]) + (f.on[i] ? "T" : "F") + "\n";

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "fuzz_support.hpp"
-#include "usertext/messages/sink.hpp"
 #include "station/readers/stathd.hpp"
 #include "textio/files/outcome.hpp"
 #include "textio/files/text_file.hpp"
+#include "usertext/messages/sink.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   kelva::messages::TextSink sink(kelva::messages::PrintLevel::findings);

@@ -12,14 +12,14 @@
 #include <string>
 #include <variant>
 
-#include "usertext/cli/show_text.hpp"
-#include "usertext/console/console.hpp"
 #include "driver/command_line.hpp"
 #include "driver/run.hpp"
-#include "textio/files/outcome.hpp"
 #include "textio/files/out_of_memory.hpp"
+#include "textio/files/outcome.hpp"
 #include "textio/files/signals.hpp"
 #include "textio/files/standard_streams.hpp"
+#include "usertext/cli/show_text.hpp"
+#include "usertext/console/console.hpp"
 
 namespace {
 
@@ -44,8 +44,7 @@ void report(std::ostream& err, const RunOutcome& outcome) {
   if (outcome.left_out) err << "kelva: " << *outcome.left_out << '\n';
   for (const std::string& line : outcome.short_of_data) err << "kelva: " << line << '\n';
   switch (outcome.end) {
-    case RunEnd::completed:
-      return;
+    case RunEnd::completed: return;
     case RunEnd::stopped:
       err << "kelva: stopped: " << outcome.left_behind;
       if (!outcome.cause.empty()) err << ": " << outcome.cause;
@@ -56,9 +55,7 @@ void report(std::ostream& err, const RunOutcome& outcome) {
       err << "kelva: " << outcome.failure << '\n';
       if (outcome.converting) err << "kelva: failed: " << outcome.left_behind << '\n';
       return;
-    case RunEnd::usage_error:
-      err << kelva::driver::usage_error_text({outcome.failure});
-      return;
+    case RunEnd::usage_error: err << kelva::driver::usage_error_text({outcome.failure}); return;
   }
 }
 
@@ -91,8 +88,7 @@ int main(int argc, char* argv[]) try {
       return cli::show_text(streams, driver::program(), driver::help_text());
     case driver::CommandLine::Action::show_version:
       return cli::show_text(streams, driver::program(), driver::version_text());
-    case driver::CommandLine::Action::convert:
-      break;
+    case driver::CommandLine::Action::convert: break;
   }
 
   console::Console con(streams.in(), streams.out(), streams.err());

@@ -11,20 +11,20 @@
 #include <variant>
 #include <vector>
 
-#include "usertext/cli/command_line.hpp"
-#include "usertext/cli/parse_or_answer.hpp"
-#include "usertext/cli/show_text.hpp"
-#include "usertext/messages/name_list.hpp"
 #include "plot/picture_arguments.hpp"
 #include "plot/run_pictures.hpp"
 #include "plot/survey_page.hpp"
 #include "plot/svg_render.hpp"
-#include "textio/files/outcome.hpp"
 #include "textio/files/out_of_memory.hpp"
-#include "textio/text/path_names.hpp"
+#include "textio/files/outcome.hpp"
 #include "textio/files/signals.hpp"
 #include "textio/files/standard_streams.hpp"
 #include "textio/files/worker_pool.hpp"
+#include "textio/text/path_names.hpp"
+#include "usertext/cli/command_line.hpp"
+#include "usertext/cli/parse_or_answer.hpp"
+#include "usertext/cli/show_text.hpp"
+#include "usertext/messages/name_list.hpp"
 #include "version/program_version.hpp"
 
 namespace {
@@ -69,8 +69,8 @@ const kelva::cli::Program kPlotProgram{
          "with --survey the SVG too, which the page shows",
          OptionKind::program, "a FORMAT"},
         {kDpi, '\0', "dpi", "DPI",
-         "draw PNG pictures at DPI dots per inch (10 to\n600; by default 150)",
-         OptionKind::program, "a resolution"},
+         "draw PNG pictures at DPI dots per inch (10 to\n600; by default 150)", OptionKind::program,
+         "a resolution"},
         {kProfile, '\0', "profile", "SITES",
          "draw the survey page's pseudo-sections along\n"
          "SITES, site names with commas between them",
@@ -78,8 +78,8 @@ const kelva::cli::Program kPlotProgram{
         {kNoDiagonal, '\0', "no-diagonal", "", "leave out the panels of the xx and yy elements"},
         {kPeriodRange, '\0', "period-range", "MIN,MAX", "fix the period axis at MIN to MAX s",
          OptionKind::program, kRange},
-        {kRhoRange, '\0', "rho-range", "MIN,MAX",
-         "fix the resistivity axis at MIN to MAX ohm-m", OptionKind::program, kRange},
+        {kRhoRange, '\0', "rho-range", "MIN,MAX", "fix the resistivity axis at MIN to MAX ohm-m",
+         OptionKind::program, kRange},
         {kPhaseRange, '\0', "phase-range", "MIN,MAX", "fix the phase axis at MIN to MAX degrees",
          OptionKind::program, kRange},
         {kTipperRange, '\0', "tipper-range", "MIN,MAX", "fix the tipper axis at MIN to MAX",
@@ -118,9 +118,11 @@ std::optional<std::string> take_range(const std::string& typed, const std::strin
                                       kelva::plot::RangeKind kind,
                                       std::optional<kelva::plot::ValueRange>& range) {
   const auto read = kelva::plot::parse_range(value);
-  if (!read) return "option '" + typed + "' needs " + kRange + " (two numbers), not '" + value + "'";
+  if (!read)
+    return "option '" + typed + "' needs " + kRange + " (two numbers), not '" + value + "'";
   const std::string fault = kelva::plot::range_fault(*read, kind);
-  if (!fault.empty()) return "option '" + typed + "' needs " + kRange + ", not '" + value + "': " + fault;
+  if (!fault.empty())
+    return "option '" + typed + "' needs " + kRange + ", not '" + value + "': " + fault;
   range = *read;
   return std::nullopt;
 }
@@ -143,10 +145,8 @@ std::optional<std::string> take(const kelva::cli::Option& option, const std::str
   using kelva::plot::RangeKind;
   kelva::plot::PictureOptions& picture = settings.picture;
   switch (option.id) {
-    case kOutput:
-      return take_folder(typed, value, false, settings);
-    case kSurvey:
-      return take_folder(typed, value, true, settings);
+    case kOutput: return take_folder(typed, value, false, settings);
+    case kSurvey: return take_folder(typed, value, true, settings);
     case kJobs:
       if (const std::optional<int> jobs = kelva::textio::read_jobs(value)) {
         settings.jobs = *jobs;
@@ -154,32 +154,23 @@ std::optional<std::string> take(const kelva::cli::Option& option, const std::str
       }
       return "option '" + typed + "' needs a number of files from 1 to " +
              std::to_string(kelva::textio::kMostJobs) + ", not '" + value + "'";
-    case kFormat:
-      return kelva::plot::take_format(typed, value, settings.arguments);
-    case kDpi:
-      return kelva::plot::take_dpi(typed, value, settings.arguments);
-    case kProfile:
-      return kelva::plot::take_profile(typed, value, settings.arguments);
-    case kNoDiagonal:
-      picture.no_diagonal = true;
-      return std::nullopt;
-    case kPeriodRange:
-      return take_range(typed, value, RangeKind::period, picture.period_range);
-    case kRhoRange:
-      return take_range(typed, value, RangeKind::rho, picture.rho_range);
-    case kPhaseRange:
-      return take_range(typed, value, RangeKind::phase, picture.phase_range);
-    case kTipperRange:
-      return take_range(typed, value, RangeKind::tipper, picture.tipper_range);
-    default:
-      return std::nullopt;
+    case kFormat: return kelva::plot::take_format(typed, value, settings.arguments);
+    case kDpi: return kelva::plot::take_dpi(typed, value, settings.arguments);
+    case kProfile: return kelva::plot::take_profile(typed, value, settings.arguments);
+    case kNoDiagonal: picture.no_diagonal = true; return std::nullopt;
+    case kPeriodRange: return take_range(typed, value, RangeKind::period, picture.period_range);
+    case kRhoRange: return take_range(typed, value, RangeKind::rho, picture.rho_range);
+    case kPhaseRange: return take_range(typed, value, RangeKind::phase, picture.phase_range);
+    case kTipperRange: return take_range(typed, value, RangeKind::tipper, picture.tipper_range);
+    default: return std::nullopt;
   }
 }
 
 // "no picture was written: 1 picture would replace an input (site.svg)", or nothing when no
 // file the run would write is one of its EDI files.
 std::optional<std::string> inputs_in_the_way(const kelva::plot::RunPictures& run,
-                              const std::vector<std::string>& edi_files, bool survey) {
+                                             const std::vector<std::string>& edi_files,
+                                             bool survey) {
   std::vector<std::string> over = run.pictures_over(edi_files);
   const std::size_t pictures = over.size();
   if (survey && run.page_over(edi_files)) over.push_back(run.page());
@@ -238,9 +229,8 @@ int main(int argc, char** argv) try {
   }
   settings.picture.dpi = arguments.dpi.value_or(kelva::plot::kDefaultDpi);
 
-  kelva::plot::RunPictures pictures(edi_files, settings.folder,
-                                    {arguments.picture_format(), settings.survey},
-                                    settings.picture);
+  kelva::plot::RunPictures pictures(
+      edi_files, settings.folder, {arguments.picture_format(), settings.survey}, settings.picture);
   // Before anything is written: a picture never replaces an input.
   if (const std::optional<std::string> refusal =
           inputs_in_the_way(pictures, edi_files, settings.survey)) {
@@ -268,15 +258,14 @@ int main(int argc, char** argv) try {
   };
   std::vector<kelva::plot::SurveySite> survey;
   kelva::textio::WorkerPool pool(settings.jobs);
-  pictures.draw_files(
-      pool,
-      [&](const kelva::plot::FileOutcome& outcome) {
-        const bool plotted = outcome.result == kelva::plot::FileOutcome::plotted;
-        if (!plotted) failed(outcome.message, outcome.result == kelva::plot::FileOutcome::internal_error);
-        if (!settings.survey) return;
-        survey.push_back({std::string(kelva::textio::base_name(outcome.svg)), outcome.edi,
-                          outcome.site, plotted ? std::string() : outcome.message});
-      });
+  pictures.draw_files(pool, [&](const kelva::plot::FileOutcome& outcome) {
+    const bool plotted = outcome.result == kelva::plot::FileOutcome::plotted;
+    if (!plotted)
+      failed(outcome.message, outcome.result == kelva::plot::FileOutcome::internal_error);
+    if (!settings.survey) return;
+    survey.push_back({std::string(kelva::textio::base_name(outcome.svg)), outcome.edi, outcome.site,
+                      plotted ? std::string() : outcome.message});
+  });
   const std::vector<std::string> profile = arguments.profile.value_or(std::vector<std::string>());
   // A profile is known to name sites only once they are drawn; then no page is written.
   if (const std::optional<std::string> fault = kelva::plot::profile_fault(survey, profile)) {

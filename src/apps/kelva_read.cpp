@@ -12,17 +12,17 @@
 #include <variant>
 #include <vector>
 
+#include "station/view/readview.hpp"
+#include "station/view/stream_sink.hpp"
+#include "textio/files/out_of_memory.hpp"
+#include "textio/files/outcome.hpp"
+#include "textio/files/signals.hpp"
+#include "textio/files/standard_streams.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/text/free_format.hpp"
 #include "usertext/cli/command_line.hpp"
 #include "usertext/cli/parse_or_answer.hpp"
 #include "usertext/cli/show_text.hpp"
-#include "station/view/readview.hpp"
-#include "station/view/stream_sink.hpp"
-#include "textio/text/fixed_text.hpp"
-#include "textio/text/free_format.hpp"
-#include "textio/files/outcome.hpp"
-#include "textio/files/out_of_memory.hpp"
-#include "textio/files/signals.hpp"
-#include "textio/files/standard_streams.hpp"
 #include "version/program_version.hpp"
 
 namespace {
@@ -41,8 +41,8 @@ const kelva::cli::Program kReadProgram{
     kelva::kVersionNumber,
     {
         {kStation, 's', "station", "STATION",
-         "read STATION instead of the station of the file name",
-         kelva::cli::OptionKind::program, "a STATION"},
+         "read STATION instead of the station of the file name", kelva::cli::OptionKind::program,
+         "a STATION"},
         {kPrintLevel, 'p', "print-level", "LEVEL",
          "show the readers' lines up to LEVEL (default 0)"},
         {kCsv, '\0', "csv", "", "one CSV table of all types instead of text tables"},
@@ -91,10 +91,11 @@ std::optional<std::string> take(const kelva::cli::Option& option, const std::str
                                 const std::string& value, Settings& settings) {
   switch (option.id) {
     case kStation:
-      if (value.empty() || value.size() > kStationLength ||
-          value.find(' ') != std::string::npos) {
-        return "option '" + typed + "' needs a station of 1 to 6 characters without blanks, "
-               "not '" + value + "'";
+      if (value.empty() || value.size() > kStationLength || value.find(' ') != std::string::npos) {
+        return "option '" + typed +
+               "' needs a station of 1 to 6 characters without blanks, "
+               "not '" +
+               value + "'";
       }
       settings.station = value;
       return std::nullopt;
@@ -104,11 +105,8 @@ std::optional<std::string> take(const kelva::cli::Option& option, const std::str
         return std::nullopt;
       }
       return "print level '" + value + "' is not an integer";
-    case kCsv:
-      settings.layout = Layout::csv;
-      return std::nullopt;
-    default:
-      return std::nullopt;
+    case kCsv: settings.layout = Layout::csv; return std::nullopt;
+    default: return std::nullopt;
   }
 }
 
@@ -148,9 +146,9 @@ int run(kelva::textio::StandardStreams& streams, const std::vector<std::string>&
         const Settings& settings) {
   kelva::readview::ViewOutcome outcome;
   if (operands.empty()) {
-    outcome = kelva::readview::show_dialogue(streams.in(), streams.out(), streams.err(),
-                                             settings.print_level, settings.station,
-                                             settings.layout);
+    outcome =
+        kelva::readview::show_dialogue(streams.in(), streams.out(), streams.err(),
+                                       settings.print_level, settings.station, settings.layout);
   } else {
     const auto request = request_of(operands, settings);
     if (const auto* error = std::get_if<kelva::cli::UsageError>(&request)) {

@@ -46,9 +46,7 @@ void zconv(int itype, Complex& z, float& rho, float& pha_deg, float t_s) {
       pha_deg = atan2d(z.imag(), z.real());
       return;
     }
-    case 2:
-      z = field_ratio_impedance(rho, pha_deg, t_s);
-      return;
+    case 2: z = field_ratio_impedance(rho, pha_deg, t_s); return;
     default:
       rho = kUnknownRequest;
       pha_deg = kUnknownRequest;

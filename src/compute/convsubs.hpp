@@ -3,7 +3,8 @@
 // constants of both (rho_phase.hpp). It depends on nothing else of the program.
 // Conversions between apparent resistivity/phase and impedance, and the relative error of an
 // impedance from the resistivity and phase bounds. Two impedance scales are kept apart by name:
-// the ohm scale |Z| = sqrt(rho * omega * mu0) and the field-ratio scale |Z| = sqrt(rho * omega / mu0).
+// the ohm scale |Z| = sqrt(rho * omega * mu0) and the field-ratio scale |Z| = sqrt(rho * omega /
+// mu0).
 #pragma once
 
 #include "compute/trig.hpp"

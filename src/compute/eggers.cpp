@@ -31,15 +31,15 @@ Eigenvalues eggers(Complex zxx, Complex zxy, Complex zyx, Complex zyy) {
   return {plus(m, s), minus(m, s)};
 }
 
-RhoPhase egg_plus(float t_s, float rho_xx, float pha_xx, float rho_xy, float pha_xy,
-                  float rho_yx, float pha_yx, float rho_yy, float pha_yy) {
+RhoPhase egg_plus(float t_s, float rho_xx, float pha_xx, float rho_xy, float pha_xy, float rho_yx,
+                  float pha_yx, float rho_yy, float pha_yy) {
   const Eigenvalues e =
       eigenvalues(t_s, rho_xx, pha_xx, rho_xy, pha_xy, rho_yx, pha_yx, rho_yy, pha_yy);
   return response(e.plus, t_s);
 }
 
-RhoPhase egg_minus(float t_s, float rho_xx, float pha_xx, float rho_xy, float pha_xy,
-                   float rho_yx, float pha_yx, float rho_yy, float pha_yy) {
+RhoPhase egg_minus(float t_s, float rho_xx, float pha_xx, float rho_xy, float pha_xy, float rho_yx,
+                   float pha_yx, float rho_yy, float pha_yy) {
   const Eigenvalues e =
       eigenvalues(t_s, rho_xx, pha_xx, rho_xy, pha_xy, rho_yx, pha_yx, rho_yy, pha_yy);
   return response(e.minus, t_s);

@@ -16,10 +16,10 @@ Eigenvalues eggers(Complex zxx, Complex zxy, Complex zyx, Complex zyy);
 
 /// Resistivity and phase of lambda+ (egg_plus), lambda- (egg_minus), or the one of larger
 /// modulus, lambda+ on a tie (egg1), from the four elements' resistivities and phases.
-RhoPhase egg_plus(float t_s, float rho_xx, float pha_xx, float rho_xy, float pha_xy,
-                  float rho_yx, float pha_yx, float rho_yy, float pha_yy);
-RhoPhase egg_minus(float t_s, float rho_xx, float pha_xx, float rho_xy, float pha_xy,
-                   float rho_yx, float pha_yx, float rho_yy, float pha_yy);
+RhoPhase egg_plus(float t_s, float rho_xx, float pha_xx, float rho_xy, float pha_xy, float rho_yx,
+                  float pha_yx, float rho_yy, float pha_yy);
+RhoPhase egg_minus(float t_s, float rho_xx, float pha_xx, float rho_xy, float pha_xy, float rho_yx,
+                   float pha_yx, float rho_yy, float pha_yy);
 RhoPhase egg1(float t_s, float rho_xx, float pha_xx, float rho_xy, float pha_xy, float rho_yx,
               float pha_yx, float rho_yy, float pha_yy);
 

@@ -21,10 +21,22 @@ void sin_cos_degrees(double degrees, double& sin_out, double& cos_out) {
   const double rest = (turn - 90 * quarters) * kRadiansPerDegree;
   const double s = std::sin(rest), c = std::cos(rest);
   switch ((static_cast<int>(quarters) % 4 + 4) % 4) {
-    case 0: sin_out = s; cos_out = c; break;
-    case 1: sin_out = c; cos_out = -s; break;
-    case 2: sin_out = -s; cos_out = -c; break;
-    default: sin_out = -c; cos_out = s; break;
+    case 0:
+      sin_out = s;
+      cos_out = c;
+      break;
+    case 1:
+      sin_out = c;
+      cos_out = -s;
+      break;
+    case 2:
+      sin_out = -s;
+      cos_out = -c;
+      break;
+    default:
+      sin_out = -c;
+      cos_out = s;
+      break;
   }
 }
 

@@ -62,11 +62,10 @@ UtmPoint geo2utm(float lat_deg, float lon_deg, float& cm_deg) {
   const double a5 = a4 * a;
   const double a6 = a4 * a2;
 
-  const double easting =
-      kK0 * n *
-          (a + (1.0 - t + c) * a3 / 6.0 +
-           (5.0 - 18.0 * t + t * t + 72.0 * c - 58.0 * ep2) * a5 / 120.0) +
-      500000.0;
+  const double easting = kK0 * n *
+                             (a + (1.0 - t + c) * a3 / 6.0 +
+                              (5.0 - 18.0 * t + t * t + 72.0 * c - 58.0 * ep2) * a5 / 120.0) +
+                         500000.0;
   const double northing =
       kK0 * (m + n * tan_phi *
                      (a2 / 2.0 + (5.0 - t + 9.0 * c + 4.0 * c * c) * a4 / 24.0 +

@@ -10,16 +10,10 @@ std::string settings_file_text(const Settings& settings) {
   for (const ConfigLine& line : kConfigLines) {
     std::string record(line.label);
     switch (line.kind) {
-      case ConfigKind::logical:
-        record += settings.*line.flag ? 'T' : 'F';
-        break;
+      case ConfigKind::logical: record += settings.*line.flag ? 'T' : 'F'; break;
       case ConfigKind::text:
-      case ConfigKind::date:
-        record += (settings.*line.text).text;
-        break;
-      case ConfigKind::edifile:
-        record += textio::rstrip(settings.edifile);
-        break;
+      case ConfigKind::date: record += (settings.*line.text).text; break;
+      case ConfigKind::edifile: record += textio::rstrip(settings.edifile); break;
     }
     out += record + "\n";
   }

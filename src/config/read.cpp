@@ -4,10 +4,10 @@
 
 #include "config/dates.hpp"
 #include "config/text_warning.hpp"
-#include "usertext/messages/sink.hpp"
-#include "usertext/messages/text_traces.hpp"
 #include "textio/text/fixed_text.hpp"
 #include "textio/text/utf8_cut.hpp"
+#include "usertext/messages/sink.hpp"
+#include "usertext/messages/text_traces.hpp"
 
 namespace kelva::config {
 
@@ -33,8 +33,10 @@ IoFailure too_short(const textio::InputFile& file, int number) {
 
 std::optional<bool> logical_value(const std::string& record) {
   switch (record[10]) {
-    case 'T': case 't': return true;
-    case 'F': case 'f': return false;
+    case 'T':
+    case 't': return true;
+    case 'F':
+    case 'f': return false;
     default: return std::nullopt;
   }
 }
@@ -106,8 +108,7 @@ SettingsRead read_settings(textio::InputFile& file, messages::PrintLevel print_l
         value.len = messages::trunc(shown, value.text);
         line_read.date_rejected = line.kind == ConfigKind::date &&
                                   check_date(shown, value.text, value.len) != DateCheck::accepted;
-        line_read.text_cut =
-            textio::rstrip(*whole).size() > kTextLabelLength + kSettingTextLength;
+        line_read.text_cut = textio::rstrip(*whole).size() > kTextLabelLength + kSettingTextLength;
         break;
       }
       case ConfigKind::edifile: {

@@ -10,9 +10,8 @@ std::string_view setting_name(const ConfigLine& line) {
 
 std::string text_cut_warning(const std::string& what, std::string_view keepers,
                              const SettingText& value) {
-  return "kelva: warning: " + what + " is longer than its " +
-         std::to_string(kSettingTextLength) + " characters; " + std::string(keepers) +
-         " keep \"" + std::string(value.value()) + "\"";
+  return "kelva: warning: " + what + " is longer than its " + std::to_string(kSettingTextLength) +
+         " characters; " + std::string(keepers) + " keep \"" + std::string(value.value()) + "\"";
 }
 
 }  // namespace kelva::config

@@ -10,8 +10,21 @@ namespace kelva::driver {
 namespace {
 
 enum OptionId {
-  kPrintLevel, kQuiet, kConfig, kTfName, kReplace, kPlot, kSurvey, kFormat, kDpi, kProfile,
-  kJobs, kHelp, kVersion, kOutput, kUpdate,
+  kPrintLevel,
+  kQuiet,
+  kConfig,
+  kTfName,
+  kReplace,
+  kPlot,
+  kSurvey,
+  kFormat,
+  kDpi,
+  kProfile,
+  kJobs,
+  kHelp,
+  kVersion,
+  kOutput,
+  kUpdate,
 };
 
 // A new option is one more row here and one more case in take().
@@ -48,7 +61,8 @@ const cli::Program kelva_program{
          "draw the page's pseudo-sections along SITES,\nsite names with commas between them",
          cli::OptionKind::program, "site names"},
         {kJobs, 'j', "jobs", "JOBS",
-         "convert JOBS sites at a time (1 to 64; by default\nas many as there are processors, up to 4)",
+         "convert JOBS sites at a time (1 to 64; by default\nas many as there are processors, up "
+         "to 4)",
          cli::OptionKind::program, "a number of sites"},
         {kHelp, 'h', "help", "", "show this help and exit", cli::OptionKind::help},
         {kVersion, 'V', "version", "", "show the version and exit", cli::OptionKind::version},
@@ -99,18 +113,10 @@ std::optional<std::string> take(const cli::Option& option, const std::string& ty
         return std::nullopt;
       }
       return "print level '" + value + "' is not an integer";
-    case kQuiet:
-      line.print_level = -1;
-      return std::nullopt;
-    case kPlot:
-      line.plot = true;
-      return std::nullopt;
-    case kReplace:
-      line.replace = true;
-      return std::nullopt;
-    case kUpdate:
-      line.update = true;
-      return std::nullopt;
+    case kQuiet: line.print_level = -1; return std::nullopt;
+    case kPlot: line.plot = true; return std::nullopt;
+    case kReplace: line.replace = true; return std::nullopt;
+    case kUpdate: line.update = true; return std::nullopt;
     case kOutput:
       if (value.empty()) return std::string("the output folder name is empty");
       line.output_folder = value;
@@ -120,12 +126,9 @@ std::optional<std::string> take(const cli::Option& option, const std::string& ty
       line.survey_folder = value;
       line.plot = true;
       return std::nullopt;
-    case kFormat:
-      return plot::take_format(typed, value, line.picture_arguments);
-    case kDpi:
-      return plot::take_dpi(typed, value, line.picture_arguments);
-    case kProfile:
-      return plot::take_profile(typed, value, line.picture_arguments);
+    case kFormat: return plot::take_format(typed, value, line.picture_arguments);
+    case kDpi: return plot::take_dpi(typed, value, line.picture_arguments);
+    case kProfile: return plot::take_profile(typed, value, line.picture_arguments);
     case kConfig:
       if (value.empty()) return std::string("the settings file name is empty");
       line.config_file = value;
@@ -141,8 +144,7 @@ std::optional<std::string> take(const cli::Option& option, const std::string& ty
       }
       return "option '" + typed + "' needs a number of sites from 1 to " +
              std::to_string(textio::kMostJobs) + ", not '" + value + "'";
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 
@@ -152,23 +154,16 @@ const cli::Program& program() { return kelva_program; }
 
 std::variant<CommandLine, UsageError> parse_command_line(const std::vector<std::string>& args) {
   CommandLine line;
-  const auto parsed = cli::parse(
-      kelva_program, args,
-      [&](const cli::Option& option, const std::string& typed, const std::string& value) {
-        return take(option, typed, value, line);
-      });
+  const auto parsed =
+      cli::parse(kelva_program, args,
+                 [&](const cli::Option& option, const std::string& typed,
+                     const std::string& value) { return take(option, typed, value, line); });
   if (const auto* error = std::get_if<UsageError>(&parsed)) return *error;
   const cli::Request& request = std::get<cli::Request>(parsed);
   switch (request.action) {
-    case cli::Request::Action::run:
-      line.action = CommandLine::Action::convert;
-      break;
-    case cli::Request::Action::show_help:
-      line.action = CommandLine::Action::show_help;
-      break;
-    case cli::Request::Action::show_version:
-      line.action = CommandLine::Action::show_version;
-      break;
+    case cli::Request::Action::run: line.action = CommandLine::Action::convert; break;
+    case cli::Request::Action::show_help: line.action = CommandLine::Action::show_help; break;
+    case cli::Request::Action::show_version: line.action = CommandLine::Action::show_version; break;
   }
   line.data_files = request.operands;
   if (line.action == CommandLine::Action::convert && line.data_files.size() > kMostDataFiles) {
@@ -177,15 +172,16 @@ std::variant<CommandLine, UsageError> parse_command_line(const std::vector<std::
                       std::to_string(kMostDataFiles)};
   }
   if (line.action == CommandLine::Action::convert && line.replace && line.update) {
-    return UsageError{"--replace and --update exclude each other: --update replaces only the "
-                      "EDI files that are not up to date"};
+    return UsageError{
+        "--replace and --update exclude each other: --update replaces only the "
+        "EDI files that are not up to date"};
   }
   if (line.action == CommandLine::Action::convert) {
     if (std::optional<std::string> reason = data_files_refusal(line.data_files)) {
       return UsageError{std::move(*reason)};
     }
-    if (std::optional<std::string> reason = plot::arguments_fault(
-            line.picture_arguments, line.plot, line.survey_folder.has_value())) {
+    if (std::optional<std::string> reason = plot::arguments_fault(line.picture_arguments, line.plot,
+                                                                  line.survey_folder.has_value())) {
       return UsageError{std::move(*reason)};
     }
   }

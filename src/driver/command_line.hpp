@@ -9,9 +9,9 @@
 #include <variant>
 #include <vector>
 
-#include "usertext/cli/command_line.hpp"
 #include "plot/picture_arguments.hpp"
 #include "textio/files/worker_pool.hpp"
+#include "usertext/cli/command_line.hpp"
 
 namespace kelva::driver {
 

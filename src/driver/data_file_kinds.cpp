@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "usertext/console/iofile.hpp"
 #include "station/readers/input_kind.hpp"
-#include "textio/text/fixed_text.hpp"
 #include "textio/files/text_file.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "usertext/console/iofile.hpp"
 
 namespace kelva::driver {
 
@@ -69,10 +69,9 @@ std::optional<std::string> data_files_refusal(const std::vector<std::string>& gi
     if (!none) continue;
     switch (none->kind) {
       case readers::InputKind::folder:
-        return none->name + " is a folder, not a data file; give its data files: " +
-               its_data_files(none->name);
-      case readers::InputKind::edi_file:
-        return edi_file_given(none->name);
+        return none->name +
+               " is a folder, not a data file; give its data files: " + its_data_files(none->name);
+      case readers::InputKind::edi_file: return edi_file_given(none->name);
     }
   }
   return std::nullopt;

@@ -1,8 +1,8 @@
 #include "driver/edi_ledger.hpp"
 
 #include "driver/edi_count.hpp"
-#include "usertext/messages/name_list.hpp"
 #include "textio/files/signals.hpp"
+#include "usertext/messages/name_list.hpp"
 
 namespace kelva::driver {
 

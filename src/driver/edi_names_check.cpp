@@ -11,14 +11,14 @@
 
 #include "driver/edi_count.hpp"
 #include "driver/inputs_kept.hpp"
-#include "usertext/messages/name_list.hpp"
 #include "plot/run_pictures.hpp"
 #include "textio/files/file_identity.hpp"
 #include "textio/files/file_places.hpp"
-#include "textio/text/fixed_text.hpp"
 #include "textio/files/outcome.hpp"
-#include "textio/text/path_names.hpp"
 #include "textio/files/whole_file.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/text/path_names.hpp"
+#include "usertext/messages/name_list.hpp"
 
 namespace kelva::driver {
 

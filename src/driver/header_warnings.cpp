@@ -71,8 +71,8 @@ std::string position_text(float degrees) {
 // "site02.dat line 3: the >LATITUDE value "48.5 # GPS""
 std::string value_named(std::string_view data_file, const HeaderField& field) {
   return std::string(data_file) + " line " + std::to_string(field.line) + ": the " +
-         std::string(field.keyword) + " value \"" +
-         std::string(without_outer_blanks(field.text)) + "\"";
+         std::string(field.keyword) + " value \"" + std::string(without_outer_blanks(field.text)) +
+         "\"";
 }
 
 // The number with ".0" after the digits before its exponent: the text that reads as it shows.
@@ -236,8 +236,8 @@ std::optional<std::string> unread_position_cause(std::string_view data_file,
   if (header.latitude != readers::MISSING && header.longitude != readers::MISSING) {
     return std::nullopt;
   }
-  return value_named(data_file, header.unread) + " does not read: " +
-         unread_reason(*kind, header.unread);
+  return value_named(data_file, header.unread) +
+         " does not read: " + unread_reason(*kind, header.unread);
 }
 
 }  // namespace kelva::driver

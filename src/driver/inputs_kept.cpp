@@ -4,11 +4,11 @@
 
 #include "driver/edi_names_check.hpp"
 #include "driver/site_questions.hpp"
-#include "usertext/messages/name_list.hpp"
 #include "plot/input_guard.hpp"
 #include "textio/files/file_identity.hpp"
-#include "textio/text/fixed_text.hpp"
 #include "textio/files/outcome.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "usertext/messages/name_list.hpp"
 
 namespace kelva::driver {
 
@@ -45,8 +45,7 @@ std::vector<std::string> inputs_of(const RunState& run) {
 std::string over_inputs(const std::vector<std::string>& over, const char* one, const char* many) {
   messages::NameList names;
   for (const std::string& name : over) names.add(name);
-  return (over.size() == 1 ? std::string("1 ") + one
-                           : std::to_string(over.size()) + " " + many) +
+  return (over.size() == 1 ? std::string("1 ") + one : std::to_string(over.size()) + " " + many) +
          " would replace an input of the run (" + names.text() + ")";
 }
 
@@ -63,8 +62,8 @@ void check_outputs_are_not_inputs(const RunState& run) {
     const std::vector<std::string> pictures_over = run.pictures->pictures_over(inputs);
     if (!pictures_over.empty()) parts.push_back(over_inputs(pictures_over, "picture", "pictures"));
     if (!run.picture_folder.empty() && run.pictures->page_over(inputs)) {
-      parts.push_back("the survey page would replace an input of the run (" +
-                      run.pictures->page() + ")");
+      parts.push_back("the survey page would replace an input of the run (" + run.pictures->page() +
+                      ")");
     }
   }
   if (parts.empty()) return;
@@ -88,8 +87,8 @@ void check_tf_files_are_not_listed(const RunState& run) {
   if (listed.empty()) return;
   messages::NameList names("; ");
   for (const std::string& line : listed) names.add(line);
-  throw IoFailure("no EDI file was written: " + names.text() + " (--tf-name=" +
-                  *run.tf_name_pattern + "): give the MT data files alone");
+  throw IoFailure("no EDI file was written: " + names.text() +
+                  " (--tf-name=" + *run.tf_name_pattern + "): give the MT data files alone");
 }
 
 bool is_output_of_the_run(const RunState& run, const std::string& path) {

@@ -5,23 +5,23 @@
 #include <new>
 
 #include "config/lines.hpp"
-#include "usertext/console/console.hpp"
 #include "driver/edi_count.hpp"
 #include "driver/edi_ledger.hpp"
 #include "driver/edi_names_check.hpp"
 #include "driver/inputs_kept.hpp"
 #include "driver/run_passes.hpp"
+#include "driver/run_settings.hpp"
 #include "driver/run_sites.hpp"
 #include "driver/run_start.hpp"
 #include "driver/run_state.hpp"
 #include "driver/run_types.hpp"
-#include "driver/run_settings.hpp"
 #include "driver/stop.hpp"
 #include "driver/up_to_date.hpp"
-#include "usertext/messages/name_list.hpp"
 #include "plot/svg_render.hpp"
-#include "textio/text/fixed_text.hpp"
 #include "textio/files/outcome.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "usertext/console/console.hpp"
+#include "usertext/messages/name_list.hpp"
 
 namespace kelva::driver {
 
@@ -32,8 +32,10 @@ std::optional<std::string> left_out_line(const std::vector<std::string>& names) 
   if (names.empty()) return std::nullopt;
   messages::NameList list;
   for (const std::string& name : names) list.add(name);
-  return std::to_string(names.size()) + (names.size() == 1 ? " data file was" : " data files were") +
-         " not converted: a run takes at most " + std::to_string(kMostDataFiles) + " (" + list.text() + ")";
+  return std::to_string(names.size()) +
+         (names.size() == 1 ? " data file was" : " data files were") +
+         " not converted: a run takes at most " + std::to_string(kMostDataFiles) + " (" +
+         list.text() + ")";
 }
 
 void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger& ledger,
@@ -66,8 +68,8 @@ void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger
   }
 
   state.config_file = command_line.config_file.value_or(config::kConfigName);
-  state.settings = command_line.config_file ? configure_from(con, state.config_file)
-                                            : configure(con);
+  state.settings =
+      command_line.config_file ? configure_from(con, state.config_file) : configure(con);
   state.settings.multiedi = true;  // one EDI file per site
   state.types = response_types(state.settings);
 
@@ -86,8 +88,9 @@ void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger
     con.error_line(*removed);
   }
   if (state.tf_name_pattern && !(state.settings.tfdata && !state.settings.tfinmt)) {
-    con.error_line("kelva: warning: --tf-name is not used: the settings take no TF data files "
-                   "(TFDATA F, or TFINMT T)");
+    con.error_line(
+        "kelva: warning: --tf-name is not used: the settings take no TF data files "
+        "(TFDATA F, or TFINMT T)");
   }
   warn_shared_station_names(con, state);
 

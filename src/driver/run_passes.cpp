@@ -3,8 +3,6 @@
 #include <deque>
 #include <future>
 
-#include "usertext/console/console.hpp"
-#include "usertext/console/iofile.hpp"
 #include "driver/site_commits.hpp"
 #include "driver/site_files.hpp"
 #include "driver/site_questions.hpp"
@@ -13,11 +11,13 @@
 #include "driver/up_to_date.hpp"
 #include "edi/write/definemeas.hpp"
 #include "edi/write/info_lines.hpp"
-#include "usertext/messages/transcript.hpp"
 #include "section/section.hpp"
-#include "textio/text/fixed_text.hpp"
 #include "textio/files/outcome.hpp"
 #include "textio/files/worker_pool.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "usertext/console/console.hpp"
+#include "usertext/console/iofile.hpp"
+#include "usertext/messages/transcript.hpp"
 
 namespace kelva::driver {
 
@@ -32,8 +32,7 @@ void pass_head(console::Console& con, RunState& run) {
     }
     if (!site.info_ended_by_line) {
       throw IoFailure("data file " + site.fin +
-                      " ended while its information lines were copied into " +
-                      site.fedi);
+                      " ended while its information lines were copied into " + site.fedi);
     }
     site.info_lines = std::move(lines);
     site.info_records.clear();
@@ -56,7 +55,10 @@ namespace {
 class SiteRun {
  public:
   SiteRun(console::Console& con, RunState& run, EdiLedger& ledger, textio::WorkerPool& pool)
-      : con_(con), run_(run), pool_(pool), context_(run, con.print_level),
+      : con_(con),
+        run_(run),
+        pool_(pool),
+        context_(run, con.print_level),
         window_(4 * static_cast<std::size_t>(pool.jobs_at_once())),
         commits_(con, ledger, pool, run.plot, run.picture_folder, window_),
         tf_name_(run.last_name) {}
@@ -78,8 +80,7 @@ class SiteRun {
       take(i, given.valid() ? pool_.wait(given) : read_site(context_, i));
     }
     commits_.settle();
-    commits_.write_survey_page(run_.picture_arguments.profile.value_or(
-        std::vector<std::string>()));
+    commits_.write_survey_page(run_.picture_arguments.profile.value_or(std::vector<std::string>()));
   }
 
  private:
@@ -96,18 +97,10 @@ class SiteRun {
   // Site `i`, whose worker has done what it could: put out, or converted here first.
   void take(std::size_t i, SiteWork work) {
     switch (work.state) {
-      case SiteWork::State::done:
-        write_files(std::move(work.output));
-        return;
-      case SiteWork::State::needs_answers:
-        convert_here(i, std::move(work));
-        return;
-      case SiteWork::State::stopped:
-        end_with(work.lines);
-        throw StopRun{work.stop_cause};
-      case SiteWork::State::failed:
-        end_with(work.lines);
-        throw *work.failure;
+      case SiteWork::State::done: write_files(std::move(work.output)); return;
+      case SiteWork::State::needs_answers: convert_here(i, std::move(work)); return;
+      case SiteWork::State::stopped: end_with(work.lines); throw StopRun{work.stop_cause};
+      case SiteWork::State::failed: end_with(work.lines); throw *work.failure;
     }
   }
 
@@ -133,9 +126,9 @@ class SiteRun {
     const Site& site = run_.sites[i];
     section::ConvertedSite converted;
     try {
-      converted = section::convert_site(
-          context_.conversion, {static_cast<int>(i) + 1, site.station, con_.print_level},
-          work.read, questions);
+      converted = section::convert_site(context_.conversion,
+                                        {static_cast<int>(i) + 1, site.station, con_.print_level},
+                                        work.read, questions);
     } catch (...) {
       // A site before it that cannot be put out: nothing after it is shown.
       if (!commits_.failed()) end_with(lines);
@@ -170,21 +163,18 @@ class SiteRun {
       }
       if (out.redraw_picture || !run_.picture_folder.empty()) pictures = &*run_.pictures;
     }
-    std::future<StagedSite> files =
-        pool_.run_first([&run = run_, &pool = pool_, pictures, i] {
-          return up_to_date_site_files(run, i, pictures, pool);
-        });
+    std::future<StagedSite> files = pool_.run_first([&run = run_, &pool = pool_, pictures, i] {
+      return up_to_date_site_files(run, i, pictures, pool);
+    });
     commits_.add(std::move(out), std::move(files));
   }
 
   // Makes and writes the files of a site converted, by a job that goes before the conversions
   // (the run's thread takes it up too while it waits), and hands the site to be put out.
   void write_files(SiteOutput out) {
-    const plot::RunPictures* pictures =
-        draws_picture(out, run_.plot) ? &*run_.pictures : nullptr;
-    std::future<StagedSite> files =
-        pool_.run_first([&run = run_, &pool = pool_, section = out.section, pictures,
-                         i = out.index] {
+    const plot::RunPictures* pictures = draws_picture(out, run_.plot) ? &*run_.pictures : nullptr;
+    std::future<StagedSite> files = pool_.run_first(
+        [&run = run_, &pool = pool_, section = out.section, pictures, i = out.index] {
           return write_site_files(run, i, section.get(), pictures, pool);
         });
     commits_.add(std::move(out), std::move(files));
@@ -196,7 +186,7 @@ class SiteRun {
   const SiteContext context_;
   std::size_t window_;
   SiteCommits commits_;
-  std::string tf_name_;  // the TF data file question's default, site to site
+  std::string tf_name_;                      // the TF data file question's default, site to site
   std::deque<std::future<SiteWork>> ahead_;  // the work given to the workers, in list order
   std::size_t given_ = 0;
 };

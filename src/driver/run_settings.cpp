@@ -3,15 +3,15 @@
 #include <cstring>
 
 #include "config/config.hpp"
-#include "usertext/console/console.hpp"
-#include "usertext/console/pinput.hpp"
 #include "driver/stop.hpp"
 #include "textio/files/file_identity.hpp"
-#include "textio/text/fixed_text.hpp"
 #include "textio/files/outcome.hpp"
 #include "textio/files/text_file.hpp"
-#include "textio/text/utf8_cut.hpp"
 #include "textio/files/whole_file.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/text/utf8_cut.hpp"
+#include "usertext/console/console.hpp"
+#include "usertext/console/pinput.hpp"
 
 namespace kelva::driver {
 
@@ -95,8 +95,8 @@ Settings ask_settings(console::Console& con) {
   for (const ConfigLine& line : config::kConfigLines) {
     switch (line.kind) {
       case ConfigKind::logical: {
-        const bool asked = !line.question.empty() &&
-                           (line.flag != &Settings::tfinmt || settings.tfdata);
+        const bool asked =
+            !line.question.empty() && (line.flag != &Settings::tfinmt || settings.tfdata);
         if (asked) console::lin(con, line.question, settings.*line.flag);
         break;
       }
@@ -111,14 +111,13 @@ Settings ask_settings(console::Console& con) {
           }
         }
         if (cut) {
-          con.error_line(config::text_cut_warning(
-              "the answer for " + std::string(config::setting_name(line)),
-              "kelva.cfg and the EDI files", value));
+          con.error_line(
+              config::text_cut_warning("the answer for " + std::string(config::setting_name(line)),
+                                       "kelva.cfg and the EDI files", value));
         }
         break;
       }
-      case ConfigKind::edifile:
-        break;
+      case ConfigKind::edifile: break;
     }
   }
   return settings;

@@ -1,24 +1,24 @@
 #include "driver/run_sites.hpp"
 
 #include <algorithm>
-#include <exception>
 #include <cmath>
+#include <exception>
 #include <future>
 #include <map>
 #include <optional>
 
-#include "usertext/console/console.hpp"
-#include "usertext/console/iofile.hpp"
-#include "driver/header_warnings.hpp"
 #include "driver/data_file_kinds.hpp"
+#include "driver/header_warnings.hpp"
 #include "driver/stop.hpp"
 #include "station/readers/blocks.hpp"
 #include "station/readers/information_records.hpp"
 #include "station/readers/stathd.hpp"
 #include "station/readers/station_names.hpp"
-#include "textio/text/fixed_text.hpp"
 #include "textio/files/outcome.hpp"
 #include "textio/files/text_file.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "usertext/console/console.hpp"
+#include "usertext/console/iofile.hpp"
 
 namespace kelva::driver {
 
@@ -49,8 +49,7 @@ Site read_site(messages::Transcript& lines, textio::InputFile& in, std::string_v
   site.fin = std::string(textio::rstrip(name));
   site.station = readers::station_name(site.fin);
   if (lines.at(PrintLevel::steps)) {
-    lines.free(FreeLine() << "file in >" << site.fin << "   stat >"
-                          << site.station);
+    lines.free(FreeLine() << "file in >" << site.fin << "   stat >" << site.station);
   }
   const readers::StationHeader header = readers::getstathd(lines, in);
   site.position = {header.latitude, header.longitude, header.elevation};
@@ -157,7 +156,8 @@ ListedFiles read_data_files(const std::vector<std::string>& names, messages::Pri
     const std::size_t last = std::min(taken, first + kFilesAJob);
     jobs.push_back(pool.run([&names, first, last, print_level] {
       std::vector<ListedFile> read;
-      for (std::size_t i = first; i < last; ++i) read.push_back(read_listed_file(names[i], print_level));
+      for (std::size_t i = first; i < last; ++i)
+        read.push_back(read_listed_file(names[i], print_level));
       return read;
     }));
   }
@@ -227,9 +227,9 @@ void check_positions(console::Console& con, const RunState& run) {
     throw StopRun{cause};
   }
   std::string cause = "Error in lat or long for site " +
-                      std::string(textio::rstrip(first->station)) + " (" +
-                      first->fin;
-  if (more > 0) cause += " and " + std::to_string(more) + (more == 1 ? " more site" : " more sites");
+                      std::string(textio::rstrip(first->station)) + " (" + first->fin;
+  if (more > 0)
+    cause += " and " + std::to_string(more) + (more == 1 ? " more site" : " more sites");
   throw StopRun{cause + ")"};
 }
 
@@ -252,8 +252,7 @@ void warn_shared_station_names(console::Console& con, const RunState& run) {
       names += files[i];
     }
     con.error_line("kelva: warning: " + names + " share the station name " +
-                   std::string(textio::rstrip(station)) +
-                   " (DATAID and SECTID keep 6 characters)");
+                   std::string(textio::rstrip(station)) + " (DATAID and SECTID keep 6 characters)");
   }
 }
 

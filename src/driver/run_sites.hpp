@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "driver/run_state.hpp"
-#include "usertext/messages/transcript.hpp"
 #include "textio/files/worker_pool.hpp"
+#include "usertext/messages/transcript.hpp"
 
 namespace kelva::console {
 class Console;
@@ -19,8 +19,8 @@ namespace kelva::driver {
 /// Asks for data files (default type ".dat") until STOP, an empty answer or a file that could
 /// not be opened (an EDI file, or a name an EDI file cannot carry, is a failed open and asked
 /// for again); reads each station header and information lines and closes the file. Answers
-/// beyond the kMostDataFiles-th file are not added: each gets a message, and the dialogue goes on. Leaves
-/// what the dialogue left in its name in `run.last_name` and shows the count line.
+/// beyond the kMostDataFiles-th file are not added: each gets a message, and the dialogue goes on.
+/// Leaves what the dialogue left in its name in `run.last_name` and shows the count line.
 void collect_data_files(console::Console& con, RunState& run);
 
 /// The data files named on the command line, read as if each had been answered to the data-file
@@ -32,8 +32,8 @@ struct ListedFiles {
   /// Why the list ends before its last file (a file that cannot be opened), for its turn after
   /// the settings; nothing when every file was read.
   std::optional<std::string> failure;
-  std::exception_ptr thrown;         // or what the read of a file threw
-  std::vector<std::string> beyond;   // the names beyond the kMostDataFiles-th, not opened
+  std::exception_ptr thrown;        // or what the read of a file threw
+  std::vector<std::string> beyond;  // the names beyond the kMostDataFiles-th, not opened
 };
 
 /// A data file of the command line that is an EDI file: a usage error, found as the list is

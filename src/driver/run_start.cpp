@@ -1,8 +1,8 @@
 #include "driver/run_start.hpp"
 
+#include "station/readers/blocks.hpp"
 #include "usertext/console/console.hpp"
 #include "usertext/console/pinput.hpp"
-#include "station/readers/blocks.hpp"
 
 namespace kelva::driver {
 

@@ -3,12 +3,12 @@
 #include <chrono>
 
 #include "driver/edi_file_write.hpp"
-#include "usertext/messages/sink.hpp"
 #include "plot/svg_file.hpp"
-#include "textio/text/fixed_text.hpp"
 #include "textio/files/outcome.hpp"
-#include "textio/text/path_names.hpp"
 #include "textio/files/signals.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "textio/text/path_names.hpp"
+#include "usertext/messages/sink.hpp"
 
 namespace kelva::driver {
 
@@ -20,7 +20,11 @@ bool draws_picture(const SiteOutput& site, bool plot) {
 
 SiteCommits::SiteCommits(console::Console& con, EdiLedger& ledger, textio::WorkerPool& pool,
                          bool plot, std::string survey_folder, std::size_t window)
-    : con_(con), ledger_(ledger), pool_(pool), plot_(plot), window_(window),
+    : con_(con),
+      ledger_(ledger),
+      pool_(pool),
+      plot_(plot),
+      window_(window),
       survey_folder_(std::move(survey_folder)) {}
 
 void SiteCommits::show_line(const std::string& line) { con_.line(line); }
@@ -30,8 +34,7 @@ void SiteCommits::add(SiteOutput site, std::future<StagedSite> files) {
   // Out goes every site whose files are ready, and the first of too many.
   while (!pending_.empty()) {
     Entry& first = pending_.front();
-    const bool ready =
-        first.files.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    const bool ready = first.files.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     if (!ready && pending_.size() <= window_) break;
     put_out_first();
   }
@@ -111,8 +114,8 @@ void SiteCommits::put_out(Entry& entry) {
     if (plot_) {
       show_line(" No picture of " + site.edi_name + ": it holds no MT section");
       con_.mark_final();
-      list_without_picture(site.edi_name + ": no picture: it holds no MT section (" +
-                           site.no_data + ")");
+      list_without_picture(site.edi_name + ": no picture: it holds no MT section (" + site.no_data +
+                           ")");
     }
     return;
   }

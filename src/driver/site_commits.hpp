@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "usertext/console/console.hpp"
 #include "driver/edi_ledger.hpp"
 #include "driver/site_files.hpp"
-#include "usertext/messages/transcript.hpp"
-#include "plot/survey_page.hpp"
 #include "edi/blocks/mt_section.hpp"
+#include "plot/survey_page.hpp"
 #include "textio/files/file_identity.hpp"
 #include "textio/files/worker_pool.hpp"
+#include "usertext/console/console.hpp"
+#include "usertext/messages/transcript.hpp"
 
 namespace kelva::driver {
 

@@ -12,7 +12,7 @@ namespace kelva::driver {
 namespace {
 
 edi::HeadTexts head_texts(const config::Settings& s) {
-  return {s.acqby.value(), s.adate.value(),   s.fileby.value(), s.filedate.value(),
+  return {s.acqby.value(),   s.adate.value(), s.fileby.value(), s.filedate.value(),
           s.country.value(), s.state.value(), s.area.value()};
 }
 

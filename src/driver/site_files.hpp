@@ -11,8 +11,8 @@
 #include <string>
 
 #include "driver/run_state.hpp"
-#include "plot/run_pictures.hpp"
 #include "edi/blocks/mt_section.hpp"
+#include "plot/run_pictures.hpp"
 #include "textio/files/outcome.hpp"
 #include "textio/files/whole_file.hpp"
 #include "textio/files/worker_pool.hpp"

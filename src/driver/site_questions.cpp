@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "usertext/console/pinput.hpp"
 #include "textio/text/fixed_text.hpp"
 #include "textio/text/path_names.hpp"
+#include "usertext/console/pinput.hpp"
 
 namespace kelva::driver {
 
@@ -99,14 +99,13 @@ section::TfDataFile ConsoleQuestions::tf_data_file(const section::TfRequest& req
   if (run_.settings.gbdata) name = textio::padded(name.substr(0, 6) + name.substr(7), 80);
   // An answer without a type is completed as the data-file question completes one, also when
   // the name offered has no type of its own (the first site's "stop").
-  int attempts = 0;  // names that were tried
+  int attempts = 0;                                              // names that were tried
   tf_in_.read_at_open(std::numeric_limits<std::size_t>::max());  // the reads take it all
-  const console::OpenEnd end = console::iofile(
-      con_, "Give tf data filename (STOP to stop)", tf_in_, name, ".dat",
-      [&](const std::string& path) {
-        ++attempts;
-        return refusal_ ? refusal_(path) : 0;
-      });
+  const console::OpenEnd end = console::iofile(con_, "Give tf data filename (STOP to stop)", tf_in_,
+                                               name, ".dat", [&](const std::string& path) {
+                                                 ++attempts;
+                                                 return refusal_ ? refusal_(path) : 0;
+                                               });
   const std::string tried(textio::rstrip(name));
   name = textio::padded(name, 80);
   if (end == console::OpenEnd::stopped) {

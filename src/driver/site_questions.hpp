@@ -11,11 +11,11 @@
 #include <string>
 #include <string_view>
 
+#include "driver/run_state.hpp"
+#include "section/conversion.hpp"
+#include "station/readers/data_file.hpp"
 #include "usertext/console/console.hpp"
 #include "usertext/console/iofile.hpp"
-#include "driver/run_state.hpp"
-#include "station/readers/data_file.hpp"
-#include "section/conversion.hpp"
 #include "usertext/messages/sink.hpp"
 
 namespace kelva::driver {
@@ -74,9 +74,12 @@ class ConsoleQuestions final : public section::SiteQuestions {
   /// writes (a picture of --plot). With --tf-name the TF data file is named by it and not asked
   /// for.
   ConsoleQuestions(console::Console& con, const RunState& run, textio::InputFile& mt_file,
-                   std::string& tf_name, const console::NameRefusal& refusal,
-                   BeforeQuestion before)
-      : con_(con), run_(run), mt_file_(mt_file), tf_name_(tf_name), refusal_(refusal),
+                   std::string& tf_name, const console::NameRefusal& refusal, BeforeQuestion before)
+      : con_(con),
+        run_(run),
+        mt_file_(mt_file),
+        tf_name_(tf_name),
+        refusal_(refusal),
         before_(std::move(before)) {}
 
   float azimuth_for(const std::string& station, std::string_view shown) override;

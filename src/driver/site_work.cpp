@@ -29,8 +29,11 @@ std::string why_no_data(const readers::DataFile& data, const section::ConvertedS
 }  // namespace
 
 SiteContext::SiteContext(const RunState& r, messages::PrintLevel level)
-    : run(r), conversion(conversion_of(r)), plans(section::read_plans(conversion)),
-      print_level(level), tf_refusal([&r](const std::string& path) {
+    : run(r),
+      conversion(conversion_of(r)),
+      plans(section::read_plans(conversion)),
+      print_level(level),
+      tf_refusal([&r](const std::string& path) {
         return is_output_of_the_run(r, path) ? textio::kWrittenByTheRun : 0;
       }) {}
 
@@ -75,12 +78,11 @@ SiteWork read_site(const SiteContext& context, std::size_t index) {
   try {
     work.data = std::make_unique<textio::InputFile>();
     work.data->read_at_open(std::numeric_limits<std::size_t>::max());  // the reads take it all
-    const console::KnownOpen open =
-        console::open_known(work.lines, site.fin, *work.data);
+    const console::KnownOpen open = console::open_known(work.lines, site.fin, *work.data);
     if (open.end == console::OpenEnd::stopped) {
       work.state = SiteWork::State::stopped;
-      work.stop_cause = "cannot open data file " + site.fin +
-                        " again: " + textio::open_error_text(open.status);
+      work.stop_cause =
+          "cannot open data file " + site.fin + " again: " + textio::open_error_text(open.status);
       return work;
     }
     work.lines.free(messages::FreeLine() << ">>>>>>>> station ----------->" << site.station);
@@ -103,9 +105,8 @@ SiteWork work_on_site(const SiteContext& context, std::size_t index) {
     const int number = static_cast<int>(index) + 1;
     section::ConvertedSite converted;
     try {
-      converted = section::convert_site(context.conversion,
-                                        {number, site.station, context.print_level}, work.read,
-                                        questions);
+      converted = section::convert_site(
+          context.conversion, {number, site.station, context.print_level}, work.read, questions);
     } catch (const AnswerNeeded&) {
       return work;
     }

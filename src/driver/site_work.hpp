@@ -9,14 +9,14 @@
 #include <optional>
 #include <string>
 
-#include "usertext/console/iofile.hpp"
 #include "driver/run_state.hpp"
 #include "driver/site_commits.hpp"
-#include "usertext/messages/transcript.hpp"
-#include "station/readers/data_file.hpp"
 #include "section/section.hpp"
+#include "station/readers/data_file.hpp"
 #include "textio/files/outcome.hpp"
 #include "textio/files/text_file.hpp"
+#include "usertext/console/iofile.hpp"
+#include "usertext/messages/transcript.hpp"
 
 namespace kelva::driver {
 

@@ -11,8 +11,8 @@
 #include "driver/inputs_kept.hpp"
 #include "driver/site_files.hpp"
 #include "textio/files/file_identity.hpp"
-#include "textio/text/fixed_text.hpp"
 #include "textio/files/outcome.hpp"
+#include "textio/text/fixed_text.hpp"
 
 namespace kelva::driver {
 

@@ -87,7 +87,9 @@ DecadeAxis decade_range_axis(double min, double max) {
   return with_labels(axis);
 }
 
-double LinearAxis::tick(long i) const { return scaled(static_cast<double>(i) * mantissa, exponent); }
+double LinearAxis::tick(long i) const {
+  return scaled(static_cast<double>(i) * mantissa, exponent);
+}
 
 LinearAxis phase_axis(const std::vector<double>& ends) {
   double min = 0, max = 90;
@@ -96,7 +98,8 @@ LinearAxis phase_axis(const std::vector<double>& ends) {
     max = std::max(max, v);
   }
   // Never beyond half a turn, where no phase lies.
-  const long low = std::max(-4L, static_cast<long>(std::floor(std::max(min, -180.0) / 45 + kOnTick)));
+  const long low =
+      std::max(-4L, static_cast<long>(std::floor(std::max(min, -180.0) / 45 + kOnTick)));
   const long high = std::min(4L, static_cast<long>(std::ceil(std::min(max, 180.0) / 45 - kOnTick)));
   const bool fine = high - low <= 2;
   LinearAxis axis;

@@ -16,8 +16,8 @@ struct ColourStop {
 };
 
 struct ColourScale {
-  const char* id;     // of its gradient in the page: "colours-phase"
-  double low, high;   // the values at its ends (decades for a logarithmic scale)
+  const char* id;    // of its gradient in the page: "colours-phase"
+  double low, high;  // the values at its ends (decades for a logarithmic scale)
   std::vector<ColourStop> stops;
 };
 
@@ -41,8 +41,8 @@ struct BarLabel {
   std::string text;
   double value;
 };
-void append_colour_bar(std::string& out, const ColourScale& scale, double x, double y,
-                       double width, double height, const std::string& title,
-                       const std::vector<BarLabel>& labels, const std::string& group_class);
+void append_colour_bar(std::string& out, const ColourScale& scale, double x, double y, double width,
+                       double height, const std::string& title, const std::vector<BarLabel>& labels,
+                       const std::string& group_class);
 
 }  // namespace kelva::plot

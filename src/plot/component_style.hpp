@@ -9,9 +9,9 @@ namespace kelva::plot {
 
 struct MarkerStyle {
   const char* colour;
-  bool square;    // else a circle
-  double size;    // radius of a circle, half the side of a square
-  bool open;      // white inside, outlined in the colour
+  bool square;  // else a circle
+  double size;  // radius of a circle, half the side of a square
+  bool open;    // white inside, outlined in the colour
 };
 
 /// Indexed by ediread::Element (xx, xy, yx, yy).

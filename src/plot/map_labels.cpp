@@ -16,15 +16,33 @@ constexpr double kClearance = 0.5;  // kept between two boxes
 // The width of an ASCII character, in font sizes.
 double ascii_width(char c) {
   switch (c) {
-    case 'W': case 'M': case 'm': case 'w': case '@': case '%':
-      return 1.0;
-    case 'i': case 'l': case 'j': case 'I': case '!': case '.': case ',': case ':': case ';':
-    case '\'': case '|':
-      return 0.36;
-    case ' ': case 'f': case 't': case 'r': case '(': case ')': case '[': case ']': case '-':
-      return 0.5;
-    default:
-      return c >= 'A' && c <= 'Z' ? 0.8 : 0.68;
+    case 'W':
+    case 'M':
+    case 'm':
+    case 'w':
+    case '@':
+    case '%': return 1.0;
+    case 'i':
+    case 'l':
+    case 'j':
+    case 'I':
+    case '!':
+    case '.':
+    case ',':
+    case ':':
+    case ';':
+    case '\'':
+    case '|': return 0.36;
+    case ' ':
+    case 'f':
+    case 't':
+    case 'r':
+    case '(':
+    case ')':
+    case '[':
+    case ']':
+    case '-': return 0.5;
+    default: return c >= 'A' && c <= 'Z' ? 0.8 : 0.68;
   }
 }
 

@@ -19,11 +19,11 @@ void require_finite(double v) {
 }
 
 // 10^-22 ... 10^22: from 10^0 on exact as doubles, below it the nearest doubles.
-constexpr double kPowers[] = {
-    1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12,
-    1e-11, 1e-10, 1e-9,  1e-8,  1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,
-    1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,
-    1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21, 1e22};
+constexpr double kPowers[] = {1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14,
+                              1e-13, 1e-12, 1e-11, 1e-10, 1e-9,  1e-8,  1e-7,  1e-6,  1e-5,
+                              1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,
+                              1e5,   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,
+                              1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22};
 constexpr double power_of_ten(int n) { return kPowers[n + 22]; }
 
 // The four digits (1000 ... 9999) and decimal exponent of |v| to 4 significant digits, by the
@@ -137,8 +137,7 @@ char* put_significant(char* p, double v) {
       std::memcpy(p, "0.000", 5);
       std::memcpy(p + 1 - exponent, digits, 4);
       return p + 1 - exponent + used;
-    default:
-      break;
+    default: break;
   }
   *p++ = digits[0];
   if (used > 1) {

@@ -37,7 +37,8 @@ void copy_pieces(const std::vector<std::string_view>& pieces, char* buffer, std:
   auto copy = [&] {
     for (std::size_t p; (p = next++) + 1 < starts.size();) {
       for (std::size_t i = starts[p]; i < starts[p + 1]; ++i) {
-        if (!pieces[i].empty()) std::memcpy(buffer + offsets[i], pieces[i].data(), pieces[i].size());
+        if (!pieces[i].empty())
+          std::memcpy(buffer + offsets[i], pieces[i].data(), pieces[i].size());
       }
     }
   };

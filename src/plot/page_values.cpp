@@ -91,8 +91,8 @@ void put_ellipse(std::int16_t* r, const EdiSite& site, const Blocks& blocks, std
   r[3] = tenths(t->beta);
 }
 
-void put_tipper_pair(std::int16_t* r, const std::vector<double>& tx,
-                     const std::vector<double>& ty, const Blocks& blocks, std::size_t i) {
+void put_tipper_pair(std::int16_t* r, const std::vector<double>& tx, const std::vector<double>& ty,
+                     const Blocks& blocks, std::size_t i) {
   if (blocks.missing(tx, i) || blocks.missing(ty, i)) return;
   const double x = tx[i], y = ty[i];
   if (!(std::fabs(x) <= kLargestThousandths) || !(std::fabs(y) <= kLargestThousandths)) {

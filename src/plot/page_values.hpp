@@ -49,7 +49,7 @@ struct SitePageValues {
   std::vector<double> periods;  // s, of the records, in the file's order
   std::string fields;
   std::string section;
-  double rho_low = 0;   // the least and the largest ρa of the records; 0 without any
+  double rho_low = 0;  // the least and the largest ρa of the records; 0 without any
   double rho_high = 0;
   bool section_values = false;  // a record holds a ρa or a φ
 };

@@ -183,9 +183,8 @@ void Panel::draw_value_labels(PictureText& out) const {
     for (int d = a.first; d <= a.last; ++d) {
       if (a.labelled(d)) label(y_of_decade(d), decade_label(d));
     }
-    label_minor_ticks(a, [&](double decade, const std::string& text) {
-      label(y_of_decade(decade), text);
-    });
+    label_minor_ticks(
+        a, [&](double decade, const std::string& text) { label(y_of_decade(decade), text); });
   } else {
     for (long i = values_.linear.first; i <= values_.linear.last; ++i) {
       const double v = values_.linear.tick(i);

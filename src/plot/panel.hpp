@@ -41,7 +41,7 @@ struct ErrorBars {
 /// Where a period stands across the panels, and its text in hover titles; made once for every
 /// frequency of a site.
 struct PeriodColumn {
-  bool shown = false;         // the period is drawable and within the period axis
+  bool shown = false;  // the period is drawable and within the period axis
   double x = 0;
   ShortText<16> x_text;       // x as a coordinate
   ShortText<32> period_text;  // the period to 4 significant digits

@@ -20,8 +20,8 @@ std::optional<std::string> take_dpi(const std::string& typed, const std::string&
     for (const char c : value) dpi = dpi * 10 + (c - '0');
   }
   if (!digits || dpi < kLeastDpi || dpi > kMostDpi) {
-    return "option '" + typed + "' needs a resolution from " + std::to_string(kLeastDpi) +
-           " to " + std::to_string(kMostDpi) + " dpi, not '" + value + "'";
+    return "option '" + typed + "' needs a resolution from " + std::to_string(kLeastDpi) + " to " +
+           std::to_string(kMostDpi) + " dpi, not '" + value + "'";
   }
   arguments.dpi = dpi;
   return std::nullopt;
@@ -36,8 +36,8 @@ std::optional<std::string> take_profile(const std::string& typed, const std::str
     const std::size_t end = comma == std::string::npos ? value.size() : comma;
     if (end == begin) {
       return "option '" + typed +
-             "' needs the names of sites with a comma between two (SITE,SITE,...), not '" +
-             value + "'";
+             "' needs the names of sites with a comma between two (SITE,SITE,...), not '" + value +
+             "'";
     }
     names.push_back(value.substr(begin, end - begin));
     if (comma == std::string::npos) break;

@@ -21,12 +21,12 @@ struct ValueRange {
 /// exactly that range, a point outside it is not drawn, and an error bar that leaves it is cut
 /// at the frame, without a cap there.
 struct PictureOptions {
-  bool no_diagonal = false;                 // no panels for the xx and yy elements
-  std::optional<ValueRange> period_range;   // s, every panel
-  std::optional<ValueRange> rho_range;      // Ω·m, the xy and yx resistivities
-  std::optional<ValueRange> phase_range;    // degrees, the xy and yx phases
-  std::optional<ValueRange> tipper_range;   // the tipper's real and imaginary parts
-  int dpi = kDefaultDpi;                    // a PNG's resolution, kLeastDpi to kMostDpi
+  bool no_diagonal = false;                // no panels for the xx and yy elements
+  std::optional<ValueRange> period_range;  // s, every panel
+  std::optional<ValueRange> rho_range;     // Ω·m, the xy and yx resistivities
+  std::optional<ValueRange> phase_range;   // degrees, the xy and yx phases
+  std::optional<ValueRange> tipper_range;  // the tipper's real and imaginary parts
+  int dpi = kDefaultDpi;                   // a PNG's resolution, kLeastDpi to kMostDpi
   /// The site's values for a survey page (PlottedSite::page): made only when a page is asked
   /// for, so that pictures alone do not pay for them.
   bool page_values = false;

@@ -24,12 +24,12 @@ using PlotError = ediread::EdiError;
 
 /// What a picture shows of its site, for a page of the survey.
 struct PlottedSite {
-  std::string name;                 // DATAID, or the file name without ".edi"
+  std::string name;                  // DATAID, or the file name without ".edi"
   std::optional<Position> position;  // as the picture's title gives it
-  double width = 0;                 // the picture's size, in its own units
+  double width = 0;                  // the picture's size, in its own units
   double height = 0;
-  SharedPageValues page;            // its values at each period, for the maps and sections,
-                                    // when the options asked for them
+  SharedPageValues page;  // its values at each period, for the maps and sections,
+                          // when the options asked for them
 };
 
 /// A file of a site's picture: where it is written, and as what.

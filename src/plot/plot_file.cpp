@@ -1,8 +1,8 @@
 #include "edi/read/ediread.hpp"
 #include "plot/plot.hpp"
 #include "plot/site_picture.hpp"
-#include "plot/svg_render.hpp"
 #include "plot/svg_file.hpp"
+#include "plot/svg_render.hpp"
 #include "textio/text/path_names.hpp"
 
 namespace kelva::plot {
@@ -79,8 +79,7 @@ PlottedSite plot_edi_file(const std::string& edi_path, const std::string& svg_pa
 
 PlottedSite stage_edi_text(std::string_view edi_text, const std::string& edi_name,
                            const std::vector<PictureFile>& files,
-                           std::vector<textio::StagedFile>& staged,
-                           const PictureOptions& options) {
+                           std::vector<textio::StagedFile>& staged, const PictureOptions& options) {
   std::string_view picture;
   const PlottedSite plotted =
       draw_site(ediread::read_edi_text(edi_text, edi_name), edi_name, options, picture);

@@ -98,8 +98,9 @@ void append_pseudo_sections(std::string& html, std::string& json, const SectionS
   append_coordinate(html, kWidth);
   html += ' ';
   append_coordinate(html, height);
-  html += "\" font-family=\"sans-serif\" font-size=\"11\" role=\"img\">\n"
-          "<title>Pseudo-sections of apparent resistivity and phase</title>\n<defs>\n";
+  html +=
+      "\" font-family=\"sans-serif\" font-size=\"11\" role=\"img\">\n"
+      "<title>Pseudo-sections of apparent resistivity and phase</title>\n<defs>\n";
   const ColourScale rho_colours = resistivity_colours(low_decade, high_decade);
   ColourScale phases = phase_colours();
   phases.id = "section-colours-phase";  // the map's gradient has the other id in the page
@@ -107,8 +108,8 @@ void append_pseudo_sections(std::string& html, std::string& json, const SectionS
   append_gradient(html, phases);
   html += "</defs>\n<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
 
-  const DecadeAxis period_axis = decade_range_axis(std::pow(10.0, rows.front()),
-                                                   std::pow(10.0, rows.back()));
+  const DecadeAxis period_axis =
+      decade_range_axis(std::pow(10.0, rows.front()), std::pow(10.0, rows.back()));
   const LinearAxis distance_axis = linear_range_axis(columns.front(), columns.back());
   auto x_of = [&](int c, double v) {
     return kLeft[c] + kPanelWidth * (v - columns.front()) / (columns.back() - columns.front());
@@ -117,7 +118,10 @@ void append_pseudo_sections(std::string& html, std::string& json, const SectionS
     return top[r] + kPanelHeight * (decade - rows.front()) / (rows.back() - rows.front());
   };
   static const char* const kTitles[4] = {
-      "\xCF\x81" "a xy (\xCE\xA9\xC2\xB7m)", "\xCF\x81" "a yx (\xCE\xA9\xC2\xB7m)",
+      "\xCF\x81"
+      "a xy (\xCE\xA9\xC2\xB7m)",
+      "\xCF\x81"
+      "a yx (\xCE\xA9\xC2\xB7m)",
       "\xCF\x86 xy (\xC2\xB0)", "\xCF\x86 yx + 180\xC2\xB0 (\xC2\xB0)"};
   for (int q = 0; q < 4; ++q) {
     const int c = q / 2, r = q % 2;
@@ -224,9 +228,11 @@ void append_pseudo_sections(std::string& html, std::string& json, const SectionS
   }
   const double bar_y = bottom + 50;
   append_colour_bar(html, rho_colours, kLeft[0] + 60, bar_y, kPanelWidth - 60, 12,
-                    "\xCF\x81" "a (\xCE\xA9\xC2\xB7m)", decade_labels, "");
-  append_colour_bar(html, phases, kLeft[1] + 60, bar_y, kPanelWidth - 60, 12,
-                    "\xCF\x86", phase_labels, "");
+                    "\xCF\x81"
+                    "a (\xCE\xA9\xC2\xB7m)",
+                    decade_labels, "");
+  append_colour_bar(html, phases, kLeft[1] + 60, bar_y, kPanelWidth - 60, 12, "\xCF\x86",
+                    phase_labels, "");
   html += "</svg>\n";
 }
 

@@ -19,8 +19,8 @@ FileOutcome RunPictures::plot_one(std::size_t i) const {
   outcome.svg = svg(i);
   if (const std::optional<std::size_t> first = same_picture_as(i)) {
     outcome.result = FileOutcome::failed;
-    outcome.message = outcome.edi + ": not plotted: " + picture(i) + " is the picture of " +
-                      edi_file(*first);
+    outcome.message =
+        outcome.edi + ": not plotted: " + picture(i) + " is the picture of " + edi_file(*first);
     return outcome;
   }
   try {
@@ -45,9 +45,11 @@ FileOutcome RunPictures::plot_one(std::size_t i) const {
   return outcome;
 }
 
-RunPictures::RunPictures(std::vector<std::string> edi_files, std::string folder,
-                         PictureFiles files, PictureOptions options)
-    : edi_files_(std::move(edi_files)), folder_(std::move(folder)), files_(files),
+RunPictures::RunPictures(std::vector<std::string> edi_files, std::string folder, PictureFiles files,
+                         PictureOptions options)
+    : edi_files_(std::move(edi_files)),
+      folder_(std::move(folder)),
+      files_(files),
       options_(std::move(options)) {
   options_.page_values = files_.page;
   for (const std::string& edi : edi_files_) {
@@ -59,8 +61,8 @@ RunPictures::RunPictures(std::vector<std::string> edi_files, std::string folder,
 std::vector<PictureFile> RunPictures::picture_files(std::size_t i) const {
   std::vector<PictureFile> files;
   if (files_.page && files_.format != PictureFormat::svg) {
-    files.push_back({picture_path_for(edi_files_[i], folder_, PictureFormat::svg),
-                     PictureFormat::svg});
+    files.push_back(
+        {picture_path_for(edi_files_[i], folder_, PictureFormat::svg), PictureFormat::svg});
   }
   files.push_back({pictures_[i], files_.format});
   return files;

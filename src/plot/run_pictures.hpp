@@ -38,7 +38,7 @@ struct FileOutcome {
 /// ...", "not enough memory to draw ...".
 struct StagedPicture {
   std::vector<textio::StagedFile> files;  // as RunPictures::files gives them
-  PlottedSite site;  // its name, position and size, for a survey page
+  PlottedSite site;                       // its name, position and size, for a survey page
   std::optional<IoFailure> failure;
 };
 

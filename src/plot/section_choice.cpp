@@ -90,8 +90,10 @@ SectionChoice along_profile(const std::vector<SectionCandidate>& candidates,
     return choice;
   }
   if (!any_values(candidates, index)) {
-    choice.note = "No pseudo-sections: the sites of the profile have no apparent resistivity or "
-                  "phase." + passed;
+    choice.note =
+        "No pseudo-sections: the sites of the profile have no apparent resistivity or "
+        "phase." +
+        passed;
     return choice;
   }
   bool placed = true;
@@ -147,7 +149,8 @@ SectionChoice choose_section(const std::vector<SectionCandidate>& candidates,
   const std::optional<ProfileOrder> line = profile_line(places, &ratio);
   if (!line) {
     choice.note = ratio > 0 ? "No pseudo-sections: the sites lie on no line (their spread across "
-                              "the line that fits them best is " + fraction_text(ratio) +
+                              "the line that fits them best is " +
+                                  fraction_text(ratio) +
                                   " of their spread along it, more than a quarter), and no "
                                   "profile is given."
                             : "No pseudo-sections: they need two sites or more with a position, "
@@ -161,8 +164,8 @@ SectionChoice choose_section(const std::vector<SectionCandidate>& candidates,
     return choice;
   }
   choice.note = "Along the sites' line at azimuth " + fixed_decimals(line->azimuth, 1) +
-                "\xC2\xB0 (east of north), from the " + compass_point(line->azimuth + 180) +
-                ": " + sites_count(index.size()) + " over " + significant(line->km.back()) +
+                "\xC2\xB0 (east of north), from the " + compass_point(line->azimuth + 180) + ": " +
+                sites_count(index.size()) + " over " + significant(line->km.back()) +
                 " km; their spread across the line is " + fraction_text(line->spread_ratio) +
                 " of their spread along it.";
   choice.sites = sites_of(candidates, index, line->km, true);

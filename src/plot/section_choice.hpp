@@ -14,9 +14,9 @@ namespace kelva::plot {
 
 /// A site of the page, as the choice needs it.
 struct SectionCandidate {
-  std::string name;               // as the page shows it, unescaped
-  std::optional<PlaceKm> place;   // where it has a position
-  bool values = false;            // it has a resistivity or a phase to show
+  std::string name;              // as the page shows it, unescaped
+  std::optional<PlaceKm> place;  // where it has a position
+  bool values = false;           // it has a resistivity or a phase to show
 };
 
 struct SectionChoice {

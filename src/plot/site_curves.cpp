@@ -53,8 +53,8 @@ void add_impedance_points(const EdiSite& site, int element, const std::vector<do
       curves.rho[element].push_back(Point{static_cast<int>(i), rho, error});
     }
     if (size > 0) {
-      const double phase = element == ediread::yx ? shifted_phase_degrees(re, im)
-                                                  : compute::phase_deg(re, im);
+      const double phase =
+          element == ediread::yx ? shifted_phase_degrees(re, im) : compute::phase_deg(re, im);
       const auto error = dz ? finite(compute::phase_error_deg(size, *dz)) : std::nullopt;
       curves.phase[element].push_back(Point{static_cast<int>(i), phase, error});
     }

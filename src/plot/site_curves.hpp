@@ -12,9 +12,9 @@
 namespace kelva::plot {
 
 struct Point {
-  int index;                     // of its frequency, into SiteCurves::periods
+  int index;  // of its frequency, into SiteCurves::periods
   double value;
-  std::optional<double> error;   // none: no error bar
+  std::optional<double> error;  // none: no error bar
 };
 
 struct SiteCurves {

@@ -47,8 +47,8 @@ constexpr double kThinnestBar = 0.5;
 // How far (in decades) a resistivity keeps from the frame, so that its marker shows whole.
 constexpr double kValueMargin = 0.03;
 
-constexpr const char* kRho = "\xCF\x81";  // ρ
-constexpr const char* kPhi = "\xCF\x86";  // φ
+constexpr const char* kRho = "\xCF\x81";                 // ρ
+constexpr const char* kPhi = "\xCF\x86";                 // φ
 constexpr const char* kOhmMetre = " \xCE\xA9\xC2\xB7m";  // " Ω·m"
 constexpr const char* kDegree = "\xC2\xB0";
 
@@ -84,8 +84,8 @@ void value_axis_title(PictureText& out, const Box& box, const std::string& marku
 void legend_entry(PictureText& out, double y, const MarkerStyle& style, const std::string& label) {
   const MarkerShape shape(style);
   shape.open_group(out);
-  out.advance(put(shape.put_start(out.room(kMarkerRoom), coordinate_text(kLegendLeft + 6), y - 4),
-                  "/>\n"));
+  out.advance(
+      put(shape.put_start(out.room(kMarkerRoom), coordinate_text(kLegendLeft + 6), y - 4), "/>\n"));
   out += "</g>\n";
   open_text(out, kLegendLeft + 16, y);
   out += label;
@@ -176,9 +176,9 @@ void impedance_pair(PictureText& out, const Layout& layout, const int (&elements
   const SiteCurves& curves = layout.curves;
   ValueAxis rho_axis;
   rho_axis.logarithmic = true;
-  rho_axis.decades = rho_range ? decade_range_axis(rho_range->min, rho_range->max)
-                               : decade_axis(shown_values(layout, curves.rho, elements),
-                                             kValueMargin);
+  rho_axis.decades = rho_range
+                         ? decade_range_axis(rho_range->min, rho_range->max)
+                         : decade_axis(shown_values(layout, curves.rho, elements), kValueMargin);
   const Panel rho(Box{kPanelLeft, top, kPanelWidth, rho_height}, layout.periods, rho_axis,
                   layout.period_pad);
   top += rho_height + kPanelGap;
@@ -204,8 +204,8 @@ void impedance_pair(PictureText& out, const Layout& layout, const int (&elements
     // A hover text names what is drawn: the yx phase from Z is drawn moved by 180°.
     const std::string phase_name = std::string(kPhi) + kElementNames[e] +
                                    (e == yx && !curves.phase_as_given[e] ? " + 180\xC2\xB0" : "");
-    phase_drawn += phase.draw_points(out, curves.phase[e], layout.columns, style,
-                                     {phase_name, kDegree}, bars);
+    phase_drawn +=
+        phase.draw_points(out, curves.phase[e], layout.columns, style, {phase_name, kDegree}, bars);
   }
   if (rho_drawn == 0) rho.draw_note(out, "no values");
   if (phase_drawn == 0) phase.draw_note(out, "no values");
@@ -246,8 +246,8 @@ void tipper_panel(PictureText& out, const Layout& layout, double top) {
     if (!curves.has_tipper[c]) continue;
     const MarkerStyle style = sized(kTipperStyles[c], layout.scale);
     const std::string name = kTipperNames[c];
-    drawn += panel.draw_points(out, curves.tipper_re[c], layout.columns, style,
-                               {"Re " + name, ""}, bars);
+    drawn += panel.draw_points(out, curves.tipper_re[c], layout.columns, style, {"Re " + name, ""},
+                               bars);
     drawn += panel.draw_points(out, curves.tipper_im[c], layout.columns, open_style(style),
                                {"Im " + name, ""}, bars);
   }
@@ -288,9 +288,9 @@ PictureSize append_site_picture(PictureText& out, const ediread::EdiSite& site,
     layout.period_pad = kPeriodPad;
   }
   // The panels share the period axis and their width, and so the periods' columns: made once.
-  layout.columns = Panel(Box{kPanelLeft, 0, kPanelWidth, 1}, layout.periods, ValueAxis{},
-                         layout.period_pad)
-                       .columns(curves.periods);
+  layout.columns =
+      Panel(Box{kPanelLeft, 0, kPanelWidth, 1}, layout.periods, ValueAxis{}, layout.period_pad)
+          .columns(curves.periods);
   layout.scale = mark_scale(layout.columns);
 
   // The panels, from the top: xy and yx, xx and yy, the tipper. A file with impedances always
@@ -341,15 +341,16 @@ PictureSize append_site_picture(PictureText& out, const ediread::EdiSite& site,
   }
   if (diagonal) {
     top += kGroupGap;
-    impedance_pair(out, layout, {xx, yy}, kDiagonalRhoHeight, kDiagonalPhaseHeight,
-                   std::nullopt, std::nullopt, top, !tipper);
+    impedance_pair(out, layout, {xx, yy}, kDiagonalRhoHeight, kDiagonalPhaseHeight, std::nullopt,
+                   std::nullopt, top, !tipper);
   }
   if (tipper) {
     if (principal) top += kGroupGap;
     tipper_panel(out, layout, top);
     top += kTipperHeight;
   }
-  open_text(out, kPanelLeft + kPanelWidth / 2, top + 40, " text-anchor=\"middle\" font-size=\"13\"");
+  open_text(out, kPanelLeft + kPanelWidth / 2, top + 40,
+            " text-anchor=\"middle\" font-size=\"13\"");
   out += "Period (s)</text>\n</svg>\n";
   return PictureSize{kWidth, height, std::move(page)};
 }

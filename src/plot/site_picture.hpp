@@ -22,10 +22,10 @@ struct PictureSize {
 };
 
 /// Appends the SVG document of `site` to `out` and returns its size and, when the options ask
-/// for them, its page values; `file_name` names the site when its head gives no DATAID. The same site and options give the same bytes. Throws
-/// std::invalid_argument for options whose ranges cannot be drawn (see options_fault).
+/// for them, its page values; `file_name` names the site when its head gives no DATAID. The same
+/// site and options give the same bytes. Throws std::invalid_argument for options whose ranges
+/// cannot be drawn (see options_fault).
 PictureSize append_site_picture(PictureText& out, const ediread::EdiSite& site,
-                                const std::string& file_name,
-                                const PictureOptions& options = {});
+                                const std::string& file_name, const PictureOptions& options = {});
 
 }  // namespace kelva::plot

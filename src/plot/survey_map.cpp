@@ -15,16 +15,16 @@ namespace {
 
 // The layout, in picture units.
 constexpr double kWidth = 780;
-constexpr double kLeft = 90;        // room for the latitude labels
+constexpr double kLeft = 90;         // room for the latitude labels
 constexpr double kFrameWidth = 620;  // and 70 on the right for the labels of marks at the edge
 constexpr double kTop = 12;
-constexpr double kBelow = 48;       // the longitude labels and the axis title
+constexpr double kBelow = 48;  // the longitude labels and the axis title
 constexpr double kMostHeight = 520;
 constexpr double kLeastHeight = 220;
 constexpr double kLeastSpan = 0.002;  // degrees, for a survey at one place
 constexpr double kMargin = 0.08;      // of the span, on each side
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kLegendHeight = 96;   // under the axis title: the arrows, a circle of 45°
+constexpr double kLegendHeight = 96;  // under the axis title: the arrows, a circle of 45°
 // Kilometres per degree of latitude, on a sphere of the earth's mean radius, 6371.009 km.
 constexpr double kKmPerDegree = 111.19508;
 // The arrows and ellipses by the typical distance d of neighbouring marks: an arrow of 0.5 is
@@ -120,7 +120,8 @@ double neighbour_distance(const std::vector<double>& x, const std::vector<double
     if (best < HUGE_VAL) nearest.push_back(best);
   }
   if (nearest.empty()) return 0;
-  std::nth_element(nearest.begin(), nearest.begin() + static_cast<std::ptrdiff_t>(nearest.size() / 2),
+  std::nth_element(nearest.begin(),
+                   nearest.begin() + static_cast<std::ptrdiff_t>(nearest.size() / 2),
                    nearest.end());
   return std::sqrt(nearest[nearest.size() / 2]);
 }
@@ -239,8 +240,9 @@ void legend(std::string& out, double top, double arrow_unit, double ellipse_unit
   out += ">Induction arrows, towards conductors:</text>\n";
   out += "<path class=\"arrows-re\" fill=\"none\" stroke=\"#000\" stroke-width=\"1.4\" d=\"";
   arrow_path(out, kLeft, y + 18, 0.5 * arrow_unit);
-  out += "\"/>\n<path class=\"arrows-im\" fill=\"none\" stroke=\"#d95f02\" stroke-width=\"1.2\" "
-         "stroke-dasharray=\"3 2\" d=\"";
+  out +=
+      "\"/>\n<path class=\"arrows-im\" fill=\"none\" stroke=\"#d95f02\" stroke-width=\"1.2\" "
+      "stroke-dasharray=\"3 2\" d=\"";
   arrow_path(out, kLeft, y + 36, 0.5 * arrow_unit);
   out += "\"/>\n<text";
   append_attribute(out, "x", kLeft + 0.5 * arrow_unit + 6);
@@ -264,7 +266,8 @@ void legend(std::string& out, double top, double arrow_unit, double ellipse_unit
   out += ">\xCF\x86 = 45\xC2\xB0</text>\n";
   const double bar_x = kLeft + 450, bar_width = 160;
   std::vector<BarLabel> phases, skews;
-  for (const int v : {0, 45, 90}) phases.push_back({std::to_string(v) + "\xC2\xB0", static_cast<double>(v)});
+  for (const int v : {0, 45, 90})
+    phases.push_back({std::to_string(v) + "\xC2\xB0", static_cast<double>(v)});
   for (const int v : {-10, 0, 10}) {
     skews.push_back({(v < 0 ? "\xE2\x88\x92" + std::to_string(-v) : std::to_string(v)) + "\xC2\xB0",
                      static_cast<double>(v)});
@@ -374,18 +377,19 @@ MapPlaces append_survey_map(std::string& out, const std::vector<MapSite>& sites)
   const double km = round_length(kFrameWidth / 5 * places.km_per_unit);
   const double length = km / places.km_per_unit;
   const double clearance = 45 * places.ellipse_unit + 4;
-  const int bar_corner = clearest_corner(places, length + 52, kScaleBarHeight, height, clearance,
-                                         {0, 1, 2, 3}, -1);
+  const int bar_corner =
+      clearest_corner(places, length + 52, kScaleBarHeight, height, clearance, {0, 1, 2, 3}, -1);
   scale_bar(out, corner_box(bar_corner, length + 52, kScaleBarHeight, height), km, length);
   const int north_corner = clearest_corner(places, kNorthWidth, kNorthHeight, height, clearance,
                                            {3, 2, 1, 0}, bar_corner);
   north_arrow(out, corner_box(north_corner, kNorthWidth, kNorthHeight, height));
   // The layers of the period's ellipses and arrows, under the marks.
-  out += "<g id=\"map-ellipses\" stroke=\"#333\" stroke-width=\"0.6\"></g>\n"
-         "<g id=\"map-arrows-im\" class=\"arrows-im\" fill=\"none\" stroke=\"#d95f02\" "
-         "stroke-width=\"1.2\" stroke-dasharray=\"3 2\" stroke-linecap=\"round\"></g>\n"
-         "<g id=\"map-arrows-re\" class=\"arrows-re\" fill=\"none\" stroke=\"#000\" "
-         "stroke-width=\"1.4\" stroke-linecap=\"round\"></g>\n";
+  out +=
+      "<g id=\"map-ellipses\" stroke=\"#333\" stroke-width=\"0.6\"></g>\n"
+      "<g id=\"map-arrows-im\" class=\"arrows-im\" fill=\"none\" stroke=\"#d95f02\" "
+      "stroke-width=\"1.2\" stroke-dasharray=\"3 2\" stroke-linecap=\"round\"></g>\n"
+      "<g id=\"map-arrows-re\" class=\"arrows-re\" fill=\"none\" stroke=\"#000\" "
+      "stroke-width=\"1.4\" stroke-linecap=\"round\"></g>\n";
 
   // The marks, smaller and with smaller labels for many sites.
   const double radius = sites.size() <= 50 ? 4 : sites.size() <= 300 ? 3 : 2;

@@ -238,8 +238,7 @@ namespace {
 PagePieces page_of(const std::vector<SurveySite>& all_sites, const SurveyPageOptions& options) {
   std::vector<const SurveySite*> sites, failed;
   for (const SurveySite& s : all_sites) (s.failure.empty() ? sites : failed).push_back(&s);
-  const std::string count =
-      std::to_string(sites.size()) + (sites.size() == 1 ? " site" : " sites");
+  const std::string count = std::to_string(sites.size()) + (sites.size() == 1 ? " site" : " sites");
 
   // The map, and where it put the sites.
   std::vector<MapSite> marks;
@@ -283,8 +282,8 @@ PagePieces page_of(const std::vector<SurveySite>& all_sites, const SurveyPageOpt
       if (page.rho_low > 0 && (low == 0 || page.rho_low < low)) low = page.rho_low;
       if (page.rho_high > high) high = page.rho_high;
     }
-    const DecadeAxis decades = decade_axis(low > 0 ? std::vector<double>{low, high}
-                                                   : std::vector<double>{});
+    const DecadeAxis decades =
+        decade_axis(low > 0 ? std::vector<double>{low, high} : std::vector<double>{});
     append_pseudo_sections(sections, section_json, *section.sites, survey.periods, decades.first,
                            decades.last);
   } else {
@@ -294,19 +293,26 @@ PagePieces page_of(const std::vector<SurveySite>& all_sites, const SurveyPageOpt
   PagePieces page;
   std::string& out = page.own();
   out.reserve(map.size() + sections.size() + 640 * sites.size() + 16384);
-  out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-         "<title>Survey of " + count + "</title>\n<style>\n" + kStyle + "</style>\n</head>\n<body>\n"
-         "<h1>Survey of " + count + "</h1>\n";
+  out +=
+      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+      "<title>Survey of " +
+      count + "</title>\n<style>\n" + kStyle +
+      "</style>\n</head>\n<body>\n"
+      "<h1>Survey of " +
+      count + "</h1>\n";
   if (!marks.empty() && !survey.periods.empty()) {
-    out += "<noscript><p class=\"note\">The ellipses, arrows and pseudo-sections at a period are "
-           "drawn by the page's own script, which this browser does not run.</p></noscript>\n";
+    out +=
+        "<noscript><p class=\"note\">The ellipses, arrows and pseudo-sections at a period are "
+        "drawn by the page's own script, which this browser does not run.</p></noscript>\n";
     append_controls(out, survey.periods, start);
   }
   if (!marks.empty()) {
-    out += "<div class=\"map\" id=\"map\">\n" + map + "</div>\n<p class=\"note\" id=\"map-status\">";
-    out += survey.periods.empty() ? "No site has a value to draw on the map."
-                                  : "Phase-tensor ellipses and induction arrows at the period chosen.";
+    out +=
+        "<div class=\"map\" id=\"map\">\n" + map + "</div>\n<p class=\"note\" id=\"map-status\">";
+    out += survey.periods.empty()
+               ? "No site has a value to draw on the map."
+               : "Phase-tensor ellipses and induction arrows at the period chosen.";
     out += "</p>\n";
   }
   out += "<section class=\"sections\" id=\"sections\">\n<p class=\"note\" id=\"section-note\">" +

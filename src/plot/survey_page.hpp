@@ -52,7 +52,8 @@ struct SurveyPageOptions {
 /// sites or more (by their names; a name of no site plotted, or given twice, is said and passed
 /// over), else of the sites' line when two sites or more with a position lie near one
 /// (profile_line.hpp), ordered along it with its azimuth stated.
-std::string survey_page(const std::vector<SurveySite>& sites, const SurveyPageOptions& options = {});
+std::string survey_page(const std::vector<SurveySite>& sites,
+                        const SurveyPageOptions& options = {});
 
 /// What `profile` names that is no site plotted of `sites` (profile_fault in section_choice.hpp):
 /// a command line's profile is checked so before its page is written.

@@ -9,9 +9,9 @@
 namespace kelva::plot {
 
 struct SurveyPeriods {
-  std::vector<double> periods;                // rising, each once
+  std::vector<double> periods;                  // rising, each once
   std::vector<std::vector<std::size_t>> lists;  // the distinct lists of the sites' periods
-  std::vector<std::size_t> list_of;           // per site: its list
+  std::vector<std::size_t> list_of;             // per site: its list
 };
 
 /// The survey's periods of sites whose periods (in their order) are `site_periods`; each is

@@ -169,8 +169,8 @@ constexpr double kMostPixels = 32767;
 
 std::string render(const Library& c, std::string_view svg, PictureFormat format, int dpi) {
   Drawing d(c);
-  d.handle = c.handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(),
-                                    &d.error);
+  d.handle =
+      c.handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &d.error);
   if (d.handle == nullptr) d.fail_with_error("the picture cannot be read");
   double width = 0;
   double height = 0;
@@ -189,8 +189,8 @@ std::string render(const Library& c, std::string_view svg, PictureFormat format,
     d.surface = c.image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(columns),
                                        static_cast<int>(rows));
   } else {
-    d.surface = c.pdf_surface_create_for_stream(append_written, &d.written, width * scale,
-                                                height * scale);
+    d.surface =
+        c.pdf_surface_create_for_stream(append_written, &d.written, width * scale, height * scale);
   }
   d.check(c.surface_status(d.surface));
   d.cr = c.create(d.surface);

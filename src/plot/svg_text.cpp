@@ -31,8 +31,8 @@ std::size_t allowed_sequence_length(std::string_view text, std::size_t i) {
     code = (code << 6) | (c & 0x3F);
   }
   const unsigned long smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (code < smallest[n] || code > 0x10FFFF) return 0;           // overlong or beyond Unicode
-  if (code >= 0xD800 && code <= 0xDFFF) return 0;                // surrogates
+  if (code < smallest[n] || code > 0x10FFFF) return 0;  // overlong or beyond Unicode
+  if (code >= 0xD800 && code <= 0xDFFF) return 0;       // surrogates
   if (code == 0xFFFE || code == 0xFFFF) return 0;
   return n;
 }

@@ -14,10 +14,10 @@ namespace kelva::section {
 
 /// The settings of a run that change the conversion of every site.
 struct Conversion {
-  bool rhopha = false;   // every type read as resistivities and phases
-  bool discard = false;  // a negative resistivity marks its period missing
-  bool gbdata = false;   // Groom-Bailey data: diagonal placeholders
-  bool tfinmt = true;    // transfer functions in the MT data file, else in a TF data file
+  bool rhopha = false;             // every type read as resistivities and phases
+  bool discard = false;            // a negative resistivity marks its period missing
+  bool gbdata = false;             // Groom-Bailey data: diagonal placeholders
+  bool tfinmt = true;              // transfer functions in the MT data file, else in a TF data file
   std::vector<std::string> types;  // the response-type list, 3 characters each, in order
 };
 
@@ -42,16 +42,16 @@ ReadPlans read_plans(const Conversion& conversion);
 
 /// What the TF data file question asks for.
 struct TfRequest {
-  std::string_view shown;   // the site's lines so far, which come before the question
-  const std::string& station;  // the station as the reads leave it, for the reads of the file
+  std::string_view shown;         // the site's lines so far, which come before the question
+  const std::string& station;     // the station as the reads leave it, for the reads of the file
   const readers::ReadPlan& plan;  // the reads to make of it
 };
 
 /// The TF data file of a site, read by the one who asked for it.
 struct TfDataFile {
   const readers::DataFile* file = nullptr;  // nullptr: the run is to stop (STOP, or no file)
-  std::string name;      // the name it was opened by, without trailing blanks
-  std::string why_none;  // without a file: why, in one line
+  std::string name;                         // the name it was opened by, without trailing blanks
+  std::string why_none;                     // without a file: why, in one line
   /// The site's own data file read as its TF data file (the name NULL): it stands where the
   /// conversion left it.
   bool is_data_file = false;

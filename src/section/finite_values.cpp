@@ -13,8 +13,8 @@ using messages::FreeLine;
 
 // "Station SITE01 type ZXY period    3: " begins every line of the guard.
 FreeLine about(const SiteState& st, const std::string& type, int i) {
-  return FreeLine() << "Station " << textio::rstrip(st.shown) << " type " << type
-                    << " period" << i + 1 << ": ";
+  return FreeLine() << "Station " << textio::rstrip(st.shown) << " type " << type << " period"
+                    << i + 1 << ": ";
 }
 
 // Whether a value is not finite (a missing value is finite).
@@ -52,7 +52,8 @@ void keep_values_finite(SiteState& st, const std::string& type, PeriodValues& v,
     const NonFinite bad = keep_finite(v, i);
     if (!bad.any()) continue;
     if (bad.var) {
-      st.sink.free(about(st, type, i) << "the variance overflows; the variance is set to GT_MISDAT");
+      st.sink.free(about(st, type, i)
+                   << "the variance overflows; the variance is set to GT_MISDAT");
       continue;
     }
     const char* parts = !bad.im   ? "the real part overflows"

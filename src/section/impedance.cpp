@@ -17,8 +17,8 @@ using messages::PrintLevel;
 
 namespace {
 
-using messages::FreeLine;
 using compute::Complex;
+using messages::FreeLine;
 
 enum class Found { yes, no, too_many, failed };
 
@@ -31,8 +31,8 @@ Found read_impedances(SiteState& st, std::string& type, const float*& periods) {
   if (read.outcome == readers::ReadOutcome::too_many_periods) {
     st.sink.free(FreeLine() << "Number of data too large: MAXF =" << readers::MAXF);
     st.stop_cause = "Number of data too large: MAXF = " + std::to_string(readers::MAXF) + " (" +
-                    type + " of " + std::to_string(read.count) + " periods in " +
-                    st.data->name + ")";
+                    type + " of " + std::to_string(read.count) + " periods in " + st.data->name +
+                    ")";
     return Found::too_many;
   }
   const readers::ComplexBlock& b = taken->complex;

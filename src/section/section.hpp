@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "station/readers/data_file.hpp"
-#include "section/conversion.hpp"
 #include "edi/blocks/mt_section.hpp"
+#include "section/conversion.hpp"
+#include "station/readers/data_file.hpp"
 #include "textio/files/outcome.hpp"
 
 namespace kelva::section {

@@ -5,7 +5,8 @@
 namespace kelva::section {
 
 Step write_section_head(SiteState& st, int count, const float* periods, bool from_impedance) {
-  if (st.head.written || count <= 0) return Step::go_on;  // a response without periods heads nothing
+  if (st.head.written || count <= 0)
+    return Step::go_on;  // a response without periods heads nothing
   const readers::HeaderSearch search =
       readers::search_header(st.sink, st.data->header_lines, st.position, st.data->name);
   st.position = search.end_line;

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "usertext/messages/sink.hpp"
+#include "edi/blocks/mt_section.hpp"
+#include "section/conversion.hpp"
 #include "station/readers/blocks.hpp"
 #include "station/readers/data_file.hpp"
-#include "section/conversion.hpp"
-#include "edi/blocks/mt_section.hpp"
-#include "textio/text/fixed_text.hpp"
 #include "textio/files/outcome.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "usertext/messages/sink.hpp"
 
 namespace kelva::section {
 
@@ -60,15 +60,18 @@ struct TipperState {
   bool tf_file_open = false;  // the TF data file has taken the place of the MT data file
   bool rotate = false;
   float tz_azimuth = 0.0f;
-  PeriodValues x_store, y_store;  // kept back for the rotation at the site's end
+  PeriodValues x_store, y_store;               // kept back for the rotation at the site's end
   std::string x_type = "TZX", y_type = "TZY";  // the types kept in them
 };
 
 /// Everything one site's conversion works with.
 struct SiteState {
-  SiteState(const Conversion& c, const SiteFacts& f, const readers::DataFile& d,
-            SiteQuestions& q)
-      : sink(f.print_level), conversion(c), index(f.index), station(f.station), data(&d),
+  SiteState(const Conversion& c, const SiteFacts& f, const readers::DataFile& d, SiteQuestions& q)
+      : sink(f.print_level),
+        conversion(c),
+        index(f.index),
+        station(f.station),
+        data(&d),
         questions(q) {
     shown = textio::fixed(f.station, 6);
     textio::shiftup(shown, textio::letter_upper_code);
@@ -91,7 +94,7 @@ struct SiteState {
   SectionHead head;
   MtSection section;
   TipperState tipper;
-  std::string stop_cause;           // why a step stopped the site, in one line
+  std::string stop_cause;            // why a step stopped the site, in one line
   std::optional<IoFailure> failure;  // a read that failed, which ends the site
 };
 

@@ -3,8 +3,8 @@
 // MT periods, and the copy onto the MT periods.
 #pragma once
 
-#include "station/readers/blocks.hpp"
 #include "section/site_state.hpp"
+#include "station/readers/blocks.hpp"
 
 namespace kelva::section {
 

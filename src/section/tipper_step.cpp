@@ -3,16 +3,16 @@
 #include <stdexcept>
 
 #include "edi/blocks/block_names.hpp"
-#include "usertext/messages/text_traces.hpp"
-#include "station/readers/stathd.hpp"
-#include "station/readers/station_names.hpp"
 #include "section/finite_values.hpp"
 #include "section/missing_period.hpp"
 #include "section/section_head.hpp"
 #include "section/tipper_rotate.hpp"
 #include "section/tipper_screen.hpp"
+#include "station/readers/stathd.hpp"
+#include "station/readers/station_names.hpp"
 #include "textio/text/fixed_text.hpp"
 #include "textio/text/general_notation.hpp"
+#include "usertext/messages/text_traces.hpp"
 
 namespace kelva::section {
 
@@ -36,8 +36,7 @@ const readers::BlockRead* read_tippers(SiteState& st, const std::string& entry) 
 }
 
 // Why the TF data file in hand gave no period to align with the MT periods, in one line.
-std::string why_no_match(const SiteState& st, const std::string& entry,
-                         readers::ReadOutcome read) {
+std::string why_no_match(const SiteState& st, const std::string& entry, readers::ReadOutcome read) {
   const std::string& file = st.data->name;
   const std::string station(textio::rstrip(st.shown));
   switch (read) {
@@ -50,8 +49,7 @@ std::string why_no_match(const SiteState& st, const std::string& entry,
     case readers::ReadOutcome::too_many_periods:
       return "the " + entry + " block of station " + station + " in TF data file " + file +
              " holds more than " + std::to_string(readers::MAXF) + " periods";
-    case readers::ReadOutcome::read:
-      break;
+    case readers::ReadOutcome::read: break;
   }
   return "Could not match first period of MTdata file with periods in TF file (" + file + ")";
 }
@@ -77,8 +75,8 @@ bool aligns_with_impedances(const SiteState& st) {
 }
 
 void show_count_mismatch(SiteState& st, int tf_count) {
-  st.sink.free(FreeLine() << "No. of data in files do not match: " << "mt n=" << st.head.nfreq
-                         << "    tf n=" << tf_count);
+  st.sink.free(FreeLine() << "No. of data in files do not match: "
+                          << "mt n=" << st.head.nfreq << "    tf n=" << tf_count);
 }
 
 // The start of the alignment of `tf` with the MT periods, after its lines; 0 when the first MT
@@ -162,8 +160,8 @@ Step open_tf_file(SiteState& st, const ReadPlans& plans) {
   std::string tf_station = readers::station_name(tf.name);
   messages::shiftup(st.sink, tf_station);
   if (tf_station != station) {
-    st.sink.free(FreeLine() << "Error in files: mt stat=" << st.shown << "    tf stat="
-                           << tf_station);
+    st.sink.free(FreeLine() << "Error in files: mt stat=" << st.shown
+                            << "    tf stat=" << tf_station);
     st.stop_cause = "Error in files: mt stat=" + std::string(textio::rstrip(st.shown)) +
                     " tf stat=" + std::string(textio::rstrip(tf_station)) + " (" + tf.name + ")";
     return Step::end;
@@ -183,7 +181,7 @@ Step open_tf_file(SiteState& st, const ReadPlans& plans) {
   const float mt = st.section.azimuth;
   if (tz == readers::MISSING) {
     st.sink.free(FreeLine() << "No azimuth in TF data file: TZs taken to be in the MT azimuth:"
-                           << mt);
+                            << mt);
   } else if (tz != mt) {
     st.tipper.rotate = true;
     st.sink.free(FreeLine() << "TZs in different azimuth from MT responses");

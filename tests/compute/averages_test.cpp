@@ -12,10 +12,10 @@ struct PairCase {
 
 TEST(Berdav, AveragesTheOffDiagonalImpedances) {
   const PairCase cases[] = {
-      {100.0f, 45.0f, 100.0f, -135.0f, 100.0f, 45.0f},      // one-dimensional earth
-      {100.0f, 45.0f, 400.0f, -135.0f, 225.0f, 45.0f},      // (1 + 2) / 2 of the modulus
-      {100.0f, 30.0f, 100.0f, -120.0f, 93.30127f, 45.0f},   // 100 cos^2(15 degrees)
-      {100.0f, 45.0f, 100.0f, 45.0f, 0.0f, 0.0f},           // the elements cancel
+      {100.0f, 45.0f, 100.0f, -135.0f, 100.0f, 45.0f},     // one-dimensional earth
+      {100.0f, 45.0f, 400.0f, -135.0f, 225.0f, 45.0f},     // (1 + 2) / 2 of the modulus
+      {100.0f, 30.0f, 100.0f, -120.0f, 93.30127f, 45.0f},  // 100 cos^2(15 degrees)
+      {100.0f, 45.0f, 100.0f, 45.0f, 0.0f, 0.0f},          // the elements cancel
   };
   for (const PairCase& c : cases) {
     const RhoPhase r = berdav(1.0f, c.rho_xy, c.pha_xy, c.rho_yx, c.pha_yx);
@@ -75,8 +75,8 @@ TEST(Detav, SquareRootOfTheDeterminant) {
   };
   for (const TensorCase& c : cases) {
     for (float t : {0.01f, 1.0f, 300.0f}) {
-      const RhoPhase r = detav(t, c.rho_xx, c.pha_xx, c.rho_xy, c.pha_xy, c.rho_yx, c.pha_yx,
-                               c.rho_yy, c.pha_yy);
+      const RhoPhase r =
+          detav(t, c.rho_xx, c.pha_xx, c.rho_xy, c.pha_xy, c.rho_yx, c.pha_yx, c.rho_yy, c.pha_yy);
       EXPECT_NEAR(r.rho, c.rho, c.rho * 1e-5f)
           << t << ": " << c.rho_xx << " " << c.pha_xy << " " << c.rho_yx << " " << c.pha_yx;
       EXPECT_NEAR(r.pha, c.pha, 1e-4f)
@@ -95,10 +95,10 @@ TEST(Detav, NegativeResistivityOfAnyElementMarksTheAverage) {
       {0.0f, 0.0f, -100.0f, 45.0f, -400.0f, -135.0f, 0.0f, 0.0f, -200.0f, 45.0f},
   };
   for (const TensorCase& c : cases) {
-    const RhoPhase r = detav(1.0f, c.rho_xx, c.pha_xx, c.rho_xy, c.pha_xy, c.rho_yx, c.pha_yx,
-                             c.rho_yy, c.pha_yy);
-    EXPECT_NEAR(r.rho, c.rho, 1e-3f) << c.rho_xx << " " << c.rho_xy << " " << c.rho_yx << " "
-                                     << c.rho_yy;
+    const RhoPhase r =
+        detav(1.0f, c.rho_xx, c.pha_xx, c.rho_xy, c.pha_xy, c.rho_yx, c.pha_yx, c.rho_yy, c.pha_yy);
+    EXPECT_NEAR(r.rho, c.rho, 1e-3f)
+        << c.rho_xx << " " << c.rho_xy << " " << c.rho_yx << " " << c.rho_yy;
     EXPECT_NEAR(r.pha, c.pha, 1e-4f);
   }
 }

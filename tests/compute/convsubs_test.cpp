@@ -101,11 +101,11 @@ struct ErrorCase {
 
 TEST(Fzerr, HalfTheDistanceBetweenTheCornersRelativeToTheImpedance) {
   const ErrorCase cases[] = {
-      {1.0f, 100.0f, 45.0f, 100.0f, 100.0f, 45.0f, 45.0f, 0.0f},    // no spread
-      {1.0f, 100.0f, 45.0f, 400.0f, 100.0f, 45.0f, 45.0f, 0.5f},    // Z1 = 2 Z0, Z2 = Z0
-      {0.1f, 25.0f, 30.0f, 100.0f, 0.0f, 30.0f, 30.0f, 1.0f},       // Z1 = 2 Z0, Z2 = 0
-      {1.0f, 100.0f, 45.0f, 100.0f, 100.0f, 135.0f, -45.0f, 1.0f},  // Z1 = i Z0, Z2 = -i Z0
-      {20.0f, 9.0f, 10.0f, 16.0f, 4.0f, 10.0f, 10.0f, 1.0f / 3.0f}, // (4/3 - 2/3) / 2
+      {1.0f, 100.0f, 45.0f, 100.0f, 100.0f, 45.0f, 45.0f, 0.0f},     // no spread
+      {1.0f, 100.0f, 45.0f, 400.0f, 100.0f, 45.0f, 45.0f, 0.5f},     // Z1 = 2 Z0, Z2 = Z0
+      {0.1f, 25.0f, 30.0f, 100.0f, 0.0f, 30.0f, 30.0f, 1.0f},        // Z1 = 2 Z0, Z2 = 0
+      {1.0f, 100.0f, 45.0f, 100.0f, 100.0f, 135.0f, -45.0f, 1.0f},   // Z1 = i Z0, Z2 = -i Z0
+      {20.0f, 9.0f, 10.0f, 16.0f, 4.0f, 10.0f, 10.0f, 1.0f / 3.0f},  // (4/3 - 2/3) / 2
   };
   for (const ErrorCase& c : cases) {
     EXPECT_NEAR(fzerr(c.t, c.rho, c.pha, c.rho1, c.rho2, c.pha1, c.pha2), c.error, 1e-6f)
@@ -127,8 +127,8 @@ TEST(Fzerr, UnusableInputGivesMissing) {
   };
   for (const ErrorCase& c : cases) {
     EXPECT_EQ(fzerr(c.t, c.rho, c.pha, c.rho1, c.rho2, c.pha1, c.pha2), -999.0f)
-        << c.t << " " << c.rho << " " << c.pha << " " << c.rho1 << " " << c.rho2 << " "
-        << c.pha1 << " " << c.pha2;
+        << c.t << " " << c.rho << " " << c.pha << " " << c.rho1 << " " << c.rho2 << " " << c.pha1
+        << " " << c.pha2;
   }
   // A usable set of the same values gives a real error.
   EXPECT_GT(fzerr(1.0f, 100.0f, 45.0f, 120.0f, 80.0f, 50.0f, 40.0f), 0.0f);

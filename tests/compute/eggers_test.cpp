@@ -76,11 +76,11 @@ TEST(EggResponses, ChooseTheirEigenvalue) {
             routine.response(t, 0.0f, 0.0f, c.rho_xy, c.pha_xy, c.rho_yx, c.pha_yx, 0.0f, 0.0f);
         const RhoPhase expected = c.*routine.expected;
         EXPECT_NEAR(r.rho, expected.rho, expected.rho * 1e-5f)
-            << routine.name << " T " << t << ": " << c.rho_xy << " " << c.pha_xy << " "
-            << c.rho_yx << " " << c.pha_yx;
+            << routine.name << " T " << t << ": " << c.rho_xy << " " << c.pha_xy << " " << c.rho_yx
+            << " " << c.pha_yx;
         EXPECT_NEAR(r.pha, expected.pha, 1e-4f)
-            << routine.name << " T " << t << ": " << c.rho_xy << " " << c.pha_xy << " "
-            << c.rho_yx << " " << c.pha_yx;
+            << routine.name << " T " << t << ": " << c.rho_xy << " " << c.pha_xy << " " << c.rho_yx
+            << " " << c.pha_yx;
       }
     }
   }

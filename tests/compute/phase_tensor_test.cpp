@@ -68,8 +68,8 @@ TEST(PhaseTensor, ValuesWorkedByHand) {
       {"2-D along y turned by 30°", seen_from(kTwoDAlongY, 30), 60, 30, -60, 0},
       {"skewed", skewed, 45.732330, 25.983634, 10.900705, 3.797322},
       // Galvanic distortion of the electric field leaves Phi as it was.
-      {"2-D turned and distorted", distorted(seen_from(kTwoD, 30), 1.4, 0.3, -0.5, 0.7), 60, 30,
-       30, 0},
+      {"2-D turned and distorted", distorted(seen_from(kTwoD, 30), 1.4, 0.3, -0.5, 0.7), 60, 30, 30,
+       0},
       {"skewed and distorted", distorted(skewed, 0.6, -0.2, 0.1, 2.5), 45.732330, 25.983634,
        10.900705, 3.797322},
   };

@@ -38,9 +38,8 @@ TEST(DegreeTrig, ArcTangentsCoverTheirWholeRange) {
     float y, x, deg;
   };
   const Case cases[] = {
-      {0.0f, -1.0f, 180.0f}, {1.0f, -1.0f, 135.0f}, {-1.0f, -1.0f, -135.0f},
-      {1.0f, 0.0f, 90.0f},   {-1.0f, 0.0f, -90.0f}, {0.0f, 1.0f, 0.0f},
-      {1.0f, 1.0f, 45.0f},   {-2.0f, 2.0f, -45.0f},
+      {0.0f, -1.0f, 180.0f}, {1.0f, -1.0f, 135.0f}, {-1.0f, -1.0f, -135.0f}, {1.0f, 0.0f, 90.0f},
+      {-1.0f, 0.0f, -90.0f}, {0.0f, 1.0f, 0.0f},    {1.0f, 1.0f, 45.0f},     {-2.0f, 2.0f, -45.0f},
   };
   for (const Case& c : cases) {
     EXPECT_FLOAT_EQ(atan2d(c.y, c.x), c.deg) << c.y << ", " << c.x;

@@ -11,19 +11,29 @@
 #include <vector>
 
 #include "config/read.hpp"
-#include "textio/text/fixed_text.hpp"
 #include "textio/files/outcome.hpp"
+#include "textio/text/fixed_text.hpp"
 
 namespace kelva::config {
 namespace {
 
-const std::vector<std::string> kGoodFile = {
-    "VERSION  =v2.7",        "DEGEAST  =F",           "RHOPHA   =F",
-    "DISCARD  =F",           "GBDATA   =F",           "MODELDATA=F",
-    "TFDATA   =T",           "TFINMT   =T",           "ACQBY    =NORTHERN GEOPHYS",
-    "ADATE    =01/15/98        ", "FILEBY   =FIELD CREW 2    ", "FILEDATE =02/20/98        ",
-    "COUNTRY  =CANADA          ", "STATE    =ONTARIO         ", "AREA     =KAPUSKASING     ",
-    "MULTIEDI =T",           "EDIFILE  =multi"};
+const std::vector<std::string> kGoodFile = {"VERSION  =v2.7",
+                                            "DEGEAST  =F",
+                                            "RHOPHA   =F",
+                                            "DISCARD  =F",
+                                            "GBDATA   =F",
+                                            "MODELDATA=F",
+                                            "TFDATA   =T",
+                                            "TFINMT   =T",
+                                            "ACQBY    =NORTHERN GEOPHYS",
+                                            "ADATE    =01/15/98        ",
+                                            "FILEBY   =FIELD CREW 2    ",
+                                            "FILEDATE =02/20/98        ",
+                                            "COUNTRY  =CANADA          ",
+                                            "STATE    =ONTARIO         ",
+                                            "AREA     =KAPUSKASING     ",
+                                            "MULTIEDI =T",
+                                            "EDIFILE  =multi"};
 
 // Reads `lines` as a configuration file: what the run shows of it is `shown_`.
 class ConfigRead : public testing::Test {
@@ -112,7 +122,7 @@ TEST_F(ConfigRead, TextBeyondColumn26IsCutAndTold) {
   const Case cases[] = {
       {label + "UNITED KINGDOM OF GREAT BRITAIN", "UNITED KINGDOM O", true},
       {label + "UNITED KINGDOM O      ", "UNITED KINGDOM O", false},  // blanks after it: no cut
-      {label + "  NORTHERN GEOPHYS", "NORTHERN GEOPH  ", true},      // columns, then justified
+      {label + "  NORTHERN GEOPHYS", "NORTHERN GEOPH  ", true},       // columns, then justified
       {label + "SOCI\xC3\x89T\xC3\x89 G\xC3\x89OPHYS", "SOCI\xC3\x89T\xC3\x89 G\xC3\x89OPH", true},
       {label + "GEOPHYSIQUE SOC\xC3\x89T\xC3\x89", "GEOPHYSIQUE SOC ", true},
       {label + "GEOPHYSIQUES S\xC3\xB8", "GEOPHYSIQUES S\xC3\xB8", false},  // ø ends at 26
@@ -134,23 +144,24 @@ TEST_F(ConfigRead, ATextLineShorterThanItsLabelIsBlank) {
 
 TEST_F(ConfigRead, EchoesEachLineFromPrintLevelOne) {
   read(with(9, "ACQBY    =  ab   "), 1);
-  EXPECT_EQ(" DEGEAST   line >DEGEAST  =F\n"
-            " RHOPHA    line >RHOPHA   =F\n"
-            " DISCARD   line >DISCARD  =F\n"
-            " GB        line >GBDATA   =F\n"
-            " MODELDATA line >MODELDATA=F\n"
-            " TF        line >TFDATA   =T\n"
-            " TFINMT    line >TFINMT   =T\n"
-            " ACQBY     line >ACQBY    =  ab\n"
-            " ADATE     line >ADATE    =01/15/98\n"
-            " YNAME     line >FILEBY   =FIELD CREW 2\n"
-            " DATE      line >FILEDATE =02/20/98\n"
-            " COUNTRY   line >COUNTRY  =CANADA\n"
-            " PROV      line >STATE    =ONTARIO\n"
-            " AREA      line >AREA     =KAPUSKASING\n"
-            " MULTIEDI  line >MULTIEDI =T\n"
-            " FEDI      line >EDIFILE  =multi\n",
-            shown_);
+  EXPECT_EQ(
+      " DEGEAST   line >DEGEAST  =F\n"
+      " RHOPHA    line >RHOPHA   =F\n"
+      " DISCARD   line >DISCARD  =F\n"
+      " GB        line >GBDATA   =F\n"
+      " MODELDATA line >MODELDATA=F\n"
+      " TF        line >TFDATA   =T\n"
+      " TFINMT    line >TFINMT   =T\n"
+      " ACQBY     line >ACQBY    =  ab\n"
+      " ADATE     line >ADATE    =01/15/98\n"
+      " YNAME     line >FILEBY   =FIELD CREW 2\n"
+      " DATE      line >FILEDATE =02/20/98\n"
+      " COUNTRY   line >COUNTRY  =CANADA\n"
+      " PROV      line >STATE    =ONTARIO\n"
+      " AREA      line >AREA     =KAPUSKASING\n"
+      " MULTIEDI  line >MULTIEDI =T\n"
+      " FEDI      line >EDIFILE  =multi\n",
+      shown_);
 }
 
 TEST_F(ConfigRead, MultiediFalseIsReportedAndTurnedTrue) {
@@ -158,21 +169,22 @@ TEST_F(ConfigRead, MultiediFalseIsReportedAndTurnedTrue) {
   EXPECT_TRUE(s.multiedi);
   EXPECT_NE(std::string::npos,
             shown_.find(" MULTIEDI  line >MULTIEDI =F\n"
-                            " Multiple sites in one EDI file no longer supported as WinGLink "
-                            "cannot handle them\n"
-                            " FEDI      line >"));
+                        " Multiple sites in one EDI file no longer supported as WinGLink "
+                        "cannot handle them\n"
+                        " FEDI      line >"));
 }
 
 TEST_F(ConfigRead, AnotherVersionStopsWithFiveLines) {
   const SettingsRead r = read_file(with(1, "VERSION  =v2.6"));
   EXPECT_EQ("kelva.cfg is an old version: ver = v2.6", r.old_version.value_or(""));
   EXPECT_TRUE(r.lines.empty());
-  EXPECT_EQ(" \n"
-            " kelva.cfg is an old version: ver = v2.6\n"
-            " ....delete kelva.cfg and re-run to create new cfg file....\n"
-            " Do NOT just change the version number in the existing cfg file!!!\n"
-            " \n",
-            shown_);
+  EXPECT_EQ(
+      " \n"
+      " kelva.cfg is an old version: ver = v2.6\n"
+      " ....delete kelva.cfg and re-run to create new cfg file....\n"
+      " Do NOT just change the version number in the existing cfg file!!!\n"
+      " \n",
+      shown_);
 }
 
 TEST_F(ConfigRead, VersionIsTakenFromColumns11To14) {

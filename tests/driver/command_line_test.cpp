@@ -162,7 +162,7 @@ TEST(CommandLineParse, JobsFromOneToSixtyFour) {
     Args args;
     int jobs;
   } cases[] = {{{}, textio::default_jobs()}, {{"-j1"}, 1},         {{"-j", "4", "a"}, 4},
-               {{"--jobs=64"}, 64},           {{"--jobs", "2"}, 2}, {{"-j8", "-j3"}, 3}};
+               {{"--jobs=64"}, 64},          {{"--jobs", "2"}, 2}, {{"-j8", "-j3"}, 3}};
   for (const auto& c : cases) {
     const auto parsed = parse_command_line(c.args);
     const auto* line = std::get_if<CommandLine>(&parsed);
@@ -173,8 +173,8 @@ TEST(CommandLineParse, JobsFromOneToSixtyFour) {
     const auto parsed = parse_command_line(Args{"-j", refused});
     const auto* error = std::get_if<UsageError>(&parsed);
     ASSERT_NE(error, nullptr) << refused;
-    EXPECT_EQ(error->reason,
-              "option '-j' needs a number of sites from 1 to 64, not '" + std::string(refused) + "'");
+    EXPECT_EQ(error->reason, "option '-j' needs a number of sites from 1 to 64, not '" +
+                                 std::string(refused) + "'");
   }
 }
 
@@ -254,7 +254,8 @@ TEST(CommandLineTexts, TheReadmeShowsTheHelpAsItIs) {
   std::ostringstream readme;
   readme << file.rdbuf();
   EXPECT_NE(readme.str().find("```\n" + help_text() + "```\n"), std::string::npos)
-      << "the README's copy of the --help text differs from:\n" << help_text();
+      << "the README's copy of the --help text differs from:\n"
+      << help_text();
 }
 
 }  // namespace

@@ -12,9 +12,9 @@
 #include <variant>
 #include <vector>
 
-#include "usertext/console/console.hpp"
 #include "driver/command_line.hpp"
 #include "driver/run_sites.hpp"
+#include "usertext/console/console.hpp"
 
 namespace kelva::driver {
 namespace {
@@ -63,24 +63,28 @@ TEST_F(DataFileKinds, TheCommandLineNamesTheFirstThatIsNoDataFile) {
   };
   const Case cases[] = {
       {{d + "/s1", d + "/s1.dat", d + "/head.edi", d + "/missing"}, ""},
-      {{d + "/raw"}, d + "/raw is a folder, not a data file; give its data files: kelva " + d +
-                         "/raw/*.dat"},
-      {{d + "/raw/"}, d + "/raw/ is a folder, not a data file; give its data files: kelva " + d +
-                          "/raw/*.dat"},
-      {{"  " + d + "/raw "}, d + "/raw is a folder, not a data file; give its data files: kelva " +
-                                 d + "/raw/*.dat"},
+      {{d + "/raw"},
+       d + "/raw is a folder, not a data file; give its data files: kelva " + d + "/raw/*.dat"},
+      {{d + "/raw/"},
+       d + "/raw/ is a folder, not a data file; give its data files: kelva " + d + "/raw/*.dat"},
+      {{"  " + d + "/raw "},
+       d + "/raw is a folder, not a data file; give its data files: kelva " + d + "/raw/*.dat"},
       // the name as the list completes it comes first: both.dat is a data file
       {{d + "/both"}, ""},
-      {{d + "/folder"}, d + "/folder.dat is a folder, not a data file; give its data files: "
-                            "kelva " + d + "/folder.dat/*.dat"},
+      {{d + "/folder"},
+       d +
+           "/folder.dat is a folder, not a data file; give its data files: "
+           "kelva " +
+           d + "/folder.dat/*.dat"},
       // an EDI file is known by its content, which the list reads (below)
       {{d + "/s1", d + "/s1.edi"}, ""},
       {{"s\"1.dat"}, "the data file name s\"1.dat holds a quote, which an EDI file cannot carry"},
       {{"a\nb"}, "the data file name a\\nb.dat holds a newline, which an EDI file cannot carry"},
-      {{"a\x1b" "b.dat"},
+      {{"a\x1b"
+        "b.dat"},
        "the data file name a\\x1Bb.dat holds a control character, which an EDI file cannot carry"},
-      {{d + "/raw", "s\"1"}, d + "/raw is a folder, not a data file; give its data files: kelva " +
-                                 d + "/raw/*.dat"},
+      {{d + "/raw", "s\"1"},
+       d + "/raw is a folder, not a data file; give its data files: kelva " + d + "/raw/*.dat"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.reason, refusal(c.names)) << c.names.front();
@@ -99,8 +103,10 @@ TEST_F(DataFileKinds, AnEdiFileGivenIsRefusedAsTheListReadsIt) {
       read_data_files(names, messages::PrintLevel::quiet, pool);
       ADD_FAILURE() << "no refusal";
     } catch (const NotADataFileGiven& given) {
-      EXPECT_EQ(dir_ + "/s1.edi is an EDI file, not a data file; kelva-plot draws EDI files: "
-                "kelva-plot " + dir_ + "/s1.edi",
+      EXPECT_EQ(dir_ +
+                    "/s1.edi is an EDI file, not a data file; kelva-plot draws EDI files: "
+                    "kelva-plot " +
+                    dir_ + "/s1.edi",
                 given.reason);
     }
   }
@@ -117,7 +123,7 @@ TEST_F(DataFileKinds, AreUsageErrorsOfTheCommandLine) {
   const auto* error = std::get_if<UsageError>(&parsed);
   ASSERT_NE(nullptr, error);
   EXPECT_EQ("kelva: " + dir_ + "/raw is a folder, not a data file; give its data files: kelva " +
-            dir_ + "/raw/*.dat\nTry 'kelva --help' for more information.\n",
+                dir_ + "/raw/*.dat\nTry 'kelva --help' for more information.\n",
             usage_error_text(*error));
   // The help reads nothing.
   EXPECT_TRUE(std::holds_alternative<CommandLine>(parse_command_line({dir_ + "/raw", "--help"})));
@@ -140,10 +146,11 @@ TEST_F(DataFileKinds, AreFailedOpensOfTheDialogue) {
   EXPECT_NE(std::string::npos, shown.find("file = " + dir_ + "/s1.edi ; iostat = 1002\n"));
   EXPECT_NE(std::string::npos, shown.find("file = " + dir_ + "/q\"1.dat ; iostat = 1003\n"));
   EXPECT_NE(std::string::npos, shown.find("file = " + dir_ + "/raw/.dat ; iostat =    2\n"));
-  EXPECT_EQ("An EDI file, not a data file (kelva-plot draws EDI files)\n"
-            "A name with a quote or a control character, which an EDI file cannot carry\n"
-            "No such file or directory\n",
-            err.str());
+  EXPECT_EQ(
+      "An EDI file, not a data file (kelva-plot draws EDI files)\n"
+      "A name with a quote or a control character, which an EDI file cannot carry\n"
+      "No such file or directory\n",
+      err.str());
 }
 
 }  // namespace

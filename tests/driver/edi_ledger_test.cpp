@@ -44,9 +44,10 @@ TEST(EdiLedger, NamesTheFirstTenNotWrittenAndCountsTheRest) {
   EdiLedger ledger;
   ledger.expect(names(13));
   ledger.written(0);
-  EXPECT_EQ("12 of 13 EDI files were not written (s2.edi s3.edi s4.edi s5.edi s6.edi s7.edi "
-            "s8.edi s9.edi s10.edi s11.edi and 2 more)",
-            ledger.left_behind());
+  EXPECT_EQ(
+      "12 of 13 EDI files were not written (s2.edi s3.edi s4.edi s5.edi s6.edi s7.edi "
+      "s8.edi s9.edi s10.edi s11.edi and 2 more)",
+      ledger.left_behind());
 }
 
 // Files kept as they stood (--update) count as in place wherever they stand in the list.
@@ -54,14 +55,16 @@ TEST(EdiLedger, FilesInPlaceOutOfOrderAreNotNamed) {
   EdiLedger ledger;
   ledger.expect(names(14));
   for (const std::size_t i : {2u, 5u, 6u, 13u}) ledger.written(i);
-  EXPECT_EQ("10 of 14 EDI files were not written (s1.edi s2.edi s4.edi s5.edi s8.edi s9.edi "
-            "s10.edi s11.edi s12.edi s13.edi)",
-            ledger.left_behind());
+  EXPECT_EQ(
+      "10 of 14 EDI files were not written (s1.edi s2.edi s4.edi s5.edi s8.edi s9.edi "
+      "s10.edi s11.edi s12.edi s13.edi)",
+      ledger.left_behind());
   ledger.written(0);
   ledger.written(1);
-  EXPECT_EQ("8 of 14 EDI files were not written (s4.edi s5.edi s8.edi s9.edi s10.edi s11.edi "
-            "s12.edi s13.edi)",
-            ledger.left_behind());
+  EXPECT_EQ(
+      "8 of 14 EDI files were not written (s4.edi s5.edi s8.edi s9.edi s10.edi s11.edi "
+      "s12.edi s13.edi)",
+      ledger.left_behind());
   ledger.written(1);  // twice is once
   EXPECT_EQ(0u, ledger.left_behind().find("8 of 14"));
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "textio/text/fixed_text.hpp"
 #include "textio/files/outcome.hpp"
+#include "textio/text/fixed_text.hpp"
 
 namespace kelva::driver {
 namespace {
@@ -70,12 +70,18 @@ TEST(EdiName, ReplacesTheTypeOfTheBaseName) {
     const char* fin;
     const char* edi;
   } cases[] = {
-      {"site01.dat", "site01.edi"},       {"site01.mt", "site01.edi"},
-      {"site01.x", "site01.edi"},         {"site01", "site01.edi"},
-      {"site01.dat.bak", "site01.dat.edi"}, {"site01.", "site01.edi"},
-      {"data.v2/site01", "data.v2/site01.edi"}, {"./s1.dat", "./s1.edi"},
-      {".hidden", ".hidden.edi"},         {"data/.dat", "data/.dat.edi"},
-      {"s1.transferfn", "s1.edi"},        {"S1.DAT", "S1.edi"},
+      {"site01.dat", "site01.edi"},
+      {"site01.mt", "site01.edi"},
+      {"site01.x", "site01.edi"},
+      {"site01", "site01.edi"},
+      {"site01.dat.bak", "site01.dat.edi"},
+      {"site01.", "site01.edi"},
+      {"data.v2/site01", "data.v2/site01.edi"},
+      {"./s1.dat", "./s1.edi"},
+      {".hidden", ".hidden.edi"},
+      {"data/.dat", "data/.dat.edi"},
+      {"s1.transferfn", "s1.edi"},
+      {"S1.DAT", "S1.edi"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.edi, edi_name(c.fin)) << c.fin;
@@ -106,9 +112,10 @@ TEST(EdiName, InAnOutputFolderTakesTheBaseName) {
 // Two data files of one base name in two folders give one EDI file in an output folder.
 TEST_F(EdiNames, BaseNamesThatMeetInTheOutputFolderAreInTheWay) {
   EXPECT_EQ("", check({"data/s1.dat", "s1.dat"}));
-  EXPECT_EQ("no EDI file was created: 1 EDI file would be written for more than one entry of "
-            "the list (out/s1.edi)",
-            check({"data/s1.dat", "s2.dat", "s1.dat"}, {}, false, "out"));
+  EXPECT_EQ(
+      "no EDI file was created: 1 EDI file would be written for more than one entry of "
+      "the list (out/s1.edi)",
+      check({"data/s1.dat", "s2.dat", "s1.dat"}, {}, false, "out"));
   EXPECT_EQ("", check({"data/s1.dat", "s2.dat"}, {}, false, "out"));
   EXPECT_EQ("out/s2.edi", last_fedi_);
 }
@@ -117,32 +124,36 @@ TEST_F(EdiNames, BaseNamesThatMeetInTheOutputFolderAreInTheWay) {
 TEST_F(EdiNames, UpdateTakesTheFilesThatStand) {
   EXPECT_EQ("", check({"s1.dat", "s2.dat"}, {"s1.edi"}, false, "", true));
   fs::create_directory("s3.edi");
-  EXPECT_EQ("no EDI file was created: 1 EDI file name is taken by what is no regular file "
-            "(s3.edi)",
-            check({"s3.dat"}, {}, false, "", true));
+  EXPECT_EQ(
+      "no EDI file was created: 1 EDI file name is taken by what is no regular file "
+      "(s3.edi)",
+      check({"s3.dat"}, {}, false, "", true));
 }
 
 // Two entries that give one file, however they spell it.
 TEST_F(EdiNames, NamesThatGiveTheSameFileAreInTheWay) {
-  const std::string twice = "no EDI file was created: 1 EDI file would be written for more than "
-                            "one entry of the list (s1.edi)";
-  EXPECT_EQ(twice, check({"s1.dat", "s2.dat", "s1.dat"}));   // the same data file twice
-  EXPECT_EQ(twice, check({"s1.dat", "s1.txt"}));             // two types of one name
-  EXPECT_EQ(twice, check({"s1.dat", "./s1.dat"}));           // two ways to one folder
+  const std::string twice =
+      "no EDI file was created: 1 EDI file would be written for more than "
+      "one entry of the list (s1.edi)";
+  EXPECT_EQ(twice, check({"s1.dat", "s2.dat", "s1.dat"}));  // the same data file twice
+  EXPECT_EQ(twice, check({"s1.dat", "s1.txt"}));            // two types of one name
+  EXPECT_EQ(twice, check({"s1.dat", "./s1.dat"}));          // two ways to one folder
   EXPECT_EQ(twice, check({"s1.dat", "data/../s1.dat", "s1.dat"}));
-  EXPECT_EQ("", check({"s1.dat", "data/s1.dat"}));           // two folders
+  EXPECT_EQ("", check({"s1.dat", "data/s1.dat"}));  // two folders
 }
 
 TEST_F(EdiNames, EveryNameInTheWayIsNamedOnce) {
-  EXPECT_EQ("no EDI file was created: 2 EDI files exist already (s1.edi s3.edi), which "
-            "--replace replaces and --update keeps when up to date; 1 EDI file would be written for more than one entry of the list "
-            "(s2.edi)",
-            check({"s1.dat", "s2.dat", "s3.dat", "s2.txt", "s1.dat", "s4.dat"},
-                  {"s1.edi", "s3.edi"}));
+  EXPECT_EQ(
+      "no EDI file was created: 2 EDI files exist already (s1.edi s3.edi), which "
+      "--replace replaces and --update keeps when up to date; 1 EDI file would be written for more "
+      "than one entry of the list "
+      "(s2.edi)",
+      check({"s1.dat", "s2.dat", "s3.dat", "s2.txt", "s1.dat", "s4.dat"}, {"s1.edi", "s3.edi"}));
   fs::create_symlink("nowhere", "s5.edi");  // a link to nothing is in the way too
-  EXPECT_EQ("no EDI file was created: 1 EDI file exists already (s5.edi), which --replace "
-            "replaces and --update keeps when up to date",
-            check({"s5.dat"}));
+  EXPECT_EQ(
+      "no EDI file was created: 1 EDI file exists already (s5.edi), which --replace "
+      "replaces and --update keeps when up to date",
+      check({"s5.dat"}));
 }
 
 // With --replace an EDI file that exists already is no obstacle, but what is no regular file
@@ -152,10 +163,11 @@ TEST_F(EdiNames, ReplaceTakesRegularFilesOnly) {
   fs::create_symlink("/dev/null", "s6.edi");
   fs::create_directory("s7.edi");
   EXPECT_EQ("", check({"s1.dat", "s2.dat"}, {"s1.edi", "s2.edi"}, true));
-  EXPECT_EQ("no EDI file was created: 3 EDI file names are taken by what is no regular file "
-            "(s5.edi s6.edi s7.edi); 1 EDI file would be written for more than one entry of the "
-            "list (s1.edi)",
-            check({"s1.dat", "s5.dat", "s6.dat", "s7.dat", "s1.txt"}, {"s1.edi"}, true));
+  EXPECT_EQ(
+      "no EDI file was created: 3 EDI file names are taken by what is no regular file "
+      "(s5.edi s6.edi s7.edi); 1 EDI file would be written for more than one entry of the "
+      "list (s1.edi)",
+      check({"s1.dat", "s5.dat", "s6.dat", "s7.dat", "s1.txt"}, {"s1.edi"}, true));
 }
 
 TEST_F(EdiNames, OfManyNamesInTheWayTheFirstTenAreNamed) {
@@ -164,10 +176,11 @@ TEST_F(EdiNames, OfManyNamesInTheWayTheFirstTenAreNamed) {
     names.push_back("s" + std::to_string(i) + ".dat");
     existing.push_back("s" + std::to_string(i) + ".edi");
   }
-  EXPECT_EQ("no EDI file was created: 12 EDI files exist already (s1.edi s2.edi s3.edi s4.edi "
-            "s5.edi s6.edi s7.edi s8.edi s9.edi s10.edi and 2 more), which --replace replaces and "
-            "--update keeps when up to date",
-            check(names, existing));
+  EXPECT_EQ(
+      "no EDI file was created: 12 EDI files exist already (s1.edi s2.edi s3.edi s4.edi "
+      "s5.edi s6.edi s7.edi s8.edi s9.edi s10.edi and 2 more), which --replace replaces and "
+      "--update keeps when up to date",
+      check(names, existing));
 }
 
 }  // namespace

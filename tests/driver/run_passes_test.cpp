@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "usertext/console/console.hpp"
 #include "driver/edi_names_check.hpp"
 #include "driver/run_types.hpp"
 #include "driver/stop.hpp"
 #include "temp_folder.hpp"
-#include "textio/text/fixed_text.hpp"
 #include "textio/files/outcome.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "usertext/console/console.hpp"
 
 namespace kelva::driver {
 namespace {
@@ -62,11 +62,12 @@ TEST_F(Passes, TheFirstTwoShowTheLinesOfOpeningTheDataFileAgainWithoutOpeningIt)
   con_.print_level = messages::PrintLevel::findings;
   pass_head(con_, run_);
   pass_definemeas(con_, run_);
-  EXPECT_EQ(" iofile: entered with key =     2\n"
-            " iofile: entered with key =     2\n"
-            " Lat/long of REFLOC=   48.50000      -81.50000    \n"
-            " Lat/long=   48.50000      -81.50000    \n",
-            shown());
+  EXPECT_EQ(
+      " iofile: entered with key =     2\n"
+      " iofile: entered with key =     2\n"
+      " Lat/long of REFLOC=   48.50000      -81.50000    \n"
+      " Lat/long=   48.50000      -81.50000    \n",
+      shown());
   EXPECT_EQ(std::vector<std::string>{" test station"}, run_.sites[0].info_lines);
   EXPECT_TRUE(folder_.names().empty());
 }

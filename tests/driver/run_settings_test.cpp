@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "config/file_text.hpp"
-#include "usertext/console/console.hpp"
 #include "textio/files/outcome.hpp"
+#include "usertext/console/console.hpp"
 
 namespace kelva::driver {
 namespace {
@@ -40,55 +40,57 @@ class AskSettings : public testing::Test {
 
 TEST_F(AskSettings, AsksInLineOrderAndWritesTheSeventeenLines) {
   const std::string file = create(
-      "\n"                   // DEGEAST: default F
-      "t\n"                  // RHOPHA
-      ".FALSE.\n"            // DISCARD
-      "\n\n"                 // GBDATA, MODELDATA
-      "\n"                   // TFDATA: default T
-      "f\n"                  // TFINMT, asked as TFDATA is true
-      "northern geophys\n"   // ACQBY
-      "13/01/98\n"           // ADATE: wrong month, asked again
+      "\n"                  // DEGEAST: default F
+      "t\n"                 // RHOPHA
+      ".FALSE.\n"           // DISCARD
+      "\n\n"                // GBDATA, MODELDATA
+      "\n"                  // TFDATA: default T
+      "f\n"                 // TFINMT, asked as TFDATA is true
+      "northern geophys\n"  // ACQBY
+      "13/01/98\n"          // ADATE: wrong month, asked again
       "01/15/98\n"
-      "  jo  \n"             // FILEBY
-      "02/20/98\n"           // FILEDATE
+      "  jo  \n"    // FILEBY
+      "02/20/98\n"  // FILEDATE
       "canada\n"
-      "\n"                   // STATE: empty
+      "\n"  // STATE: empty
       "kapuskasing district\n");
-  EXPECT_EQ("VERSION  =v2.7\n"
-            "DEGEAST  =F\n"
-            "RHOPHA   =T\n"
-            "DISCARD  =F\n"
-            "GBDATA   =F\n"
-            "MODELDATA=F\n"
-            "TFDATA   =T\n"
-            "TFINMT   =F\n"
-            "ACQBY    =NORTHERN GEOPHYS\n"
-            "ADATE    =01/15/98        \n"
-            "FILEBY   =JO              \n"
-            "FILEDATE =02/20/98        \n"
-            "COUNTRY  =CANADA          \n"
-            "STATE    =                \n"
-            "AREA     =KAPUSKASING DIST\n"
-            "MULTIEDI =T\n"
-            "EDIFILE  =multi\n",
-            file);
-  EXPECT_EQ("Are longitudes in degrees EAST of Greenwich  [default: F ] >"
-            "Are RHOs/PHAs preferred over impedances  [default: F ] >"
-            "Are negative rhos to be discarded  [default: F ] >"
-            "Are data from Groom-Bailey (no RXX or RYY)  [default: F ] >"
-            "Are these model data (types M__)  [default: F ] >"
-            "Are vertical field transfer functions to be read in  [default: T ] >"
-            "Are transfer functions in MT .dat file  [default: T ] >"
-            "Give acquired by info  [default:   ] >"
-            "Acquisition date (mm/dd/yy)  [default:   ] >"
-            "Erroneous month in date >   13\n"
-            "Acquisition date (mm/dd/yy)  [default:   ] >"
-            "Your name  [default:   ] >"
-            "Todays date (mm/dd/yy)  [default:   ] >"
-            "Country  [default:   ] >"
-            "Give province/stat  [default:   ] >"
-            "Give area  [default:   ] >",
-            out_.str());
+  EXPECT_EQ(
+      "VERSION  =v2.7\n"
+      "DEGEAST  =F\n"
+      "RHOPHA   =T\n"
+      "DISCARD  =F\n"
+      "GBDATA   =F\n"
+      "MODELDATA=F\n"
+      "TFDATA   =T\n"
+      "TFINMT   =F\n"
+      "ACQBY    =NORTHERN GEOPHYS\n"
+      "ADATE    =01/15/98        \n"
+      "FILEBY   =JO              \n"
+      "FILEDATE =02/20/98        \n"
+      "COUNTRY  =CANADA          \n"
+      "STATE    =                \n"
+      "AREA     =KAPUSKASING DIST\n"
+      "MULTIEDI =T\n"
+      "EDIFILE  =multi\n",
+      file);
+  EXPECT_EQ(
+      "Are longitudes in degrees EAST of Greenwich  [default: F ] >"
+      "Are RHOs/PHAs preferred over impedances  [default: F ] >"
+      "Are negative rhos to be discarded  [default: F ] >"
+      "Are data from Groom-Bailey (no RXX or RYY)  [default: F ] >"
+      "Are these model data (types M__)  [default: F ] >"
+      "Are vertical field transfer functions to be read in  [default: T ] >"
+      "Are transfer functions in MT .dat file  [default: T ] >"
+      "Give acquired by info  [default:   ] >"
+      "Acquisition date (mm/dd/yy)  [default:   ] >"
+      "Erroneous month in date >   13\n"
+      "Acquisition date (mm/dd/yy)  [default:   ] >"
+      "Your name  [default:   ] >"
+      "Todays date (mm/dd/yy)  [default:   ] >"
+      "Country  [default:   ] >"
+      "Give province/stat  [default:   ] >"
+      "Give area  [default:   ] >",
+      out_.str());
   EXPECT_TRUE(settings_.rhopha);
   EXPECT_FALSE(settings_.tfinmt);
   EXPECT_TRUE(settings_.multiedi);
@@ -98,9 +100,10 @@ TEST_F(AskSettings, AsksInLineOrderAndWritesTheSeventeenLines) {
   EXPECT_EQ("JO", settings_.fileby.value());
   EXPECT_EQ(0, settings_.state.len);
   EXPECT_EQ("multi", settings_.edifile);
-  EXPECT_EQ("kelva: warning: the answer for AREA is longer than its 16 characters; kelva.cfg "
-            "and the EDI files keep \"KAPUSKASING DIST\"\n",
-            err_.str());
+  EXPECT_EQ(
+      "kelva: warning: the answer for AREA is longer than its 16 characters; kelva.cfg "
+      "and the EDI files keep \"KAPUSKASING DIST\"\n",
+      err_.str());
 }
 
 // The capitals of an answer touch the letters a-z alone: an é or ø is kept, never turned into
@@ -108,7 +111,7 @@ TEST_F(AskSettings, AsksInLineOrderAndWritesTheSeventeenLines) {
 TEST_F(AskSettings, AnswersKeepTheirAccentsInCapitals) {
   const std::string file = create(
       "\n\n\n\n\n\n\n"
-      "soci\xC3\xA9t\xC3\xA9 g\xC3\xA9o\n"        // ACQBY: 14 bytes
+      "soci\xC3\xA9t\xC3\xA9 g\xC3\xA9o\n"  // ACQBY: 14 bytes
       "01/15/98\n"
       "bj\xC3\xB8rn \xC3\xB8sterga\xC3\xB8rd\n"  // FILEBY: the third ø at bytes 16-17
       "02/20/98\n"
@@ -117,9 +120,10 @@ TEST_F(AskSettings, AnswersKeepTheirAccentsInCapitals) {
   EXPECT_NE(std::string::npos, file.find("FILEBY   =BJ\xC3\xB8RN \xC3\xB8STERGA \n"));
   EXPECT_NE(std::string::npos, file.find("AREA     =\xC3\xA5RHUS" + std::string(10, ' ') + "\n"));
   EXPECT_EQ(std::string::npos, file.find('\0'));
-  EXPECT_EQ("kelva: warning: the answer for FILEBY is longer than its 16 characters; kelva.cfg "
-            "and the EDI files keep \"BJ\xC3\xB8RN \xC3\xB8STERGA\"\n",
-            err_.str());
+  EXPECT_EQ(
+      "kelva: warning: the answer for FILEBY is longer than its 16 characters; kelva.cfg "
+      "and the EDI files keep \"BJ\xC3\xB8RN \xC3\xB8STERGA\"\n",
+      err_.str());
 }
 
 TEST_F(AskSettings, TfinmtIsNotAskedWithoutTfData) {
@@ -135,15 +139,13 @@ TEST_F(AskSettings, DatesThatDoNotReadAreAskedAgain) {
   create("\n\n\n\n\n\n\nA\n13.01.98\n\n12/00/98\n12/31/98\nB\n02/02/02\nC\nD\nE\n");
   const std::string question = "Acquisition date (mm/dd/yy)  [default:   ] >";
   EXPECT_NE(std::string::npos,
-            out_.str().find(question + "Erroneous date, expected mm/dd/yy >13.01.98\n" +
-                            question + "Erroneous date, expected mm/dd/yy >\n" + question +
+            out_.str().find(question + "Erroneous date, expected mm/dd/yy >13.01.98\n" + question +
+                            "Erroneous date, expected mm/dd/yy >\n" + question +
                             "Erroneous day in date >    0\n" + question + "Your name"));
   EXPECT_EQ("12/31/98", settings_.adate.value());
 }
 
-TEST_F(AskSettings, EndOfInputIsAFailure) {
-  EXPECT_THROW(create("\n\n\n"), IoFailure);
-}
+TEST_F(AskSettings, EndOfInputIsAFailure) { EXPECT_THROW(create("\n\n\n"), IoFailure); }
 
 // Each text answer is left-justified and in capitals, cut to its 16 characters, after a
 // question that offers a blank default.
@@ -164,13 +166,23 @@ TEST_F(AskSettings, TextAnswersInCapitalsLeftJustified) {
   }
 }
 
-const std::vector<std::string> kGoodFile = {
-    "VERSION  =v2.7",        "DEGEAST  =F",           "RHOPHA   =F",
-    "DISCARD  =F",           "GBDATA   =F",           "MODELDATA=F",
-    "TFDATA   =T",           "TFINMT   =T",           "ACQBY    =NORTHERN GEOPHYS",
-    "ADATE    =01/15/98        ", "FILEBY   =FIELD CREW 2    ", "FILEDATE =02/20/98        ",
-    "COUNTRY  =CANADA          ", "STATE    =ONTARIO         ", "AREA     =KAPUSKASING     ",
-    "MULTIEDI =T",           "EDIFILE  =multi"};
+const std::vector<std::string> kGoodFile = {"VERSION  =v2.7",
+                                            "DEGEAST  =F",
+                                            "RHOPHA   =F",
+                                            "DISCARD  =F",
+                                            "GBDATA   =F",
+                                            "MODELDATA=F",
+                                            "TFDATA   =T",
+                                            "TFINMT   =T",
+                                            "ACQBY    =NORTHERN GEOPHYS",
+                                            "ADATE    =01/15/98        ",
+                                            "FILEBY   =FIELD CREW 2    ",
+                                            "FILEDATE =02/20/98        ",
+                                            "COUNTRY  =CANADA          ",
+                                            "STATE    =ONTARIO         ",
+                                            "AREA     =KAPUSKASING     ",
+                                            "MULTIEDI =T",
+                                            "EDIFILE  =multi"};
 
 // Reads `lines` as the settings file of -c with `answers` on the console.
 class ReadSettings : public testing::Test {
@@ -236,9 +248,10 @@ TEST_F(ReadSettings, RejectedDatesAreAskedAgainForThisRun) {
   // The first 16 characters of the answer, then left-justified; the cut is told.
   EXPECT_EQ("02/30/98 and    ", t.filedate.text);
   EXPECT_EQ(12, t.filedate.len);
-  EXPECT_EQ("kelva: warning: the answer for FILEDATE is longer than its 16 characters; the EDI "
-            "files keep \"02/30/98 and\"\n",
-            err_.str());
+  EXPECT_EQ(
+      "kelva: warning: the answer for FILEDATE is longer than its 16 characters; the EDI "
+      "files keep \"02/30/98 and\"\n",
+      err_.str());
 }
 
 TEST_F(ReadSettings, BlankDateIsAskedFor) {

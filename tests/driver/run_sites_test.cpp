@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "usertext/console/console.hpp"
 #include "driver/run_sites.hpp"
 #include "driver/stop.hpp"
 #include "station/readers/blocks.hpp"
-#include "textio/text/fixed_text.hpp"
 #include "textio/files/outcome.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "usertext/console/console.hpp"
 
 namespace kelva::driver {
 namespace {
@@ -69,8 +69,7 @@ TEST_F(DataFileList, KeepsNameStationAndPosition) {
 
 TEST_F(DataFileList, ShowsEachFileFromPrintLevelOne) {
   const std::string shown = collect(dir_ + "/s1\n\n", 1);
-  EXPECT_NE(std::string::npos,
-            shown.find(" file in >" + dir_ + "/s1.dat   stat >s1    \n"));
+  EXPECT_NE(std::string::npos, shown.find(" file in >" + dir_ + "/s1.dat   stat >s1    \n"));
   EXPECT_EQ(std::string(80, ' '), run_.last_name);  // ended by an empty answer
 }
 
@@ -142,9 +141,9 @@ TEST_F(CommandLineDataFiles, AreTakenAsTheDialogueTakesItsAnswers) {
 
 TEST_F(CommandLineDataFiles, ShowEachFileFromPrintLevelOne) {
   const std::string shown = take({dir_ + "/s1"}, 1);
-  EXPECT_EQ(" file in >" + dir_ + "/s1.dat   stat >s1    \n" +
-                " All data files opened: nfile =     1\n",
-            shown);
+  EXPECT_EQ(
+      " file in >" + dir_ + "/s1.dat   stat >s1    \n" + " All data files opened: nfile =     1\n",
+      shown);
 }
 
 TEST_F(CommandLineDataFiles, ANameThatCannotBeOpenedEndsTheRun) {
@@ -317,8 +316,9 @@ TEST_F(StationHeaderFields, OnlyTheValueTakenCounts) {
   const std::string rest = ">LATITUDE  = 48.5\n>LONGITUDE = -81.5\n";
   EXPECT_EQ("", take_header(">ELEVATION = 296\n>AZIMUTH   = 0.0\n>ELEVATION = 296.0\n" + rest));
   EXPECT_EQ(296.0f, run_.sites[0].position.elev);
-  EXPECT_EQ(warning(3, "the >ELEVATION value \"296\" is read as 29.6 m (a field without a "
-                       "decimal point has implied decimals): write 296.0 for 296 m"),
+  EXPECT_EQ(warning(3,
+                    "the >ELEVATION value \"296\" is read as 29.6 m (a field without a "
+                    "decimal point has implied decimals): write 296.0 for 296 m"),
             take_header(">ELEVATION = 296.0\n>AZIMUTH   = 0.0\n>ELEVATION = 296\n" + rest));
   EXPECT_EQ(29.6f, run_.sites[0].position.elev);
 }
@@ -334,18 +334,20 @@ TEST_F(StationHeaderFields, APositionThatDoesNotReadStopsTheRunSayingWhere) {
   } cases[] = {
       {2, ">LATITUDE  = 48.5 # GPS",
        "the >LATITUDE value \"48.5 # GPS\" does not read: " + comment},
-      {3, ">LONGITUDE =  81.5W", "the >LONGITUDE value \"81.5W\" does not read: " + one_number +
-                                     " (a longitude west of Greenwich is negative)"},
-      {2, ">LATITUDE  = N48.5", "the >LATITUDE value \"N48.5\" does not read: " + one_number +
-                                    " (a latitude south of the equator is negative)"},
+      {3, ">LONGITUDE =  81.5W",
+       "the >LONGITUDE value \"81.5W\" does not read: " + one_number +
+           " (a longitude west of Greenwich is negative)"},
+      {2, ">LATITUDE  = N48.5",
+       "the >LATITUDE value \"N48.5\" does not read: " + one_number +
+           " (a latitude south of the equator is negative)"},
       {2, ">LATITUDE  = 48.5.1", "the >LATITUDE value \"48.5.1\" does not read: " + one_number},
-      {3, ">LONGITUDE = 1E99", "the >LONGITUDE value \"1E99\" does not read: the number is "
-                               "beyond the range of a 4-byte real"},
+      {3, ">LONGITUDE = 1E99",
+       "the >LONGITUDE value \"1E99\" does not read: the number is "
+       "beyond the range of a 4-byte real"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ("", take_header(header_with(c.line, c.text))) << c.text;
-    EXPECT_EQ(file() + " line " + std::to_string(c.line) + ": " + c.cause, stop_cause())
-        << c.text;
+    EXPECT_EQ(file() + " line " + std::to_string(c.line) + ": " + c.cause, stop_cause()) << c.text;
   }
   // Sites after it are counted as before.
   take_header(header_with(2, ">LATITUDE  = 48.5 # GPS"));
@@ -357,23 +359,26 @@ TEST_F(StationHeaderFields, APositionThatDoesNotReadStopsTheRunSayingWhere) {
 }
 
 TEST_F(StationHeaderFields, AFieldThatDoesNotReadWhereAValueStaysIsAWarning) {
-  EXPECT_EQ(warning(4, "the >ELEVATION value \"95.5 # m\" does not read: a comment must begin "
-                       "after the 12 characters that follow \"=\"; the elevation is taken as "
-                       "missing"),
+  EXPECT_EQ(warning(4,
+                    "the >ELEVATION value \"95.5 # m\" does not read: a comment must begin "
+                    "after the 12 characters that follow \"=\"; the elevation is taken as "
+                    "missing"),
             take_header(header_with(4, ">ELEVATION = 95.5 # m")));
   EXPECT_EQ(readers::MISSING, run_.sites[0].position.elev);
   EXPECT_EQ("", stop_cause());
 
   // A latitude met again that does not read ends the search before the longitude.
-  EXPECT_EQ(warning(3, "the >LATITUDE value \"48.6N\" does not read: the 12 characters that "
-                       "follow \"=\" must hold one number and blanks only (a latitude south of "
-                       "the equator is negative); the latitude of line 1, 48.5 degrees, is kept"),
+  EXPECT_EQ(warning(3,
+                    "the >LATITUDE value \"48.6N\" does not read: the 12 characters that "
+                    "follow \"=\" must hold one number and blanks only (a latitude south of "
+                    "the equator is negative); the latitude of line 1, 48.5 degrees, is kept"),
             take_header(">LATITUDE  = 48.5\n>AZIMUTH   = 0.0\n>LATITUDE  = 48.6N\n"
                         ">LONGITUDE = -81.5\n>ELEVATION = 95.5\n"));
   EXPECT_EQ(48.5f, run_.sites[0].position.lat);
-  EXPECT_EQ(file() + " line 3: the >LATITUDE value \"48.6N\" does not read: the 12 characters "
-                     "that follow \"=\" must hold one number and blanks only (a latitude south "
-                     "of the equator is negative)",
+  EXPECT_EQ(file() +
+                " line 3: the >LATITUDE value \"48.6N\" does not read: the 12 characters "
+                "that follow \"=\" must hold one number and blanks only (a latitude south "
+                "of the equator is negative)",
             stop_cause());
 }
 
@@ -393,9 +398,10 @@ TEST(PositionCheck, ReportsEverySiteWithoutPositionThenStops) {
   std::ostringstream out, err;
   console::Console con(in, out, err);
   EXPECT_THROW(check_positions(con, run), StopRun);
-  EXPECT_EQ("  Error in lat or long for site ab    \n"
-            "  Error in lat or long for site data/s\n",
-            out.str());
+  EXPECT_EQ(
+      "  Error in lat or long for site ab    \n"
+      "  Error in lat or long for site data/s\n",
+      out.str());
 
   run.sites.erase(run.sites.begin() + 1, run.sites.begin() + 3);
   out.str("");
@@ -410,9 +416,8 @@ TEST(PositionCheck, ReportsPositionsBeyondTheEarthLikeMissingOnes) {
     float lat, lon;
     bool reported;
   };
-  const Case cases[] = {{90.0f, 360.0f, false}, {-90.0f, -360.0f, false},
-                        {90.01f, 0.0f, true},   {0.0f, -360.5f, true},
-                        {45.0f, -810124.0f, true}, {3.4e38f, 0.0f, true}};
+  const Case cases[] = {{90.0f, 360.0f, false}, {-90.0f, -360.0f, false},  {90.01f, 0.0f, true},
+                        {0.0f, -360.5f, true},  {45.0f, -810124.0f, true}, {3.4e38f, 0.0f, true}};
   for (const Case& c : cases) {
     RunState run;
     Site site;

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "usertext/console/console.hpp"
 #include "driver/run_start.hpp"
+#include "usertext/console/console.hpp"
 
 namespace kelva::driver {
 namespace {
@@ -50,13 +50,14 @@ TEST(StartUp, PrintLevelAndBanner) {
   ask_print_level(con);
   EXPECT_EQ(messages::PrintLevel::details, con.print_level);
   show_banner(con, RunState{});
-  EXPECT_EQ("Give print level  [default: 0 ] > \n"
-            "            Welcome to KELVA\n"
-            "               ver = v2.7\n"
-            "              MAXF =    200\n"
-            "              MAXS =   1000\n"
-            " \n",
-            out.str());
+  EXPECT_EQ(
+      "Give print level  [default: 0 ] > \n"
+      "            Welcome to KELVA\n"
+      "               ver = v2.7\n"
+      "              MAXF =    200\n"
+      "              MAXS =   1000\n"
+      " \n",
+      out.str());
 }
 
 TEST(StartUp, APrintLevelFromTheCommandLineIsNotAskedFor) {

@@ -18,12 +18,12 @@
 #include <string>
 #include <vector>
 
-#include "usertext/console/console.hpp"
-#include "driver/site_files.hpp"
 #include "driver/edi_ledger.hpp"
+#include "driver/site_files.hpp"
 #include "temp_folder.hpp"
 #include "textio/files/signals.hpp"
 #include "textio/files/standard_streams.hpp"
+#include "usertext/console/console.hpp"
 
 namespace kelva::driver {
 namespace {

@@ -16,8 +16,8 @@
 #include "driver/edi_file_write.hpp"
 #include "plot/svg_file.hpp"
 #include "temp_folder.hpp"
-#include "textio/text/fixed_text.hpp"
 #include "textio/files/worker_pool.hpp"
+#include "textio/text/fixed_text.hpp"
 
 namespace kelva::driver {
 namespace {

@@ -22,8 +22,7 @@ std::string replaced(std::string text, const std::string& what, const std::strin
 
 // What the run writes, with an MT section, its date aside.
 std::string written(const std::string& date = "Fri Dec 25 07:38:18 2026") {
-  return replaced(replaced(kOwn, ">END\n", kSection + ">END\n"), "Fri Dec 25 07:38:18 2026",
-                  date);
+  return replaced(replaced(kOwn, ">END\n", kSection + ">END\n"), "Fri Dec 25 07:38:18 2026", date);
 }
 
 TEST(CurrentEdiText, IsTheFileOfTheRunButForItsDateLine) {

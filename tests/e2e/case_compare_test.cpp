@@ -30,8 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, FirstDifference,
     testing::Values(
         CompareCase{"a\nb\n", "a\nb\n", false, nullptr},
-        CompareCase{"a\nb\nc\n", "a\nB\nc\n", false,
-                    "line 2: expected >b<\n        but got  >B<"},
+        CompareCase{"a\nb\nc\n", "a\nB\nc\n", false, "line 2: expected >b<\n        but got  >B<"},
         CompareCase{"a\n", "a\nb\n", false, "line 2: not expected >b<"},
         CompareCase{"a\nb\n", "a\n", false, "line 2: missing, expected >b<"},
         CompareCase{"a\n", "a", false, "line 1: the line end is missing"},
@@ -40,9 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
         // In EDI files the date line holds the time of the run.
         CompareCase{">HEAD\ndate : Mon Jan  5 10:00:00 1998\nx\n",
                     ">HEAD\ndate : Tue Dec 22 11:44:09 2026\nx\n", true, nullptr},
-        CompareCase{"date : Mon Jan  5 10:00:00 1998\n", "date : Tue Dec 22 11:44:09 2026\n",
-                    false, "line 1: expected >date : Mon Jan  5 10:00:00 1998<\n"
-                           "        but got  >date : Tue Dec 22 11:44:09 2026<"},
+        CompareCase{"date : Mon Jan  5 10:00:00 1998\n", "date : Tue Dec 22 11:44:09 2026\n", false,
+                    "line 1: expected >date : Mon Jan  5 10:00:00 1998<\n"
+                    "        but got  >date : Tue Dec 22 11:44:09 2026<"},
         CompareCase{" date : 1\n", " date : 2\n", true,
                     "line 1: expected > date : 1<\n        but got  > date : 2<"},
         CompareCase{"date : 1\n", "date: 1\n", true,
@@ -59,9 +58,9 @@ TEST(FirstNonFiniteValue, LooksAtTheValuesOfTheValueBlocksOnly) {
                 .value_or("(none)"));
   EXPECT_EQ("line 2: value >-nan<",
             first_non_finite_value(">ZXY.VAR  //    1\n           -nan\n").value_or("(none)"));
-  EXPECT_EQ("line 3: value >Inf<",
-            first_non_finite_value(">TXR.EXP  //    6\n 1.0 2.0 3.0 4.0 5.0\n Inf\n")
-                .value_or("(none)"));
+  EXPECT_EQ(
+      "line 3: value >Inf<",
+      first_non_finite_value(">TXR.EXP  //    6\n 1.0 2.0 3.0 4.0 5.0\n Inf\n").value_or("(none)"));
   EXPECT_EQ("line 2: value >NaN<",
             first_non_finite_value(">ZROT   //    1\n NaN\n").value_or("(none)"));
   EXPECT_EQ("line 2: value >inf<",

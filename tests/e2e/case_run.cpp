@@ -143,15 +143,15 @@ void expect_well_formed_xml(const fs::path& svg, const fs::path& logs) {
   const std::string xmllint = KELVA_XMLLINT;
   if (xmllint.empty() || !fs::exists(xmllint)) {
     ADD_FAILURE() << "xmllint was not found when the tests were configured (" << xmllint
-                  << "); it checks " << svg << ": every picture must be checked by a real XML "
+                  << "); it checks " << svg
+                  << ": every picture must be checked by a real XML "
                      "parser: install it (Debian: libxml2-utils) and configure again";
     return;
   }
   const fs::path xmllint_logs = logs / "xmllint";
   fs::create_directories(xmllint_logs);
-  const Outcome check =
-      run_in_folder(xmllint, {"--noout", svg.string()}, fs::current_path(), "/dev/null",
-                    xmllint_logs);
+  const Outcome check = run_in_folder(xmllint, {"--noout", svg.string()}, fs::current_path(),
+                                      "/dev/null", xmllint_logs);
   EXPECT_EQ(check.status, 0) << svg.filename() << " is not well-formed XML:\n" << check.err;
 }
 
@@ -193,7 +193,8 @@ void expect_files_left(const std::map<std::string, Entry>& input,
 void keep_or_remove(const RunFolder& run, const Outcome& outcome) {
   if (testing::Test::HasFailure()) {
     ADD_FAILURE() << "the run is kept in " << run.root.string() << "\nstdout was:\n"
-                  << outcome.out << "stderr was:\n" << outcome.err;
+                  << outcome.out << "stderr was:\n"
+                  << outcome.err;
   } else if (std::getenv("KELVA_E2E_KEEP") == nullptr) {
     fs::remove_all(run.root);
   }

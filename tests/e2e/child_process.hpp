@@ -16,10 +16,10 @@
 namespace kelva::e2e {
 
 struct ChildOptions {
-  std::filesystem::path work;             // the working folder
-  std::string stdout_file;                // not empty: standard output goes to this file
-  bool stdout_unread = false;             // standard output: a pipe whose reader is gone
-  bool stdin_terminal = false;            // standard input: a pseudo-terminal the test types to
+  std::filesystem::path work;              // the working folder
+  std::string stdout_file;                 // not empty: standard output goes to this file
+  bool stdout_unread = false;              // standard output: a pipe whose reader is gone
+  bool stdin_terminal = false;             // standard input: a pseudo-terminal the test types to
   rlim_t file_size_limit = RLIM_INFINITY;  // bytes
   rlim_t memory_limit = RLIM_INFINITY;     // bytes of address space
   std::vector<std::string> arguments;      // after the program name

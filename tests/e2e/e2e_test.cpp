@@ -14,9 +14,9 @@
 //              the run (and given back before the comparison); since permissions do not stop
 //              root from reading, such a case is skipped when the tests run as root
 // Every file of input/ (and of shared) that is not in expected/ must be unchanged afterwards, and
-// no other file may appear. Every value of the value blocks of an .edi file must be a finite number, and
-// every picture must be well-formed XML (by xmllint). KELVA_E2E_KEEP=1 keeps the folders of
-// every run; a failed case always keeps its folder and names it.
+// no other file may appear. Every value of the value blocks of an .edi file must be a finite
+// number, and every picture must be well-formed XML (by xmllint). KELVA_E2E_KEEP=1 keeps the
+// folders of every run; a failed case always keeps its folder and names it.
 #include <unistd.h>
 
 #include <gtest/gtest.h>

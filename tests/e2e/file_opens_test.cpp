@@ -38,8 +38,8 @@ bool trace_run(const fs::path& work, const std::string& arguments, Traced& trace
   const std::string command = "cd '" + work.string() + "' && strace -f -qq -y -o '" +
                               trace.string() +
                               "' -e trace=open,openat,creat,link,linkat,rename,renameat,renameat2,"
-                              "read '" + KELVA_EXE + "' " + arguments +
-                              " < answers.txt > /dev/null 2>&1";
+                              "read '" +
+                              KELVA_EXE + "' " + arguments + " < answers.txt > /dev/null 2>&1";
   if (std::system(command.c_str()) != 0) return false;
   const std::regex open_call(R"re(open(at)?\((AT_FDCWD[^,]*, )?"([^"]+)", ([A-Z_|]+))re");
   const std::regex place_call(R"re((link|rename)(at2?)?\(.*"([^"]+)"(, \w+)?\)\s+= 0)re");
@@ -117,7 +117,8 @@ TEST(FileOpens, EachDataFileAtMostTwiceAndEachEdiFileWrittenOnce) {
 // at most twice, the list taking only the start of it, each TF data file once.
 TEST(FileOpens, FourAtATimeReadEachFileOnceForItsConversion) {
   if (!have_strace()) GTEST_SKIP() << "no strace here";
-  const fs::path work = fs::temp_directory_path() / ("kelva-opens-j4-" + std::to_string(::getpid()));
+  const fs::path work =
+      fs::temp_directory_path() / ("kelva-opens-j4-" + std::to_string(::getpid()));
   fs::remove_all(work);
   const std::string generate = "python3 '" KELVA_SOURCE_DIR "/tools/gen_survey.py' '" +
                                work.string() + "' --sites 12 --periods 200 --tf-files > /dev/null";

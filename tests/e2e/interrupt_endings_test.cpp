@@ -40,9 +40,11 @@ std::string station_of(int i) {
 }
 
 std::string data_file(const std::string& station) {
-  std::string text = "# a station of the survey\n>AZIMUTH   =         0.0\n"
-                     ">LATITUDE  =     48.5000\n>LONGITUDE =    -81.5000\n"
-                     ">ELEVATION =       300.0\n" + station + "\n";
+  std::string text =
+      "# a station of the survey\n>AZIMUTH   =         0.0\n"
+      ">LATITUDE  =     48.5000\n>LONGITUDE =    -81.5000\n"
+      ">ELEVATION =       300.0\n" +
+      station + "\n";
   for (const char* type : {"ZXX", "ZXY", "ZYX", "ZYY", "TZX", "TZY"}) {
     text += std::string(type) + "\n40\n";
     for (int i = 0; i < 40; ++i) {
@@ -197,8 +199,7 @@ TEST_F(SurveyInterrupted, InterruptsThatComeTogetherGiveOneLine) {
       remove_edi_files();
       continue;
     }
-    EXPECT_TRUE(r.status == 128 + SIGINT || r.status == 128 + SIGTERM ||
-                r.status == 128 + SIGHUP)
+    EXPECT_TRUE(r.status == 128 + SIGINT || r.status == 128 + SIGTERM || r.status == 128 + SIGHUP)
         << r.status;
     // Before main the system ends the program without a word; from main on, one line.
     EXPECT_TRUE(r.err.empty() || (r.err.rfind("kelva: interrupted: ", 0) == 0 &&

@@ -63,7 +63,8 @@ class PictureFormats : public testing::Test {
 std::pair<double, double> svg_size(const fs::path& svg) {
   std::smatch m;
   const std::string text = read_file(svg);
-  if (!std::regex_search(text, m, std::regex("<svg [^>]*width=\"([0-9.]+)\" height=\"([0-9.]+)\""))) {
+  if (!std::regex_search(text, m,
+                         std::regex("<svg [^>]*width=\"([0-9.]+)\" height=\"([0-9.]+)\""))) {
     ADD_FAILURE() << svg << " has no size";
     return {0, 0};
   }
@@ -202,10 +203,13 @@ TEST_F(PictureFormats, ThePdfShowsWhatThePngShows) {
 TEST_F(PictureFormats, ASurveyPageShowsTheSvgsBesideThePngs) {
   if (!KELVA_RENDERING_BUILT) GTEST_SKIP() << "built without librsvg";
   copy_sites();
-  ASSERT_EQ(run(KELVA_PLOT_EXE, {"--survey=web", "--format=png", "--dpi=96", "site01.edi",
-                                 "site02.edi"}).status, 0) << last_.err;
-  EXPECT_EQ(names("web"), (Names{"index.html", "site01.png", "site01.svg", "site02.png",
-                                 "site02.svg"}));
+  ASSERT_EQ(
+      run(KELVA_PLOT_EXE, {"--survey=web", "--format=png", "--dpi=96", "site01.edi", "site02.edi"})
+          .status,
+      0)
+      << last_.err;
+  EXPECT_EQ(names("web"),
+            (Names{"index.html", "site01.png", "site01.svg", "site02.png", "site02.svg"}));
   const std::string page = read_file(at("web/index.html"));
   EXPECT_NE(page.find("<img src=\"site01.svg\""), std::string::npos);
   EXPECT_EQ(page.find(".png"), std::string::npos);
@@ -223,15 +227,17 @@ TEST_F(PictureFormats, ThePngsAndPdfsNamesAreCheckedAsAnSvgs) {
   EXPECT_EQ(last_.err,
             "kelva-plot: no picture was written: 1 picture would replace an input (site01.png)\n");
   EXPECT_EQ(run(KELVA_PLOT_EXE, {"--format=png", "--survey=.", "site01.edi"}).status, 2);
-  EXPECT_EQ(last_.err,
-            "kelva-plot: no picture was written: 1 picture would replace an input (./site01.png)\n");
+  EXPECT_EQ(
+      last_.err,
+      "kelva-plot: no picture was written: 1 picture would replace an input (./site01.png)\n");
   fs::remove(at("site01.png"));
   fs::create_directory(at("a"));
   fs::copy(kSiteEdis / "site02.edi", at("a/site01.edi"));
   EXPECT_EQ(run(KELVA_PLOT_EXE, {"--format=pdf", "-o", "out", "site01.edi", "a/site01.edi"}).status,
             2);
-  EXPECT_EQ(last_.err, "kelva-plot: a/site01.edi: not plotted: out/site01.pdf is the picture of "
-                       "site01.edi\n");
+  EXPECT_EQ(last_.err,
+            "kelva-plot: a/site01.edi: not plotted: out/site01.pdf is the picture of "
+            "site01.edi\n");
   EXPECT_EQ(names("out"), Names{"site01.pdf"});
 }
 
@@ -276,11 +282,13 @@ TEST_F(PictureFormats, WithoutLibrsvgPngAndPdfAreRefusedBeforeAnythingIsWritten)
       "and build it again\n";
   std::vector<Case> cases = {
       {KELVA_PLOT_SVG_ONLY_EXE, {"--format=png", "site01.edi"}, "kelva-plot: PNG" + made_without},
-      {KELVA_PLOT_SVG_ONLY_EXE, {"--format=pdf", "--survey=web", "site01.edi"},
+      {KELVA_PLOT_SVG_ONLY_EXE,
+       {"--format=pdf", "--survey=web", "site01.edi"},
        "kelva-plot: PDF" + made_without},
   };
   if (!KELVA_RENDERING_BUILT) {
-    cases.push_back({KELVA_EXE, {"--plot", "--format=png", "site01.dat"}, "kelva: PNG" + made_without});
+    cases.push_back(
+        {KELVA_EXE, {"--plot", "--format=png", "site01.dat"}, "kelva: PNG" + made_without});
   }
   for (const Case& c : cases) {
     const Names before = names();
@@ -301,7 +309,10 @@ TEST_F(PictureFormats, KelvaDrawsPngPicturesOfTheSitesItConverts) {
     fs::copy(e.path(), at(e.path().filename()));
   }
   ASSERT_EQ(run(KELVA_EXE, {"-q", "--plot", "--format=png", "--dpi=120", "--tf-name=%t.dat",
-                            "site01", "site02", "site03"}).status, 0) << last_.err;
+                            "site01", "site02", "site03"})
+                .status,
+            0)
+      << last_.err;
   EXPECT_EQ(last_.err, "");
   for (const std::string site : {"site01", "site02", "site03"}) {
     EXPECT_NE(last_.out.find("\n Wrote " + site + ".edi "), std::string::npos) << last_.out;
@@ -318,7 +329,6 @@ TEST_F(PictureFormats, KelvaDrawsPngPicturesOfTheSitesItConverts) {
   EXPECT_EQ(read_file(at("again/site01.png")), read_file(at("site01.png")));
 }
 
-
 // kelva --update draws a site's picture again when any of its files is missing: with a survey
 // page, its SVG as well as its PNG; the sites whose files all stand are left as they are.
 TEST_F(PictureFormats, KelvaUpdateDrawsAgainAPictureWhoseFileIsMissing) {
@@ -326,8 +336,9 @@ TEST_F(PictureFormats, KelvaUpdateDrawsAgainAPictureWhoseFileIsMissing) {
   for (const auto& e : fs::directory_iterator(kExamples)) {
     fs::copy(e.path(), at(e.path().filename()));
   }
-  const std::vector<std::string> args = {"-q", "--update", "--survey=web", "--format=png",
-                                         "--tf-name=%t.dat", "site01", "site02", "site03"};
+  const std::vector<std::string> args = {
+      "-q",     "--update", "--survey=web", "--format=png", "--tf-name=%t.dat",
+      "site01", "site02",   "site03"};
   ASSERT_EQ(run(KELVA_EXE, args).status, 0) << last_.err;
   EXPECT_EQ(names("web"), (Names{"index.html", "site01.png", "site01.svg", "site02.png",
                                  "site02.svg", "site03.png", "site03.svg"}));
@@ -342,7 +353,8 @@ TEST_F(PictureFormats, KelvaUpdateDrawsAgainAPictureWhoseFileIsMissing) {
       const bool drawn = site == c.site;
       for (const char* type : {".svg", ".png"}) {
         EXPECT_EQ(last_.out.find(" Wrote web/" + site + type) != std::string::npos, drawn)
-            << c.removed << ": " << site << type << "\n" << last_.out;
+            << c.removed << ": " << site << type << "\n"
+            << last_.out;
       }
     }
     EXPECT_NE(last_.out.find(" Wrote web/index.html"), std::string::npos) << last_.out;

@@ -35,8 +35,8 @@ TEST_P(PlotCase, Run) {
 
   const RunFolder run = make_case_run_folder("kelva-plot-e2e-", dir);
   const auto input = snapshot(run.work);
-  const Outcome outcome = run_in_folder(KELVA_PLOT_EXE, lines_of(read_file(dir / "args")),
-                                        run.work, "/dev/null", run.root);
+  const Outcome outcome = run_in_folder(KELVA_PLOT_EXE, lines_of(read_file(dir / "args")), run.work,
+                                        "/dev/null", run.root);
 
   expect_status_and_output(dir, outcome);
   const auto expected = snapshot(dir / "expected");

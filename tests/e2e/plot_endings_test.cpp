@@ -37,8 +37,8 @@ struct ChildSetup {
 };
 
 // Starts `program` with `args` in `work`, standard input empty.
-pid_t start(const std::string& program, const std::vector<std::string>& args,
-            const fs::path& work, const ChildSetup& setup) {
+pid_t start(const std::string& program, const std::vector<std::string>& args, const fs::path& work,
+            const ChildSetup& setup) {
   std::string name = fs::path(program).filename().string();
   std::vector<std::string> copies = args;
   std::vector<char*> argv{name.data()};
@@ -187,10 +187,15 @@ TEST_F(PlotEnding, TheSurveyOfAConversionIsTheOneKelvaPlotDrawsOfItsFiles) {
   fs::copy(fs::path(KELVA_SOURCE_DIR) / "examples", run_.work);
   ChildSetup setup;
   setup.err = err_path();
-  ASSERT_EQ(run(KELVA_EXE, {"-q", "--tf-name=%t.dat", "--survey=by-kelva", "site01.dat",
-                            "site02.dat", "site03.dat"}, setup), 0) << err();
-  ASSERT_EQ(run(KELVA_PLOT_EXE, {"--survey=by-plot", "site01.edi", "site02.edi", "site03.edi"},
-                setup), 0) << err();
+  ASSERT_EQ(
+      run(KELVA_EXE,
+          {"-q", "--tf-name=%t.dat", "--survey=by-kelva", "site01.dat", "site02.dat", "site03.dat"},
+          setup),
+      0)
+      << err();
+  ASSERT_EQ(
+      run(KELVA_PLOT_EXE, {"--survey=by-plot", "site01.edi", "site02.edi", "site03.edi"}, setup), 0)
+      << err();
   const auto by_kelva = snapshot(run_.work / "by-kelva");
   const auto by_plot = snapshot(run_.work / "by-plot");
   ASSERT_EQ(by_kelva.size(), 4u);

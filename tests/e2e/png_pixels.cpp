@@ -87,9 +87,7 @@ std::optional<Pixels> png_pixels(const std::string& bytes, std::string& why) {
         case 2: predicted = b; break;
         case 3: predicted = (a + b) / 2; break;
         case 4: predicted = paeth(a, b, c); break;
-        default:
-          why = "an unknown filter";
-          return std::nullopt;
+        default: why = "an unknown filter"; return std::nullopt;
       }
       row[i] = static_cast<unsigned char>(line[1 + i] + predicted);
     }

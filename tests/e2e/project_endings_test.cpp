@@ -44,9 +44,11 @@ std::string station_of(int i) {
 // The data file of `station`; `holds` false: the station line names another, so that the site
 // has no data.
 std::string data_file(const std::string& station, int periods, bool holds = true) {
-  std::string text = "# a station of the survey\n>AZIMUTH   =         0.0\n"
-                     ">LATITUDE  =     48.5000\n>LONGITUDE =    -81.5000\n"
-                     ">ELEVATION =       300.0\n" + (holds ? station : std::string("OTHER")) + "\n";
+  std::string text =
+      "# a station of the survey\n>AZIMUTH   =         0.0\n"
+      ">LATITUDE  =     48.5000\n>LONGITUDE =    -81.5000\n"
+      ">ELEVATION =       300.0\n" +
+      (holds ? station : std::string("OTHER")) + "\n";
   for (const char* type : {"ZXX", "ZXY", "ZYX", "ZYY", "TZX", "TZY"}) {
     text += std::string(type) + "\n" + std::to_string(periods) + "\n";
     for (int i = 0; i < periods; ++i) {
@@ -214,8 +216,15 @@ TEST_F(Project, AReadOnlyDataFolderConvertsIntoTheOutputFolder) {
   // From raw/mt, the settings and the output folder named from there.
   ChildOptions from_data = readonly;
   from_data.work = project / "raw" / "mt";
-  from_data.arguments = {"-q", "-c", "../../config/kelva.cfg", "--tf-name=%d/../tf/%t.dat", "-o",
-                         "../../edi2", "site01.dat", "site02.dat", "site03.dat"};
+  from_data.arguments = {"-q",
+                         "-c",
+                         "../../config/kelva.cfg",
+                         "--tf-name=%d/../tf/%t.dat",
+                         "-o",
+                         "../../edi2",
+                         "site01.dat",
+                         "site02.dat",
+                         "site03.dat"};
   const ChildResult from_there = Child(from_data).finish();
   ASSERT_EQ(0, from_there.status) << from_there.err;
 

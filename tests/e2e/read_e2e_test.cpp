@@ -37,8 +37,7 @@ TEST_P(ReadCase, Run) {
   const auto input = snapshot(run.work);
   const fs::path answers = fs::exists(dir / "answers") ? dir / "answers" : fs::path("/dev/null");
   const Outcome outcome =
-      run_in_folder(KELVA_READ_EXE, lines_of(read_file(dir / "args")), run.work, answers,
-                    run.root);
+      run_in_folder(KELVA_READ_EXE, lines_of(read_file(dir / "args")), run.work, answers, run.root);
 
   expect_status_and_output(dir, outcome);
   expect_files_left(input, {}, snapshot(run.work));

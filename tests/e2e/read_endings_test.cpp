@@ -64,9 +64,9 @@ class ReadEnding : public testing::Test {
 };
 
 const std::vector<std::vector<std::string>> kEveryWay = {
-    {"site01.dat"},                 // tables
-    {"--csv", "site01", "ZXY"},     // the CSV table
-    {},                             // the dialogue's questions
+    {"site01.dat"},              // tables
+    {"--csv", "site01", "ZXY"},  // the CSV table
+    {},                          // the dialogue's questions
     {"--help"},
     {"-V"},
 };

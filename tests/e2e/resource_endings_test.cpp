@@ -29,7 +29,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kExample = fs::path(KELVA_SOURCE_DIR) / "examples";
-const fs::path kExampleEdi = fs::path(KELVA_SOURCE_DIR) / "tests/e2e/plot_cases/kelva_examples/input";
+const fs::path kExampleEdi =
+    fs::path(KELVA_SOURCE_DIR) / "tests/e2e/plot_cases/kelva_examples/input";
 
 struct Limits {
   rlim_t memory = RLIM_INFINITY;     // bytes of address space
@@ -66,8 +67,8 @@ Outcome run_limited(const std::string& program, const std::vector<std::string>& 
     ::dup2(in, 0);
     ::dup2(out, 1);
     ::dup2(err, 2);
-    for (const auto& [resource, value] : {std::pair{RLIMIT_AS, limits.memory},
-                                           std::pair{RLIMIT_NPROC, limits.processes}}) {
+    for (const auto& [resource, value] :
+         {std::pair{RLIMIT_AS, limits.memory}, std::pair{RLIMIT_NPROC, limits.processes}}) {
       const rlimit limit{value, value};
       if (value != RLIM_INFINITY && ::setrlimit(resource, &limit) != 0) ::_exit(126);
     }
@@ -109,7 +110,8 @@ void expect_only_complete_files(const std::map<std::string, Entry>& input,
       ADD_FAILURE() << what << ": " << path << " is not a file of a complete run";
     } else if (!all && path == kSurveyPage) {
       EXPECT_TRUE(ends_with(entry.bytes, "</html>\n")) << what << ": " << path << " is cut";
-    } else if (const auto diff = first_difference(written->second.bytes, entry.bytes, is_edi(path))) {
+    } else if (const auto diff =
+                   first_difference(written->second.bytes, entry.bytes, is_edi(path))) {
       ADD_FAILURE() << what << ": " << path << " differs from that of a complete run at " << *diff;
     }
   }
@@ -162,7 +164,8 @@ class ShortOfResources : public testing::TestWithParam<Program> {
         if (::chown(path.c_str(), limits.user, limits.user) != 0) return Outcome{125, {}, {}};
       }
       for (const auto& item : fs::recursive_directory_iterator(run_.work)) {
-        if (::chown(item.path().c_str(), limits.user, limits.user) != 0) return Outcome{125, {}, {}};
+        if (::chown(item.path().c_str(), limits.user, limits.user) != 0)
+          return Outcome{125, {}, {}};
       }
       // A copy of the program, which needs no other file: the user may not reach the build
       // folder (one under /root, say).
@@ -196,8 +199,9 @@ TEST_P(MemoryLimit, MemoryThatRunsOutIsAFailureThatSaysSo) {
   // any of its code runs: it cannot map the libraries, or then their thread storage.
   auto refused_by_loader = [&](const Outcome& r) {
     if (r.status == 128 + SIGSEGV && r.err.empty() && r.out.empty()) return true;
-    return r.status == 127 && (r.err.find(loader_refusal) != std::string::npos ||
-                               r.err.find("cannot allocate TLS data structures") != std::string::npos);
+    return r.status == 127 &&
+           (r.err.find(loader_refusal) != std::string::npos ||
+            r.err.find("cannot allocate TLS data structures") != std::string::npos);
   };
   rlim_t least = 2u << 20;
   for (;; least += 64u << 10) {
@@ -213,8 +217,7 @@ TEST_P(MemoryLimit, MemoryThatRunsOutIsAFailureThatSaysSo) {
        limit += limit < least + (1u << 20) ? 16u << 10 : 64u << 10) {
     const Outcome r = run(Limits{limit});
     const std::string what = std::to_string(limit / 1024) + " KiB";
-    ASSERT_TRUE(r.status == 0 || r.status == 2)
-        << what << ": status " << r.status << "\n" << r.err;
+    ASSERT_TRUE(r.status == 0 || r.status == 2) << what << ": status " << r.status << "\n" << r.err;
     EXPECT_EQ(std::string::npos, r.err.find("internal error")) << what << ": " << r.err;
     EXPECT_EQ(std::string::npos, r.err.find(loader_refusal)) << what << ": " << r.err;
     if (r.status == 0) {
@@ -254,32 +257,41 @@ TEST_P(ProcessLimit, WithoutThreadsTheSameFilesAreWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, MemoryLimit,
-    testing::Values(
-        Program{"Kelva", KELVA_EXE, "kelva",
-                {"-q", "--tf-name=%t.dat", "--survey=pictures", "site01.dat", "site02.dat",
-                 "site03.dat"},
-                kExample},
-        Program{"KelvaPlot", KELVA_PLOT_EXE, "kelva-plot",
-                {"-j4", "--survey=pictures", "site01.edi", "site02.edi", "site03.edi"},
-                kExampleEdi},
-        Program{"KelvaRead", KELVA_READ_EXE, "kelva-read", {"site01.dat"}, kExample}),
+    testing::Values(Program{"Kelva",
+                            KELVA_EXE,
+                            "kelva",
+                            {"-q", "--tf-name=%t.dat", "--survey=pictures", "site01.dat",
+                             "site02.dat", "site03.dat"},
+                            kExample},
+                    Program{"KelvaPlot",
+                            KELVA_PLOT_EXE,
+                            "kelva-plot",
+                            {"-j4", "--survey=pictures", "site01.edi", "site02.edi", "site03.edi"},
+                            kExampleEdi},
+                    Program{"KelvaRead", KELVA_READ_EXE, "kelva-read", {"site01.dat"}, kExample}),
     program_test);
 
 // The programs that start workers: kelva's site files, kelva-plot's pictures.
-INSTANTIATE_TEST_SUITE_P(
-    Programs, ProcessLimit,
-    testing::Values(
-        Program{"KelvaWithPlot", KELVA_EXE, "kelva",
-                {"-q", "--tf-name=%t.dat", "--plot", "site01.dat", "site02.dat", "site03.dat"},
-                kExample},
-        Program{"KelvaWithSurvey", KELVA_EXE, "kelva",
-                {"-q", "--tf-name=%t.dat", "--survey=pictures", "site01.dat", "site02.dat",
-                 "site03.dat"},
-                kExample},
-        Program{"KelvaPlotWithSurvey", KELVA_PLOT_EXE, "kelva-plot",
-                {"-j4", "--survey=pictures", "site01.edi", "site02.edi", "site03.edi"},
-                kExampleEdi}),
-    program_test);
+INSTANTIATE_TEST_SUITE_P(Programs, ProcessLimit,
+                         testing::Values(Program{"KelvaWithPlot",
+                                                 KELVA_EXE,
+                                                 "kelva",
+                                                 {"-q", "--tf-name=%t.dat", "--plot", "site01.dat",
+                                                  "site02.dat", "site03.dat"},
+                                                 kExample},
+                                         Program{"KelvaWithSurvey",
+                                                 KELVA_EXE,
+                                                 "kelva",
+                                                 {"-q", "--tf-name=%t.dat", "--survey=pictures",
+                                                  "site01.dat", "site02.dat", "site03.dat"},
+                                                 kExample},
+                                         Program{"KelvaPlotWithSurvey",
+                                                 KELVA_PLOT_EXE,
+                                                 "kelva-plot",
+                                                 {"-j4", "--survey=pictures", "site01.edi",
+                                                  "site02.edi", "site03.edi"},
+                                                 kExampleEdi}),
+                         program_test);
 
 }  // namespace
 }  // namespace kelva::e2e

@@ -30,7 +30,8 @@ namespace fs = std::filesystem;
 const fs::path kExample = fs::path(KELVA_SOURCE_DIR) / "examples";
 
 // The answers of the example run: print level, the three data files, STOP, the TF data files.
-const std::string kAnswers = "0\nsite01\nsite02\nsite03\nSTOP\nsite01t.dat\nsite02t.dat\nsite03t.dat\n";
+const std::string kAnswers =
+    "0\nsite01\nsite02\nsite03\nSTOP\nsite01t.dat\nsite02t.dat\nsite03t.dat\n";
 const std::string kTfQuestion = "Give tf data filename (STOP to stop)";
 
 class Ending : public testing::Test {
@@ -120,9 +121,10 @@ TEST_F(Ending, AReaderThatLeavesInPassThreeEndsTheRunAndTheFilesNotWrittenAreNam
   child.send("site01t.dat\nsite02t.dat\nsite03t.dat\n");
   const ChildResult r = child.finish();
   EXPECT_EQ(2, r.status);
-  EXPECT_EQ("kelva: cannot write to standard output: Broken pipe\n"
-            "kelva: failed: 2 of 3 EDI files were not written (site02.edi site03.edi)\n",
-            r.err);
+  EXPECT_EQ(
+      "kelva: cannot write to standard output: Broken pipe\n"
+      "kelva: failed: 2 of 3 EDI files were not written (site02.edi site03.edi)\n",
+      r.err);
   EXPECT_TRUE(complete("site01.edi"));
   EXPECT_EQ(Names{"site01.edi"}, new_files());
 }
@@ -141,24 +143,26 @@ TEST_F(Ending, AnEdiFileLargerThanTheFileSizeLimitIsAFailureThatLeavesNothing) {
   o.file_size_limit = size - 10;
   const ChildResult r = run(one_site, o);
   EXPECT_EQ(2, r.status);
-  EXPECT_EQ("kelva: cannot write EDI file site01.edi: File too large\n"
-            "kelva: failed: 1 of 1 EDI file was not written (site01.edi)\n",
-            r.err);
+  EXPECT_EQ(
+      "kelva: cannot write EDI file site01.edi: File too large\n"
+      "kelva: failed: 1 of 1 EDI file was not written (site01.edi)\n",
+      r.err);
   EXPECT_EQ(Names{}, new_files());
 
   const ChildResult stopped = run("0\nsite01\nSTOP\nSTOP\n", o);
   EXPECT_EQ(1, stopped.status);
-  EXPECT_EQ("kelva: stopped: 1 of 1 EDI file was not written (site01.edi): the TF data file "
-            "question for site01.dat was answered STOP\n",
-            stopped.err);
+  EXPECT_EQ(
+      "kelva: stopped: 1 of 1 EDI file was not written (site01.edi): the TF data file "
+      "question for site01.dat was answered STOP\n",
+      stopped.err);
   EXPECT_EQ(Names{}, new_files());
 }
 
 // Files that are not regular files are turned down at the open, which never waits.
 struct Refusal {
   const char* what;
-  const char* name;       // made in the working folder
-  bool fifo;              // a named pipe, else a link to /dev/zero
+  const char* name;  // made in the working folder
+  bool fifo;         // a named pipe, else a link to /dev/zero
   const char* answers;
   int status;
   const char* err;
@@ -223,9 +227,10 @@ TEST_F(Ending, ADataFileTooLargeForTheMemoryIsAFailureNamingIt) {
 // A data file of `periods` periods for station `station`: the four impedance blocks and the two
 // transfer-function blocks.
 std::string long_data_file(const std::string& station, int periods) {
-  std::string text = "# a long station\n>AZIMUTH   =         0.0\n>LATITUDE  =     48.5000\n"
-                     ">LONGITUDE =    -81.5000\n>ELEVATION =       300.0\n" +
-                     station + "\n";
+  std::string text =
+      "# a long station\n>AZIMUTH   =         0.0\n>LATITUDE  =     48.5000\n"
+      ">LONGITUDE =    -81.5000\n>ELEVATION =       300.0\n" +
+      station + "\n";
   for (const char* type : {"ZXX", "ZXY", "ZYX", "ZYY", "TZX", "TZY"}) {
     text += std::string(type) + "\n" + std::to_string(periods) + "\n";
     for (int i = 0; i < periods; ++i) {
@@ -260,8 +265,7 @@ TEST_F(Ending, MemoryThatRunsOutIsAFailureNeverAnInternalError) {
     if (run("", o).status == 0) break;
   }
   int failures = 0, completions = 0;
-  for (rlim_t limit = least; limit <= least + (24u << 20) && completions < 3;
-       limit += 128u << 10) {
+  for (rlim_t limit = least; limit <= least + (24u << 20) && completions < 3; limit += 128u << 10) {
     for (const char* edi : {"site01.edi", "site02.edi", "site03.edi"}) fs::remove(work_ / edi);
     for (const char* svg : {"site01.svg", "site02.svg", "site03.svg"}) fs::remove(work_ / svg);
     ChildOptions o = options();
@@ -443,8 +447,9 @@ TEST_F(Ending, AReplacedEdiFileKeepsItsPermissions) {
   struct stat before {};
   ASSERT_EQ(0, ::stat((work_ / "site01.edi").c_str(), &before));
   fs::permissions(work_ / "site01.edi", fs::perms::owner_read, fs::perm_options::replace);
-  fs::permissions(work_ / "site02.edi", fs::perms::owner_read | fs::perms::owner_write |
-                                            fs::perms::group_read | fs::perms::others_read,
+  fs::permissions(work_ / "site02.edi",
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                      fs::perms::others_read,
                   fs::perm_options::replace);
   ChildOptions o = options();
   o.arguments = {"--replace"};
@@ -492,10 +497,12 @@ TEST_F(Ending, TheTemporaryFilesOfAKilledRunAreRemovedByTheNextRun) {
   const ChildResult r = run(kAnswers);
   ::close(holder);
   EXPECT_EQ(0, r.status);
-  EXPECT_TRUE(r.err == "kelva: warning: removed 2 temporary files that a run which was killed "
-                       "left behind (.kelva-4242-0 .kelva-4242-1)\n" ||
-              r.err == "kelva: warning: removed 2 temporary files that a run which was killed "
-                       "left behind (.kelva-4242-1 .kelva-4242-0)\n")
+  EXPECT_TRUE(r.err ==
+                  "kelva: warning: removed 2 temporary files that a run which was killed "
+                  "left behind (.kelva-4242-0 .kelva-4242-1)\n" ||
+              r.err ==
+                  "kelva: warning: removed 2 temporary files that a run which was killed "
+                  "left behind (.kelva-4242-1 .kelva-4242-0)\n")
       << r.err;
   EXPECT_EQ((Names{".kelva-4243-0", ".kelva-notes", "site01.edi", "site02.edi", "site03.edi"}),
             new_files());
@@ -530,9 +537,10 @@ TEST_F(Ending, DataFilesBeyondTheThousandthAreNamedAndTheStatusIsOne) {
   }
   const ChildResult r = run(answers + "STOP\n");
   EXPECT_EQ(1, r.status);
-  EXPECT_EQ("kelva: 5 data files were not converted: a run takes at most 1000 (s11001.dat "
-            "s11002.dat s11003.dat s11004.dat s11005.dat)\n",
-            r.err);
+  EXPECT_EQ(
+      "kelva: 5 data files were not converted: a run takes at most 1000 (s11001.dat "
+      "s11002.dat s11003.dat s11004.dat s11005.dat)\n",
+      r.err);
   EXPECT_TRUE(complete("s11000.edi"));
   EXPECT_FALSE(exists("s11001.edi"));
 }
@@ -546,10 +554,11 @@ TEST_F(Ending, ADataFileDeletedWhileTheRunWaitsIsAStop) {
   child.send(kAnswers.substr(kAnswers.find("site01t")));
   const ChildResult r = child.finish();
   EXPECT_EQ(1, r.status);
-  EXPECT_EQ("No such file or directory\n"
-            "kelva: stopped: 2 of 3 EDI files were not written (site02.edi site03.edi): cannot open "
-            "data file site02.dat again: No such file or directory\n",
-            r.err);
+  EXPECT_EQ(
+      "No such file or directory\n"
+      "kelva: stopped: 2 of 3 EDI files were not written (site02.edi site03.edi): cannot open "
+      "data file site02.dat again: No such file or directory\n",
+      r.err);
   EXPECT_NE(std::string::npos,
             r.out.find(" IOFILE: error opening file; chan =  4; file = site02.dat ; iostat ="));
 }

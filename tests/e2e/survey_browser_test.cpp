@@ -12,12 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
-#include <iostream>
 #include <filesystem>
 #include <fstream>
-#include <array>
+#include <iostream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -122,7 +122,8 @@ void expect_not_blank(const fs::path& png, std::uint32_t colour) {
   std::size_t drawn = 0, coloured = 0;
   auto near = [](std::uint32_t a, std::uint32_t b) {
     for (int shift : {0, 8, 16}) {
-      if (std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255)) > 24) {
+      if (std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255)) >
+          24) {
         return false;
       }
     }
@@ -186,14 +187,14 @@ void check_survey_in_browser(const std::vector<std::pair<std::string, std::strin
 
   // The page and, opened from its link, the first picture, as the browser shows them.
   const fs::path shot = run.root / "page.png";
-  const Outcome page_shot = browser.run(
-      {"--window-size=1000,1400", "--screenshot=" + shot.string()}, url_of(index));
+  const Outcome page_shot =
+      browser.run({"--window-size=1000,1400", "--screenshot=" + shot.string()}, url_of(index));
   ASSERT_EQ(page_shot.status, 0) << page_shot.err;
   expect_not_blank(shot, 0xD6302A);  // the marks of the map
   const fs::path picture_shot = run.root / "picture.png";
-  const Outcome picture = browser.run(
-      {"--window-size=800,1200", "--screenshot=" + picture_shot.string()},
-      url_of(survey / file_of(links.front())));
+  const Outcome picture =
+      browser.run({"--window-size=800,1200", "--screenshot=" + picture_shot.string()},
+                  url_of(survey / file_of(links.front())));
   ASSERT_EQ(picture.status, 0) << picture.err;
   expect_not_blank(picture_shot, 0x1F5FA8);  // the yx squares
 
@@ -201,7 +202,8 @@ void check_survey_in_browser(const std::vector<std::pair<std::string, std::strin
 }
 
 std::pair<std::string, std::string> example(const std::string& name) {
-  const fs::path file = fs::path(KELVA_SOURCE_DIR) / "tests/e2e/plot_cases/kelva_examples/input" / name;
+  const fs::path file =
+      fs::path(KELVA_SOURCE_DIR) / "tests/e2e/plot_cases/kelva_examples/input" / name;
   return {name, read_file(file)};
 }
 
@@ -214,21 +216,33 @@ TEST(SurveyInTheBrowser, ThreeSitesOfTheExampleSurvey) {
 std::string synthetic_site(int i, int per_row = 20) {
   const double lat = 47.2 + 0.01 * (i / per_row) + 0.002 * std::sin(i * 1.7);
   const double lon = -77.5 + 0.01 * (i % per_row) + 0.002 * std::cos(i * 2.3);
-  std::string text = ">HEAD\nDATAID=\"S" + std::to_string(1000 + i) + "\"\nLAT=" + std::to_string(lat) +
-                     "\nLONG=" + std::to_string(lon) + "\nEMPTY=1.0E32\n>=MTSECT\nNFREQ=8\n>FREQ //8\n";
+  std::string text = ">HEAD\nDATAID=\"S" + std::to_string(1000 + i) +
+                     "\"\nLAT=" + std::to_string(lat) + "\nLONG=" + std::to_string(lon) +
+                     "\nEMPTY=1.0E32\n>=MTSECT\nNFREQ=8\n>FREQ //8\n";
   std::string block[14];
   for (int k = 0; k < 8; ++k) {
     const double f = std::pow(10.0, 3 - k);
     text += std::to_string(f) + " ";
     const double z = std::sqrt((50.0 + i) / (0.2 / f)), d = 0.1 * std::sin(i * 0.3 + k);
-    const double values[14] = {z * d, z * d * 0.5, z * 0.7, z * 0.7 * (1 + 0.02 * k), -z * 0.6,
-                               -z * 0.6 * (1.1 - 0.03 * k), -z * d, z * d * 0.3, 0.05 * k * std::cos(i * 0.2),
-                               -0.02 * k, 0.05 * k * std::sin(i * 0.2), 0.01 * k,
-                               z * z * 0.001, 0.0004};
+    const double values[14] = {z * d,
+                               z * d * 0.5,
+                               z * 0.7,
+                               z * 0.7 * (1 + 0.02 * k),
+                               -z * 0.6,
+                               -z * 0.6 * (1.1 - 0.03 * k),
+                               -z * d,
+                               z * d * 0.3,
+                               0.05 * k * std::cos(i * 0.2),
+                               -0.02 * k,
+                               0.05 * k * std::sin(i * 0.2),
+                               0.01 * k,
+                               z * z * 0.001,
+                               0.0004};
     for (int b = 0; b < 14; ++b) block[b] += std::to_string(values[b]) + " ";
   }
-  const char* names[] = {"ZXXR", "ZXXI", "ZXYR", "ZXYI", "ZYXR", "ZYXI", "ZYYR", "ZYYI",
-                         "TXR.EXP", "TXI.EXP", "TYR.EXP", "TYI.EXP", "ZXY.VAR", "TXVAR.EXP"};
+  const char* names[] = {"ZXXR",    "ZXXI",    "ZXYR",    "ZXYI",     "ZYXR",
+                         "ZYXI",    "ZYYR",    "ZYYI",    "TXR.EXP",  "TXI.EXP",
+                         "TYR.EXP", "TYI.EXP", "ZXY.VAR", "TXVAR.EXP"};
   for (int b = 0; b < 14; ++b) text += std::string("\n>") + names[b] + " //8\n" + block[b];
   return text + "\n>END\n";
 }
@@ -298,8 +312,8 @@ void expect_labels_apart(const std::string& dom) {
     for (std::size_t k = i + 1; k < boxes.size(); ++k) {
       const auto& a = boxes[i];
       const auto& b = boxes[k];
-      const bool meet = a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] &&
-                        b[1] < a[1] + a[3];
+      const bool meet =
+          a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
       EXPECT_FALSE(meet) << "labels " << i << " and " << k << " overlap";
     }
   }
@@ -315,8 +329,10 @@ std::vector<std::uint32_t> pixels_within(const fs::path& png, const std::string&
   double x = 0, y = 0, w = 0, h = 0;
   numbers >> x >> y >> w >> h;
   std::vector<std::uint32_t> inside;
-  for (std::uint32_t row = static_cast<std::uint32_t>(y); row < std::min<double>(y + h, image->height); ++row) {
-    for (std::uint32_t col = static_cast<std::uint32_t>(x); col < std::min<double>(x + w, image->width); ++col) {
+  for (std::uint32_t row = static_cast<std::uint32_t>(y);
+       row < std::min<double>(y + h, image->height); ++row) {
+    for (std::uint32_t col = static_cast<std::uint32_t>(x);
+         col < std::min<double>(x + w, image->width); ++col) {
       inside.push_back(image->rgb[static_cast<std::size_t>(row) * image->width + col]);
     }
   }
@@ -324,8 +340,8 @@ std::vector<std::uint32_t> pixels_within(const fs::path& png, const std::string&
 }
 
 TEST(SurveyInTheBrowser, ThePeriodChosenDrawsItsEllipsesAndArrowsAndTheLineItsSections) {
-  const DrawnSurvey survey = draw_survey({example("site01.edi"), example("site02.edi"),
-                                          example("site03.edi")});
+  const DrawnSurvey survey =
+      draw_survey({example("site01.edi"), example("site02.edi"), example("site03.edi")});
   Browser browser(survey.run.root);
   ASSERT_TRUE(browser.found()) << "no Chromium on PATH and no KELVA_CHROMIUM";
   const std::vector<std::string> window = {"--window-size=1000,1600"};
@@ -347,9 +363,11 @@ TEST(SurveyInTheBrowser, ThePeriodChosenDrawsItsEllipsesAndArrowsAndTheLineItsSe
                                   " s: φmax = -?[0-9]+\\.[0-9]°, φmin = -?[0-9]+\\.[0-9]°, "
                                   "α = -?[0-9]+\\.[0-9]°, β = -?[0-9]+\\.[0-9]°");
     for (const std::string& e : ellipses) EXPECT_TRUE(std::regex_match(e, ellipse_text)) << e;
-    const std::regex arrow_text(std::string("site0[123] at T = ") + periods[p] +
-                                " s: (Re|Im) Tx = -?[0-9]\\.[0-9]{3}, (Re|Im) Ty = -?[0-9]\\.[0-9]{3}");
-    const std::vector<std::string> arrows = all(dom.out, "<path d=\"[^\"]*\"><title>([^<]*)</title>");
+    const std::regex arrow_text(
+        std::string("site0[123] at T = ") + periods[p] +
+        " s: (Re|Im) Tx = -?[0-9]\\.[0-9]{3}, (Re|Im) Ty = -?[0-9]\\.[0-9]{3}");
+    const std::vector<std::string> arrows =
+        all(dom.out, "<path d=\"[^\"]*\"><title>([^<]*)</title>");
     EXPECT_EQ(arrows.size(), 6u);  // real and imaginary, the latter hidden
     for (const std::string& a : arrows) EXPECT_TRUE(std::regex_match(a, arrow_text)) << a;
     // The scale bar, the north arrow, and labels apart.
@@ -361,12 +379,14 @@ TEST(SurveyInTheBrowser, ThePeriodChosenDrawsItsEllipsesAndArrowsAndTheLineItsSe
     // The pseudo-sections along the sites' line: 3 sites at 13 periods in each.
     EXPECT_NE(dom.out.find("id=\"section-note\">Along the sites' line at azimuth 44.8°"),
               std::string::npos);
-    EXPECT_EQ(all(dom.out, "<image id=\"section-[0-3]\"[^>]* href=\"data:image/png;base64,[^\"]+\" "
-                           "data-cells=\"([0-9]+)\""),
+    EXPECT_EQ(all(dom.out,
+                  "<image id=\"section-[0-3]\"[^>]* href=\"data:image/png;base64,[^\"]+\" "
+                  "data-cells=\"([0-9]+)\""),
               std::vector<std::string>(4, "39"));
   }
   EXPECT_NE(all(doms[0], "<ellipse ([^>]*)>"), all(doms[1], "<ellipse ([^>]*)>"));
-  EXPECT_NE(all(doms[0], "<path d=\"([^\"]*)\"><title>"), all(doms[1], "<path d=\"([^\"]*)\"><title>"));
+  EXPECT_NE(all(doms[0], "<path d=\"([^\"]*)\"><title>"),
+            all(doms[1], "<path d=\"([^\"]*)\"><title>"));
 
   // What a person sees: the map differs from one period to the other, and so with the ellipses
   // filled by β; the sections and the ellipses show their colours.
@@ -381,7 +401,8 @@ TEST(SurveyInTheBrowser, ThePeriodChosenDrawsItsEllipsesAndArrowsAndTheLineItsSe
     const Outcome taken = browser.run(task, url_of(survey.page) + states[p]);
     ASSERT_EQ(taken.status, 0) << taken.err;
     maps[p] = pixels_within(shot, box);
-    if (p == 0) expect_not_blank(shot, 0xFFFFBF);  // the pale yellow of 45°, in ellipses and sections
+    if (p == 0)
+      expect_not_blank(shot, 0xFFFFBF);  // the pale yellow of 45°, in ellipses and sections
   }
   ASSERT_FALSE(maps[0].empty());
   for (int p = 1; p < 3; ++p) {
@@ -413,8 +434,9 @@ TEST(SurveyInTheBrowser, AGridHasNoSectionsButAProfileGivenHas) {
   EXPECT_EQ(map_attribute(dom.out, "data-real-arrows"), "200");
   expect_labels_apart(dom.out);
   EXPECT_NE(dom.out.find("<title>S1021: 47.2"), std::string::npos);
-  EXPECT_EQ(all(dom.out, "<title>(S1021: [^<]*)</title>").front().substr(
-                all(dom.out, "<title>(S1021: [^<]*)</title>").front().find('\n') + 1),
+  EXPECT_EQ(all(dom.out, "<title>(S1021: [^<]*)</title>")
+                .front()
+                .substr(all(dom.out, "<title>(S1021: [^<]*)</title>").front().find('\n') + 1),
             "S1021 at T = 1 s: no ellipse: X = Re Z is singular");
   EXPECT_NE(dom.out.find("id=\"section-note\">No pseudo-sections: the sites lie on no line"),
             std::string::npos);
@@ -426,7 +448,8 @@ TEST(SurveyInTheBrowser, AGridHasNoSectionsButAProfileGivenHas) {
   EXPECT_EQ(map_attribute(other.out, "data-period"), "0.01");
   EXPECT_EQ(map_attribute(other.out, "data-ellipses"), "200");
   EXPECT_NE(all(other.out, "<ellipse ([^>]*)>"), all(dom.out, "<ellipse ([^>]*)>"));
-  EXPECT_NE(all(other.out, "<path d=\"([^\"]*)\"><title>"), all(dom.out, "<path d=\"([^\"]*)\"><title>"));
+  EXPECT_NE(all(other.out, "<path d=\"([^\"]*)\"><title>"),
+            all(dom.out, "<path d=\"([^\"]*)\"><title>"));
 
   // The same sites drawn again with a profile of the grid's diagonal, named in its order.
   std::string profile = "--profile=S1000";

@@ -18,13 +18,13 @@ TEST(DecadeAxis, RoundsOutToWholeDecades) {
     int low, high;
   };
   const Case cases[] = {
-      {{0.01, 100}, -2, 2},                 // on decades: no more
+      {{0.01, 100}, -2, 2},                        // on decades: no more
       {{0.0099999997764825820922851562}, -3, -1},  // 0.01 as a float: still the decade of 0.01
       {{0.011, 99}, -2, 2},
       {{0.009, 101}, -3, 3},
       {{5}, 0, 1},
-      {{1}, -1, 1},                         // no width: one decade on each side
-      {{}, 0, 3},                           // nothing to show
+      {{1}, -1, 1},  // no width: one decade on each side
+      {{}, 0, 3},    // nothing to show
       {{3.2e-3, 47, 1.9e4}, -3, 5},
   };
   for (const auto& c : cases) {
@@ -68,14 +68,14 @@ TEST(PhaseAxis, TheFirstQuadrantUnlessThePhasesOrTheirBarsLeaveIt) {
   const Case cases[] = {
       {{}, 0, 90, 15},
       {{36.87, 45, 87.9}, 0, 90, 15},
-      {{0, 90}, 0, 90, 15},            // on the frame is still within
+      {{0, 90}, 0, 90, 15},  // on the frame is still within
       {{0.0000001, 89.9999999}, 0, 90, 15},
-      {{90.001}, 0, 135, 45},          // a bar just beyond: one step of 45°
+      {{90.001}, 0, 135, 45},  // a bar just beyond: one step of 45°
       {{-1}, -45, 90, 45},
       {{-99, 95}, -135, 135, 45},
       {{-146, 57}, -180, 90, 45},
       {{-180, 180}, -180, 180, 45},
-      {{-250, 230}, -180, 180, 45},    // bars beyond half a turn are cut at the frame
+      {{-250, 230}, -180, 180, 45},  // bars beyond half a turn are cut at the frame
   };
   for (const auto& c : cases) {
     const LinearAxis axis = phase_axis(c.ends);

@@ -29,11 +29,11 @@ TEST(InputGuard, AnOutputIsAnInputByTheFileNotByItsName) {
     bool is_input;
   };
   const Case cases[] = {
-      {base + "a/x.edi", true},         {base + "a/../a/x.edi", true},
-      {base + "to-a/x.edi", true},      {base + "a/b/../x.edi", true},
-      {base + "a/hard.svg", true},      {base + "a/soft.svg", true},
-      {base + "a/b/x.svg", false},      {base + "a/missing.svg", false},
-      {base + "missing/x.edi", false},  {base + "a", false},
+      {base + "a/x.edi", true},        {base + "a/../a/x.edi", true},
+      {base + "to-a/x.edi", true},     {base + "a/b/../x.edi", true},
+      {base + "a/hard.svg", true},     {base + "a/soft.svg", true},
+      {base + "a/b/x.svg", false},     {base + "a/missing.svg", false},
+      {base + "missing/x.edi", false}, {base + "a", false},
   };
   for (const Case& c : cases) {
     const std::vector<std::string> over = outputs_that_are_inputs({c.output}, {edi});

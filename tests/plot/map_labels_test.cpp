@@ -68,7 +68,8 @@ TEST(MapLabels, AThousandMarksStayReadable) {
 }
 
 TEST(MapLabels, ALabelStaysInThePicture) {
-  const std::vector<LabelledMark> marks = {{775, 50, 3, "EDGE"}, {5, 50, 3, "W"}, {400, 2, 3, "TOP"}};
+  const std::vector<LabelledMark> marks = {
+      {775, 50, 3, "EDGE"}, {5, 50, 3, "W"}, {400, 2, 3, "TOP"}};
   const std::vector<LabelPlace> places = place_labels(marks, 11, kPicture);
   EXPECT_TRUE(places[0].shown);  // on the left, where it fits
   EXPECT_LT(places[0].x, 775);
@@ -82,7 +83,7 @@ TEST(MapLabels, WidthsAreThoseOfTheWidestCommonFaces) {
   // "S1000" in DejaVu Sans is 3.18 font sizes wide; the estimate is not below that.
   EXPECT_GE(label_width("S1000", 10), 31.8);
   EXPECT_GT(label_width("WWW", 10), label_width("iii", 10));
-  EXPECT_DOUBLE_EQ(label_width("Ø€", 10), 20);             // two characters beyond ASCII
+  EXPECT_DOUBLE_EQ(label_width("Ø€", 10), 20);  // two characters beyond ASCII
   EXPECT_DOUBLE_EQ(label_width("A&amp;B", 10), label_width("A&B", 10));  // an escape is one
 }
 

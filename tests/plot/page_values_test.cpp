@@ -26,7 +26,8 @@ std::vector<int> numbers_of(const std::string& text) {
   const std::string digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::vector<int> numbers;
   for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
-    numbers.push_back(static_cast<int>(digits.find(text[i]) * 64 + digits.find(text[i + 1])) - 2048);
+    numbers.push_back(static_cast<int>(digits.find(text[i]) * 64 + digits.find(text[i + 1])) -
+                      2048);
   }
   return numbers;
 }
@@ -37,7 +38,9 @@ std::vector<int> map_values_of(const std::string& fields) {
   return numbers_of(fields.substr(begin, fields.find('"', begin) - begin));
 }
 
-std::string rotations_of(const std::string& fields) { return fields.substr(0, fields.find(",\"v\":")); }
+std::string rotations_of(const std::string& fields) {
+  return fields.substr(0, fields.find(",\"v\":"));
+}
 
 constexpr int N = kNoValue;
 
@@ -66,9 +69,8 @@ TEST(PageValues, OneRecordPerPeriodInTheFileOrder) {
   // φ = atan(4/3) = 53.13°; ρa = 0.2 · 1 · 25 = 5 and 0.2 · 0.1 · 2500 = 50 Ω·m, log10 0.70
   // and 1.70; φyx shown moved by 180°; Re Tx 0.0125 is the double above it, 0.013.
   EXPECT_EQ(rotations_of(values.fields), "\"r\":[[-1,0,0,-1,0]]");
-  EXPECT_EQ(map_values_of(values.fields),
-            (std::vector<int>{531, 531, 0, 0, 200, -45, 12, 3,  //
-                              531, 531, 0, 0, 13, 0, 0, 0}));
+  EXPECT_EQ(map_values_of(values.fields), (std::vector<int>{531, 531, 0, 0, 200, -45, 12, 3,  //
+                                                            531, 531, 0, 0, 13, 0, 0, 0}));
   EXPECT_EQ(numbers_of(values.section), (std::vector<int>{70, 70, 531, 531, 170, 170, 531, 531}));
   EXPECT_DOUBLE_EQ(values.rho_low, 5);
   EXPECT_DOUBLE_EQ(values.rho_high, 50);
@@ -94,10 +96,30 @@ TEST(PageValues, WhatIsMissingIsSaidOrLeftOut) {
   // 1000 Hz holds nothing: no record. At 100 Hz, only yx: ρa = 0.2 · 0.01 · 5 = 0.01 and
   // φyx + 180° = -153.4°.
   EXPECT_EQ(values.periods, (std::vector<double>{1, 1.0 / 10, 1.0 / 100}));
-  EXPECT_EQ(map_values_of(values.fields),
-            (std::vector<int>{531, 531, 0, 0, 100, 100, 100, 100,  //
-                              kZMissing, N, N, N, kBeyondRange, kBeyondRange, 100, 100,  //
-                              kXSingular, N, N, N, N, N, N, N}));
+  EXPECT_EQ(map_values_of(values.fields), (std::vector<int>{531,
+                                                            531,
+                                                            0,
+                                                            0,
+                                                            100,
+                                                            100,
+                                                            100,
+                                                            100,  //
+                                                            kZMissing,
+                                                            N,
+                                                            N,
+                                                            N,
+                                                            kBeyondRange,
+                                                            kBeyondRange,
+                                                            100,
+                                                            100,  //
+                                                            kXSingular,
+                                                            N,
+                                                            N,
+                                                            N,
+                                                            N,
+                                                            N,
+                                                            N,
+                                                            N}));
   EXPECT_EQ(numbers_of(values.section),
             (std::vector<int>{70, 70, 531, 531, 170, 170, 531, 531, N, -200, N, -1534}));
 }

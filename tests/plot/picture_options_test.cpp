@@ -16,11 +16,20 @@ TEST(PictureOptions, ARangeIsTwoNumbersWithAComma) {
     double min, max;
   };
   const Case cases[] = {
-      {"1e-3,1e4", true, 1e-3, 1e4}, {"0,90", true, 0, 90},    {"-0.5,.5", true, -0.5, 0.5},
-      {"10,1", true, 10, 1},         {"1D-2,1d2", true, 0.01, 100},
-      {"1,", false, 0, 0},           {",1", false, 0, 0},      {"1 2", false, 0, 0},
-      {"1,2,3", false, 0, 0},        {"1, 2", false, 0, 0},    {"", false, 0, 0},
-      {"nan,1", false, 0, 0},        {"1,inf", false, 0, 0},   {"1,1e999", false, 0, 0},
+      {"1e-3,1e4", true, 1e-3, 1e4},
+      {"0,90", true, 0, 90},
+      {"-0.5,.5", true, -0.5, 0.5},
+      {"10,1", true, 10, 1},
+      {"1D-2,1d2", true, 0.01, 100},
+      {"1,", false, 0, 0},
+      {",1", false, 0, 0},
+      {"1 2", false, 0, 0},
+      {"1,2,3", false, 0, 0},
+      {"1, 2", false, 0, 0},
+      {"", false, 0, 0},
+      {"nan,1", false, 0, 0},
+      {"1,inf", false, 0, 0},
+      {"1,1e999", false, 0, 0},
   };
   for (const auto& c : cases) {
     const auto range = parse_range(c.text);

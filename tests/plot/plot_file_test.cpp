@@ -74,8 +74,9 @@ TEST(PlotFile, TextInMemoryGivesTheBytesOfTheFileAndTellsWhatItShows) {
   EXPECT_DOUBLE_EQ(site.position->latitude, 45.5);
   EXPECT_DOUBLE_EQ(site.position->longitude, -75.25);
   EXPECT_EQ(site.width, 780);
-  EXPECT_NE(TempFolder::read(folder.file("s.svg")).find(" height=\"" + significant(site.height) + "\""),
-            std::string::npos);
+  EXPECT_NE(
+      TempFolder::read(folder.file("s.svg")).find(" height=\"" + significant(site.height) + "\""),
+      std::string::npos);
   // Without a DATAID the site is named after its file.
   std::string nameless = small_edi();
   nameless.replace(nameless.find("DATAID=\"S01\"\n"), 13, "");

@@ -18,14 +18,23 @@ TEST(ProfileLine, SitesNearALineInTheirOrderAlongIt) {
     std::vector<double> km;
   };
   const Case cases[] = {
-      {"north-east, given out of order", {{2, 2}, {0, 0}, {1, 1}}, 45, {1, 2, 0},
+      {"north-east, given out of order",
+       {{2, 2}, {0, 0}, {1, 1}},
+       45,
+       {1, 2, 0},
        {0, std::sqrt(2.0), 2 * std::sqrt(2.0)}},
       {"east-west, from the west", {{3, 5}, {-1, 5}, {0, 5}}, 90, {1, 2, 0}, {0, 1, 4}},
       {"north-south, from the south", {{7, 1}, {7, -2}}, 0, {1, 0}, {0, 3}},
-      {"north-west to south-east, from the north-west", {{0, 0}, {-1, 1}}, 135, {1, 0},
+      {"north-west to south-east, from the north-west",
+       {{0, 0}, {-1, 1}},
+       135,
+       {1, 0},
        {0, std::sqrt(2.0)}},
       // Off the line by 0.5 km at most over 10 km: near it.
-      {"a line with scatter", {{0, 0.5}, {5, -0.5}, {10, 0.5}, {2.5, 0}}, 90, {0, 3, 1, 2},
+      {"a line with scatter",
+       {{0, 0.5}, {5, -0.5}, {10, 0.5}, {2.5, 0}},
+       90,
+       {0, 3, 1, 2},
        {0, 2.5, 5, 10}},
   };
   for (const Case& c : cases) {
@@ -47,7 +56,8 @@ TEST(ProfileLine, NoneForAGridOrTooFewPlaces) {
   double ratio = -1;
   // A grid of 3 by 3: as wide across as along.
   std::vector<PlaceKm> grid;
-  for (int i = 0; i < 9; ++i) grid.push_back({static_cast<double>(i % 3), static_cast<double>(i / 3)});
+  for (int i = 0; i < 9; ++i)
+    grid.push_back({static_cast<double>(i % 3), static_cast<double>(i / 3)});
   EXPECT_FALSE(profile_line(grid, &ratio));
   EXPECT_NEAR(ratio, 1, 1e-9);
   // A line with one site far off it: a spread across of more than a quarter.

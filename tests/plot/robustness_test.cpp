@@ -14,9 +14,10 @@ namespace kelva::plot {
 namespace {
 
 // Values that stress the arithmetic, put in place of the numbers of a good file.
-const char* const kExtremes[] = {"0", "-0", "1e-320", "5e-324", "1.7976931348623157e308", "-1e308",
-                                 "1e300", "1e-300", "1.0E32", "0.1000000E+33", "-999", "1e200",
-                                 "3", "-3", "1e-307", "-2e-308", "1e-323", "4.9e-324"};
+const char* const kExtremes[] = {"0",       "-0",     "1e-320",  "5e-324", "1.7976931348623157e308",
+                                 "-1e308",  "1e300",  "1e-300",  "1.0E32", "0.1000000E+33",
+                                 "-999",    "1e200",  "3",       "-3",     "1e-307",
+                                 "-2e-308", "1e-323", "4.9e-324"};
 
 // Options of a report, some with ranges far from the values.
 PictureOptions options_for(std::mt19937_64& random) {
@@ -49,8 +50,8 @@ std::string damaged(const std::string& good, std::mt19937_64& random) {
     std::size_t pos = 0;
     while ((pos = text.find_first_of("0123456789", pos)) != std::string::npos) {
       const std::size_t end = text.find_first_of(" \n", pos);
-      const bool is_value = pos > 0 && (text[pos - 1] == ' ' || text[pos - 1] == '\n' ||
-                                        text[pos - 1] == '-');
+      const bool is_value =
+          pos > 0 && (text[pos - 1] == ' ' || text[pos - 1] == '\n' || text[pos - 1] == '-');
       if (is_value && std::uniform_int_distribution<int>(0, 2)(random) == 0) {
         const std::string value = kExtremes[std::uniform_int_distribution<std::size_t>(
             0, std::size(kExtremes) - 1)(random)];

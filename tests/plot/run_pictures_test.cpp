@@ -28,7 +28,8 @@ TEST(RunPictures, OutcomesComeInTheOrderOfTheFilesWhateverTheWorkers) {
   std::vector<std::string> files;
   for (int i = 0; i < 12; ++i) {
     const std::string name = "s" + std::to_string(i) + ".edi";
-    files.push_back(folder.write(name, i % 4 == 1 ? std::string(">HEAD\n") : small_edi(i % 2 == 0)));
+    files.push_back(
+        folder.write(name, i % 4 == 1 ? std::string(">HEAD\n") : small_edi(i % 2 == 0)));
   }
   files.push_back(folder.file("missing.edi"));
   files.push_back(files[0]);  // the same picture again
@@ -36,10 +37,9 @@ TEST(RunPictures, OutcomesComeInTheOrderOfTheFilesWhateverTheWorkers) {
   for (const int jobs : {1, 4, 64}) {
     std::filesystem::create_directory(folder.path() + "/plots-" + std::to_string(jobs));
     std::vector<std::string> seen;
-    plot_files(files, folder.path() + "/plots-" + std::to_string(jobs), jobs,
-               [&](const FileOutcome& o) {
-                 seen.push_back(std::to_string(o.result) + " " + o.message);
-               });
+    plot_files(
+        files, folder.path() + "/plots-" + std::to_string(jobs), jobs,
+        [&](const FileOutcome& o) { seen.push_back(std::to_string(o.result) + " " + o.message); });
     runs.push_back(seen);
   }
   // The folder of the pictures differs from run to run; what is said about each file does not.
@@ -65,8 +65,11 @@ TEST(RunPictures, TheSamePictureIsFoundHoweverItsFolderIsSpelt) {
   const std::string site = folder.write("a/x.edi", small_edi());
   folder.write("a/b/x.edi", small_edi());
   const std::string base = folder.path() + "/";
-  const std::vector<std::string> files = {site, base + "link/x.edi", base + "a/../a/x.edi",
-                                          base + "a/b/../x.edi", base + "a/b/x.edi",
+  const std::vector<std::string> files = {site,
+                                          base + "link/x.edi",
+                                          base + "a/../a/x.edi",
+                                          base + "a/b/../x.edi",
+                                          base + "a/b/x.edi",
                                           base + "link/b/../../a/x.edi"};
   std::vector<FileOutcome> outcomes;
   plot_files(files, "", 2, [&](const FileOutcome& o) { outcomes.push_back(o); });
@@ -76,8 +79,8 @@ TEST(RunPictures, TheSamePictureIsFoundHoweverItsFolderIsSpelt) {
   EXPECT_EQ(outcomes[0].svg, base + "a/x.svg");
   for (const std::size_t i : {1, 2, 3, 5}) {
     EXPECT_EQ(outcomes[i].result, FileOutcome::failed) << files[i];
-    EXPECT_EQ(outcomes[i].message, files[i] + ": not plotted: " + svg_path_for(files[i]) +
-                                       " is the picture of " + site);
+    EXPECT_EQ(outcomes[i].message,
+              files[i] + ": not plotted: " + svg_path_for(files[i]) + " is the picture of " + site);
   }
   EXPECT_EQ(outcomes[4].result, FileOutcome::plotted);  // another folder, another picture
   EXPECT_EQ(folder.names(), (std::vector<std::string>{"a", "link"}));

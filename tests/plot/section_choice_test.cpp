@@ -9,7 +9,9 @@ namespace kelva::plot {
 namespace {
 
 std::vector<SectionCandidate> on_a_line() {
-  return {{"C", PlaceKm{2, 2}, true}, {"A", PlaceKm{0, 0}, true}, {"B", PlaceKm{1, 1}, true},
+  return {{"C", PlaceKm{2, 2}, true},
+          {"A", PlaceKm{0, 0}, true},
+          {"B", PlaceKm{1, 1}, true},
           {"X", std::nullopt, true}};
 }
 
@@ -39,15 +41,16 @@ TEST(SectionChoice, AProfileGivenInItsOrder) {
   ASSERT_TRUE(choice.sites);
   EXPECT_FALSE(choice.sites->in_km);
   EXPECT_EQ(choice.sites->at, (std::vector<double>{1, 2, 3}));
-  EXPECT_EQ(choice.note, "Along the profile given, A, X and B: 3 sites evenly spaced in its order, "
-                         "as not all of them have a position.");
+  EXPECT_EQ(choice.note,
+            "Along the profile given, A, X and B: 3 sites evenly spaced in its order, "
+            "as not all of them have a position.");
 }
 
 TEST(SectionChoice, WhyThereIsNone) {
   std::vector<SectionCandidate> grid;
   for (int i = 0; i < 9; ++i) {
-    grid.push_back({"G" + std::to_string(i), PlaceKm{static_cast<double>(i % 3),
-                                                      static_cast<double>(i / 3)}, true});
+    grid.push_back({"G" + std::to_string(i),
+                    PlaceKm{static_cast<double>(i % 3), static_cast<double>(i / 3)}, true});
   }
   struct Case {
     std::vector<SectionCandidate> candidates;
@@ -55,17 +58,21 @@ TEST(SectionChoice, WhyThereIsNone) {
     std::string note;
   };
   const Case cases[] = {
-      {grid, {},
+      {grid,
+       {},
        "No pseudo-sections: the sites lie on no line (their spread across the line that fits "
        "them best is 1.00 of their spread along it, more than a quarter), and no profile is "
        "given."},
-      {{{"A", PlaceKm{0, 0}, true}, {"B", std::nullopt, true}}, {},
+      {{{"A", PlaceKm{0, 0}, true}, {"B", std::nullopt, true}},
+       {},
        "No pseudo-sections: they need two sites or more with a position, at different places, "
        "or a profile given."},
-      {grid, {"G1", "Q"},
+      {grid,
+       {"G1", "Q"},
        "No pseudo-sections: the profile given names one site plotted. The profile names Q, "
        "which is no site plotted: passed over."},
-      {{{"A", PlaceKm{0, 0}, false}, {"B", PlaceKm{1, 0}, false}}, {},
+      {{{"A", PlaceKm{0, 0}, false}, {"B", PlaceKm{1, 0}, false}},
+       {},
        "No pseudo-sections: the sites have no apparent resistivity or phase."},
   };
   for (const Case& c : cases) {

@@ -36,10 +36,10 @@ TEST(SiteCurves, ResistivityPhaseAndErrorsOfEveryFrequency) {
 
 TEST(SiteCurves, EmptyEntriesAreLeftOutAndBadVariancesGiveNoErrorBar) {
   ediread::EdiSite site = small_site();
-  site.z[xy].re[0] = site.empty;           // a missing real part: no point at 1 Hz
-  site.z[xy].var[1] = 0.1000000e33;        // EMPTY variance: a point without error
-  site.z[xy].var[2] = -1;                  // a negative one too
-  site.z[yx].var.clear();                  // no variance block at all
+  site.z[xy].re[0] = site.empty;     // a missing real part: no point at 1 Hz
+  site.z[xy].var[1] = 0.1000000e33;  // EMPTY variance: a point without error
+  site.z[xy].var[2] = -1;            // a negative one too
+  site.z[yx].var.clear();            // no variance block at all
   const SiteCurves curves = site_curves(site);
   ASSERT_EQ(curves.rho[xy].size(), 2u);
   EXPECT_EQ(curves.rho[xy][0].index, 1);

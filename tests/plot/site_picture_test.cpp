@@ -83,9 +83,8 @@ TEST(SitePicture, SelfContainedWellFormedAndTheSameBytesEveryTime) {
 // The frames of the panels: one per panel, from the top.
 std::size_t panels(const std::string& svg) {
   std::size_t n = 0;
-  for (std::size_t at = 0; (at = svg.find("<rect fill=\"none\" stroke=\"#000\"", at)) !=
-                           std::string::npos;
-       ++at) {
+  for (std::size_t at = 0;
+       (at = svg.find("<rect fill=\"none\" stroke=\"#000\"", at)) != std::string::npos; ++at) {
     ++n;
   }
   return n;
@@ -118,7 +117,7 @@ TEST(SitePicture, PanelsAndLegendsFollowWhatTheFileHolds) {
   std::string svg = picture_of(site);
   EXPECT_EQ(panels(svg), 2u);
   EXPECT_EQ(svg.find("Tipper"), std::string::npos);
-  EXPECT_NE(svg.find("+ 180°"), std::string::npos);  // the yx phase is marked as shifted
+  EXPECT_NE(svg.find("+ 180°"), std::string::npos);       // the yx phase is marked as shifted
   EXPECT_EQ(svg.find(">xx</tspan>"), std::string::npos);  // no diagonal elements, no legend
 
   // The diagonal elements in a pair of panels of their own, and a tipper panel.
@@ -188,8 +187,7 @@ TEST(SitePicture, TheOffDiagonalAxesAreSetByXyAndYxAlone) {
 TEST(SitePicture, ThePhaseAxisGrowsInStepsOf45OnlyForPhasesOrBarsBeyondTheFirstQuadrant) {
   ediread::EdiSite site = small_site();
   site.z[xy].var[2] = 1600;  // δZ = 40 of |Z| = 50: a bar of ±45.8° about 36.9°
-  EXPECT_EQ(value_labels(picture_of(site))[1],
-            (std::vector<std::string>{"−45", "0", "45", "90"}));
+  EXPECT_EQ(value_labels(picture_of(site))[1], (std::vector<std::string>{"−45", "0", "45", "90"}));
   site = small_site();
   site.z[yx].re[0] = 4;  // a yx phase in the fourth quadrant, -36.9°, shows as 143.1°
   EXPECT_EQ(value_labels(picture_of(site))[1],
@@ -288,7 +286,7 @@ Curve curve_of(const std::string& svg, const std::string& colour) {
   const std::regex dots("<g fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"([0-9.]+)\"");
   if (std::regex_search(svg, m, dots)) c.dot = std::stod(m[1]);
   const std::regex bars("<path fill=\"none\" stroke=\"" + colour +
-                         "\"( stroke-width=\"([0-9.]+)\")? d=\"([^\"]*)\"");
+                        "\"( stroke-width=\"([0-9.]+)\")? d=\"([^\"]*)\"");
   if (std::regex_search(svg, m, bars)) {
     if (m[2].matched) c.bar_width = std::stod(m[2]);
     c.bars = m[3];
@@ -387,7 +385,8 @@ TEST(SitePicture, TipperValuesThatDifferFromZeroByAlmostNothingStayFinite) {
     site.tipper[tx].var = {tiny, 1e-310};
     std::string svg;
     ASSERT_NO_THROW(svg = picture_of(site)) << tiny;
-    for (const char* bad : {"nan", "inf", "NaN", "Inf"}) EXPECT_EQ(svg.find(bad), std::string::npos);
+    for (const char* bad : {"nan", "inf", "NaN", "Inf"})
+      EXPECT_EQ(svg.find(bad), std::string::npos);
     EXPECT_EQ(marker_titles(svg).size(), 4u);
   }
 }

@@ -68,9 +68,10 @@ TEST(SurveyPage, NeedsNothingFromElsewhereAndQuotesEveryName) {
   odd.picture = "a b#1?.svg";
   odd.edi_file = "javascript:alert(1) <b>.edi";
   const std::string page = survey_page({odd});
-  for (const char* outside : {"<link", "@import", "<iframe", "<object", "<embed", "https:",
-                              "src=\"/", "href=\"/", "fetch(", "XMLHttpRequest", "import(",
-                              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"780\" height=\"0\""}) {
+  for (const char* outside :
+       {"<link", "@import", "<iframe", "<object", "<embed", "https:", "src=\"/", "href=\"/",
+        "fetch(", "XMLHttpRequest", "import(",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"780\" height=\"0\""}) {
     EXPECT_EQ(page.find(outside), std::string::npos) << outside;
   }
   // Only the page's own script and values, in the page itself; url() only of its own gradients.
@@ -107,11 +108,11 @@ TEST(SurveyPage, TheMapKeepsASurveyInOnePieceAndItsMarksInTheFrame) {
     std::vector<Position> positions;
   };
   const Case cases[] = {
-      {{{48.5, -81.5}}},                                   // one site
-      {{{48.5, -81.5}, {48.5, -81.5}, {48.5, -81.5}}},     // at one place
+      {{{48.5, -81.5}}},                                     // one site
+      {{{48.5, -81.5}, {48.5, -81.5}, {48.5, -81.5}}},       // at one place
       {{{-16.5, 179.9}, {-16.6, -179.9}, {-16.4, 179.95}}},  // across the 180° meridian
-      {{{89.9, 10}, {89.95, -170}}},                       // at a pole
-      {{{-60, -170}, {70, 20}, {0, 100}}},                 // half the earth
+      {{{89.9, 10}, {89.95, -170}}},                         // at a pole
+      {{{-60, -170}, {70, 20}, {0, 100}}},                   // half the earth
   };
   for (const auto& c : cases) {
     std::vector<SurveySite> sites;
@@ -141,14 +142,15 @@ TEST(SurveyPage, FilesNotPlottedAreListedApartWithTheirReasons) {
   SurveySite missing;
   missing.edi_file = "gone.edi";
   missing.failure = "cannot open gone.edi: No such file or directory";
-  const std::string page = survey_page({broken, site_at("S1", Position{1, 2}), missing,
-                                        site_at("S2", std::nullopt)});
+  const std::string page =
+      survey_page({broken, site_at("S1", Position{1, 2}), missing, site_at("S2", std::nullopt)});
   EXPECT_NE(page.find("<title>Survey of 2 sites</title>"), std::string::npos);
-  EXPECT_NE(page.find("<section class=\"failed\">\n<h2>Not plotted: 2 files</h2>\n<ul>\n"
-                      "<li>bad.edi: line 3: no MT section (&gt;=MTSECT)</li>\n"
-                      "<li>cannot open gone.edi: No such file or directory</li>\n</ul>\n</section>\n"
-                      "<section class=\"site\" id=\"site-1\">"),
-            std::string::npos);
+  EXPECT_NE(
+      page.find("<section class=\"failed\">\n<h2>Not plotted: 2 files</h2>\n<ul>\n"
+                "<li>bad.edi: line 3: no MT section (&gt;=MTSECT)</li>\n"
+                "<li>cannot open gone.edi: No such file or directory</li>\n</ul>\n</section>\n"
+                "<section class=\"site\" id=\"site-1\">"),
+      std::string::npos);
   // The sites plotted are numbered among themselves: no mark, link or picture for the others.
   EXPECT_EQ(all(page, "<a class=\"site-mark\" href=\"#([^\"]*)\">"),
             std::vector<std::string>{"site-1"});
@@ -166,7 +168,8 @@ TEST(SurveyPage, FilesNotPlottedAreListedApartWithTheirReasons) {
 }
 
 // A site plotted from `edi`, with the values its picture gives the page.
-SurveySite plotted(const std::string& name, std::optional<Position> where, const ediread::EdiSite& edi) {
+SurveySite plotted(const std::string& name, std::optional<Position> where,
+                   const ediread::EdiSite& edi) {
   SurveySite s = site_at(name, where);
   s.site.page = std::make_shared<const SitePageValues>(site_page_values(edi, site_curves(edi)));
   return s;
@@ -199,13 +202,14 @@ TEST(SurveyPage, TheChooserHoldsTheSurveysPeriodsAndTheValuesOncePerSiteAndPerio
   // A survey at one place: a bar of about a fifth of the frame, in m.
   EXPECT_EQ(all(page, "<text x=\"[0-9.]+\" y=\"[0-9.]+\">([125]0* m)</text>"),
             std::vector<std::string>{"50 m"});
-  for (const char* part : {"<g class=\"scale-bar\">", "<g class=\"north-arrow\">",
-                           ">N</text>", "<g id=\"map-ellipses\"", "<g id=\"map-arrows-re\"",
-                           "<g id=\"map-arrows-im\"", ">Induction arrows, towards conductors:<",
-                           "class=\"bar-phimin\"", "class=\"bar-beta\""}) {
+  for (const char* part :
+       {"<g class=\"scale-bar\">", "<g class=\"north-arrow\">", ">N</text>",
+        "<g id=\"map-ellipses\"", "<g id=\"map-arrows-re\"", "<g id=\"map-arrows-im\"",
+        ">Induction arrows, towards conductors:<", "class=\"bar-phimin\"", "class=\"bar-beta\""}) {
     EXPECT_NE(page.find(part), std::string::npos) << part;
   }
-  expect_well_formed_text(page.substr(page.find("<svg"), page.find("</svg>") + 6 - page.find("<svg")));
+  expect_well_formed_text(
+      page.substr(page.find("<svg"), page.find("</svg>") + 6 - page.find("<svg")));
 }
 
 TEST(SurveyPage, PseudoSectionsAlongTheLineOrAProfileGivenOrWhyNone) {
@@ -220,8 +224,9 @@ TEST(SurveyPage, PseudoSectionsAlongTheLineOrAProfileGivenOrWhyNone) {
   EXPECT_NE(along.find("<svg xmlns=\"http://www.w3.org/2000/svg\" id=\"pseudo-sections\""),
             std::string::npos);
   EXPECT_NE(along.find("\"section\":{\"sites\":[0,1,2],\"cols\":[0.00000,"), std::string::npos);
-  EXPECT_NE(along.find(line[1].site.page->fields + ",\"s\":\"" + line[1].site.page->section + "\"}"),
-            std::string::npos);
+  EXPECT_NE(
+      along.find(line[1].site.page->fields + ",\"s\":\"" + line[1].site.page->section + "\"}"),
+      std::string::npos);
   for (int q = 0; q < 4; ++q) {
     EXPECT_NE(along.find("<image id=\"section-" + std::to_string(q) + "\""), std::string::npos);
   }
@@ -234,8 +239,8 @@ TEST(SurveyPage, PseudoSectionsAlongTheLineOrAProfileGivenOrWhyNone) {
 
   std::vector<SurveySite> grid;
   for (int i = 0; i < 9; ++i) {
-    grid.push_back(plotted("G" + std::to_string(i), Position{48.5 + 0.01 * (i / 3), -81.5 + 0.015 * (i % 3)},
-                           small_site()));
+    grid.push_back(plotted("G" + std::to_string(i),
+                           Position{48.5 + 0.01 * (i / 3), -81.5 + 0.015 * (i % 3)}, small_site()));
   }
   const std::string none = survey_page(grid);
   EXPECT_NE(none.find("id=\"section-note\">No pseudo-sections: the sites lie on no line"),
@@ -248,7 +253,8 @@ TEST(SurveyPage, IsWrittenAsIndexHtmlInItsFolder) {
   TempFolder folder;
   folder.write("index.html", "old");
   write_survey_page(folder.path(), {site_at("S1", Position{1, 2})});
-  EXPECT_EQ(TempFolder::read(folder.file("index.html")), survey_page({site_at("S1", Position{1, 2})}));
+  EXPECT_EQ(TempFolder::read(folder.file("index.html")),
+            survey_page({site_at("S1", Position{1, 2})}));
   EXPECT_EQ(folder.names(), std::vector<std::string>{"index.html"});
   EXPECT_EQ(survey_page_path(folder.path()), folder.file("index.html"));
   EXPECT_EQ(survey_page_path("web/"), "web/index.html");

@@ -21,15 +21,15 @@ TEST(XmlText, EscapesMarkupCharacters) {
 TEST(XmlText, KeepsWellFormedUtf8AndReplacesEverythingElse) {
   const std::string replacement = "\xEF\xBF\xBD";
   const std::pair<std::string, std::string> cases[] = {
-      {"\xCF\x81\xCE\xA9\xC2\xB0", "\xCF\x81\xCE\xA9\xC2\xB0"},  // ρΩ° kept
-      {"\xF0\x9F\x8C\x8D", "\xF0\x9F\x8C\x8D"},                  // four bytes kept
+      {"\xCF\x81\xCE\xA9\xC2\xB0", "\xCF\x81\xCE\xA9\xC2\xB0"},   // ρΩ° kept
+      {"\xF0\x9F\x8C\x8D", "\xF0\x9F\x8C\x8D"},                   // four bytes kept
       {"S\xE9N", "S" + replacement + "N"},                        // Latin-1 é
       {"\xC0\xAF", replacement + replacement},                    // overlong
       {"\xED\xA0\x80", replacement + replacement + replacement},  // a surrogate
       {"\xEF\xBF\xBE", replacement + replacement + replacement},  // U+FFFE
       {"\xF4\x90\x80\x80", replacement + replacement + replacement + replacement},  // > U+10FFFF
-      {"\xE2\x82", replacement + replacement},                    // cut short
-      {std::string("a\0b", 3), "a" + replacement + "b"},           // controls
+      {"\xE2\x82", replacement + replacement},                                      // cut short
+      {std::string("a\0b", 3), "a" + replacement + "b"},                            // controls
       {"a\x1b[0mb", "a" + replacement + "[0mb"},
       {"tab\there", "tab\there"},
   };

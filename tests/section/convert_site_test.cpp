@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "station/readers/data_file.hpp"
 #include "scripted_questions.hpp"
+#include "station/readers/data_file.hpp"
 
 namespace kelva::section {
 namespace {
 
-using testing::ScriptedQuestions;
 using ediblocks::MtSection;
 using ediblocks::Number;
 using ediblocks::Response;
+using testing::ScriptedQuestions;
 
 const std::string kHeader =
     "# a station of hand-worked values\n"
@@ -122,15 +122,17 @@ TEST(ConvertSite, FromDataFileLinesToTheValueOfTheMtSection) {
   EXPECT_FALSE(s.responses[2].re[1] || s.responses[2].im[1] || s.responses[2].var[1]);
 
   // At print level 0 only what every level shows: the types not found as they are looked for.
-  const std::string not_in_file = " TFREAD: EOF looking for type T   in site S1      -- rewind made\n"
-                                  " TFREAD: EOF again, type not found in file\n";
+  const std::string not_in_file =
+      " TFREAD: EOF looking for type T   in site S1      -- rewind made\n"
+      " TFREAD: EOF again, type not found in file\n";
   const auto missing = [&](const char* type) {
     std::string lines = not_in_file;
     lines.replace(lines.find("T   "), 3, type);
     return lines;
   };
   EXPECT_EQ(missing("ZXX") + " Unable to find ZXX as impedances - reading in as rhos & phases\n" +
-                missing("ZYY") + " Unable to find ZYY as impedances - reading in as rhos & phases\n"
+                missing("ZYY") +
+                " Unable to find ZYY as impedances - reading in as rhos & phases\n"
                 "  WARNING: R/ZYY not found\n"
                 "           setting type to missing\n" +
                 missing("TZY"),
@@ -190,8 +192,7 @@ TEST(ConvertSite, StopsAndFailuresAreResults) {
   EXPECT_EQ(SiteEnd::stopped, other_station.result.end);
   EXPECT_NE(std::string::npos,
             other_station.result.lines.find(" Error in files: mt stat=S1        tf stat=S2T   \n"));
-  EXPECT_EQ("Error in files: mt stat=S1 tf stat=S2T (tf/S2t.dat)",
-            other_station.result.stop_cause);
+  EXPECT_EQ("Error in files: mt stat=S1 tf stat=S2T (tf/S2t.dat)", other_station.result.stop_cause);
 
   Site without_station;  // a TF data file of the station's name that does not hold it
   without_station.questions.tf_files = {{"S1.tf", ">AZIMUTH   =        10.0\nS9\n"}};

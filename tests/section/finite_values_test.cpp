@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "usertext/messages/sink.hpp"
 #include "scripted_questions.hpp"
 #include "section/finite_values.hpp"
+#include "usertext/messages/sink.hpp"
 
 namespace kelva::section {
 namespace {

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "station/readers/data_file.hpp"
 #include "section/conversion.hpp"
+#include "station/readers/data_file.hpp"
 #include "textio/files/text_file.hpp"
 
 namespace kelva::section::testing {

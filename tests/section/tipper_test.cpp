@@ -50,8 +50,8 @@ TEST(AlignmentStartTest, LastMatchWinsAndTheWindowIsStrict) {
 TEST(AlignToPeriodsTest, CopiesFromTheStartAndIsMissingBeyondTheTfCount) {
   const ComplexBlock tf = block_of({{0.001f, 0.9f, 0.9f, 0.09f, 1.0f},
                                     {0.01f, 0.1f, 0.05f, 0.01f, 1.0f},
-                                    {0.1f, 0.2f, 0.1f, 0.0f, 1.0f},      // error 0
-                                    {1.0f, 0.3f, 0.15f, 0.03f, -1.0f}}); // negative weight
+                                    {0.1f, 0.2f, 0.1f, 0.0f, 1.0f},       // error 0
+                                    {1.0f, 0.3f, 0.15f, 0.03f, -1.0f}});  // negative weight
   // A later read left values beyond the four read; they must not be used.
   ComplexBlock stale = tf;
   stale.re[4] = 0.5f;

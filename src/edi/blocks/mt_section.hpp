@@ -35,9 +35,9 @@ struct Response {
 struct MtSection {
   /// NFREQ: the periods of the response that heads the section, in seconds, in file order.
   std::vector<float> periods;
-  std::string station;  // SECTID, 6 characters
-  int index = 1;        // the site's place in the list, from 1: its channel identifiers
-  float azimuth = 0.0f; // the rotation, degrees east of true north
+  std::string station;   // SECTID, 6 characters
+  int index = 1;         // the site's place in the list, from 1: its channel identifiers
+  float azimuth = 0.0f;  // the rotation, degrees east of true north
   std::vector<Response> responses;
 };
 

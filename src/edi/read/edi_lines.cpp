@@ -9,8 +9,8 @@
 #include <new>
 #include <system_error>
 
-#include "textio/text/byte_order_mark.hpp"
 #include "textio/files/outcome.hpp"
+#include "textio/text/byte_order_mark.hpp"
 
 namespace kelva::ediread {
 

@@ -56,8 +56,8 @@ class FileLines {
   std::size_t size_ = 0;
   std::unique_ptr<char[]> buffer_;
   std::size_t capacity_ = 0;
-  std::size_t begin_ = 0;  // where the next line begins
-  std::size_t end_ = 0;    // the end of what was read
+  std::size_t begin_ = 0;     // where the next line begins
+  std::size_t end_ = 0;       // the end of what was read
   std::size_t searched_ = 0;  // no line end in [begin_, searched_)
   bool at_end_ = false;
 };

@@ -84,33 +84,22 @@ class Reader {
     ++line_;
     const EdiLine kind = classify_line(line);
     switch (kind.kind) {
-      case EdiLine::comment:
-        return true;  // a comment does not end the block it stands in
+      case EdiLine::comment: return true;  // a comment does not end the block it stands in
       case EdiLine::section:
         end_block();
         start_section(kind);
         return true;
-      case EdiLine::block:
-        end_block();
-        return start_block(kind);
-      case EdiLine::text:
-        break;
+      case EdiLine::block: end_block(); return start_block(kind);
+      case EdiLine::text: break;
     }
     switch (mode_) {
-      case Mode::head:
-        for_each_option(line, [&](const Option& o) { head_option(o); });
-        break;
+      case Mode::head: for_each_option(line, [&](const Option& o) { head_option(o); }); break;
       case Mode::definemeas:
         for_each_option(line, [&](const Option& o) { definemeas_option(o); });
         break;
-      case Mode::mtsect:
-        for_each_option(line, [&](const Option& o) { mtsect_option(o); });
-        break;
-      case Mode::values:
-        value_line(line);
-        break;
-      case Mode::skip:
-        break;
+      case Mode::mtsect: for_each_option(line, [&](const Option& o) { mtsect_option(o); }); break;
+      case Mode::values: value_line(line); break;
+      case Mode::skip: break;
     }
     return true;
   }
@@ -119,8 +108,9 @@ class Reader {
     end_block();
     if (mt_line_ == 0) {
       if (spectra_line_ != 0) {
-        fail(spectra_line_, "a spectra section (>=SPECTRASECT) and no MT section; spectra are "
-                            "not plotted");
+        fail(spectra_line_,
+             "a spectra section (>=SPECTRASECT) and no MT section; spectra are "
+             "not plotted");
       }
       fail(line_ > 0 ? line_ : 1, "no MT section (>=MTSECT)");
     }
@@ -184,7 +174,8 @@ class Reader {
     if (!seen_.emplace(kind.name, line_).second) fail(line_, block + " appears a second time");
     if (nfreq_ == 0) no_nfreq();
     const auto declared = declared_count(kind.rest);
-    if (declared && *declared < 0) fail(line_, "the count after // of " + block + " is not a whole number");
+    if (declared && *declared < 0)
+      fail(line_, "the count after // of " + block + " is not a whole number");
     if (declared && *declared != nfreq_) {
       fail(line_, block + " declares " + std::to_string(*declared) + " values, NFREQ is " +
                       std::to_string(nfreq_));
@@ -228,7 +219,8 @@ class Reader {
         fail(line_, quoted(std::string_view(begin, static_cast<std::size_t>(item_end - begin))) +
                         " in " + block_ + " is not a number");
       }
-      if (is_freq_) check_frequency(value, std::string_view(begin, static_cast<std::size_t>(p - begin)));
+      if (is_freq_)
+        check_frequency(value, std::string_view(begin, static_cast<std::size_t>(p - begin)));
       // Values beyond NFREQ are only counted, for the message at the block's end.
       if (count_++ < nfreq_) keep(value);
     }
@@ -320,7 +312,7 @@ class Reader {
   int mt_line_ = 0;       // the line of >=MTSECT; 0 before it
   int spectra_line_ = 0;  // the line of the first >=SPECTRASECT
   bool in_mt_ = false;
-  long nfreq_ = 0;        // 0 until NFREQ is read
+  long nfreq_ = 0;                   // 0 until NFREQ is read
   std::map<std::string, int> seen_;  // the blocks read, with their lines
   std::vector<double>* values_ = nullptr;
   long count_ = 0;  // the values of the block being read

@@ -34,9 +34,7 @@ Rounded utm_of(messages::Sink& sink, float lat, float lon, bool trace_rebuilt) {
 }
 
 // A label and an integer right-justified in 7 columns.
-std::string field(const char* label, int value) {
-  return label + textio::format_i(value, 7);
-}
+std::string field(const char* label, int value) { return label + textio::format_i(value, 7); }
 
 }  // namespace
 
@@ -79,16 +77,17 @@ void append_definemeas(std::string& out, const Measurements& m) {
   const int x = m.x, y = m.y, z = m.z;
   auto id = [&m](Channel c) { return measurement_id(m.index, c); };
   append_line(out, ">EMEAS ID=" + id(Channel::ex) + " CHTYPE=EX" + field(" X=", x - 50) +
-                 field(" Y=", y) + field(" Z=", z) + field(" X2=", x + 50) + field(" Y2=", y));
+                       field(" Y=", y) + field(" Z=", z) + field(" X2=", x + 50) +
+                       field(" Y2=", y));
   append_line(out, ">EMEAS ID=" + id(Channel::ey) + " CHTYPE=EY" + field(" X=", x) +
-                 field(" Y=", y - 50) + field(" Z=", z) + field(" X2=", x) +
-                 field(" Y2=", y + 50));
+                       field(" Y=", y - 50) + field(" Z=", z) + field(" X2=", x) +
+                       field(" Y2=", y + 50));
   append_line(out, ">HMEAS ID=" + id(Channel::hx) + " CHTYPE=HX" + field(" X=", x) +
-                 field(" Y=", y) + field(" Z=", z) + " AZM=0");
+                       field(" Y=", y) + field(" Z=", z) + " AZM=0");
   append_line(out, ">HMEAS ID=" + id(Channel::hy) + " CHTYPE=HY" + field(" X=", x) +
-                 field(" Y=", y) + field(" Z=", z) + " AZM=90");
+                       field(" Y=", y) + field(" Z=", z) + " AZM=90");
   append_line(out, ">HMEAS ID=" + id(Channel::hz) + " CHTYPE=HZ" + field(" X=", x) +
-                 field(" Y=", y) + field(" Z=", z) + " AZM=0");
+                       field(" Y=", y) + field(" Z=", z) + " AZM=0");
   append_line(out, "  ");
 }
 

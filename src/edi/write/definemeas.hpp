@@ -18,9 +18,9 @@ struct Position {
 
 /// The measurement definitions of one site.
 struct Measurements {
-  int index = 1;   // the site's place in the list, from 1: its channel identifiers
-  Dms lat, lon;    // REFLAT and REFLONG
-  float elev = 0;  // REFELEV
+  int index = 1;            // the site's place in the list, from 1: its channel identifiers
+  Dms lat, lon;             // REFLAT and REFLONG
+  float elev = 0;           // REFELEV
   int x = 0, y = 0, z = 0;  // where the channels stand, in metres from the reference
 };
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "edi/blocks/mt_section.hpp"
 #include "edi/write/definemeas.hpp"
 #include "edi/write/head.hpp"
-#include "edi/blocks/mt_section.hpp"
 
 namespace kelva::edi {
 

@@ -1,7 +1,7 @@
 #include "edi/write/info_lines.hpp"
 
-#include "usertext/messages/text_traces.hpp"
 #include "textio/text/utf8_cut.hpp"
+#include "usertext/messages/text_traces.hpp"
 
 namespace kelva::edi {
 

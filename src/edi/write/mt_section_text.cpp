@@ -19,9 +19,10 @@ void append_head(std::string& out, const ediblocks::MtSection& section) {
   append_line(out, "NFREQ=" + textio::format_i(n, 5));
   append_line(out, "SECTID=\"" + textio::fixed(section.station, 6) + "\"");
   const int L = section.index;
-  append_line(out, "EX=" + measurement_id(L, Channel::ex) + " EY=" + measurement_id(L, Channel::ey) +
-                       " HX=" + measurement_id(L, Channel::hx) + " HY=" +
-                       measurement_id(L, Channel::hy) + " HZ=" + measurement_id(L, Channel::hz));
+  append_line(
+      out, "EX=" + measurement_id(L, Channel::ex) + " EY=" + measurement_id(L, Channel::ey) +
+               " HX=" + measurement_id(L, Channel::hx) + " HY=" + measurement_id(L, Channel::hy) +
+               " HZ=" + measurement_id(L, Channel::hz));
   append_line(out, " ");
 
   std::vector<float> frequencies(section.periods);

@@ -37,8 +37,6 @@ std::string dms_text(const Dms& dms, int degree_columns) {
   return text + rest;
 }
 
-float round_metres(float x) {
-  return std::trunc(x > 0.0f ? x + 0.5f : x - 0.5f);
-}
+float round_metres(float x) { return std::trunc(x > 0.0f ? x + 0.5f : x - 0.5f); }
 
 }  // namespace kelva::edi

@@ -1,12 +1,12 @@
 #include <algorithm>
 
-#include "usertext/console/pinput.hpp"
 #include "station/dialogue/reader_dialogue.hpp"
 #include "station/readers/mt_search.hpp"
 #include "station/readers/mtread.hpp"
 #include "station/readers/mtread_averaged.hpp"
 #include "station/readers/station_names.hpp"
 #include "textio/text/fixed_text.hpp"
+#include "usertext/console/pinput.hpp"
 
 namespace kelva::dialogue {
 namespace {
@@ -93,12 +93,9 @@ DialogueResult mtread_dialogue(Console& con, textio::InputFile& file, std::strin
     const TypeAnswer asked = ask_type(con, stat, type);
     result.type = type;
     switch (asked) {
-      case TypeAnswer::stop:
-        return end(DialogueEnd::stopped);
-      case TypeAnswer::transfer_function:
-        return end(DialogueEnd::transfer_function);
-      case TypeAnswer::read:
-        break;
+      case TypeAnswer::stop: return end(DialogueEnd::stopped);
+      case TypeAnswer::transfer_function: return end(DialogueEnd::transfer_function);
+      case TypeAnswer::read: break;
     }
     const readers::Averaged kind = readers::averaged_code(type);
     result.read = search.read_type(type, b);

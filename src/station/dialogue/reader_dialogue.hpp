@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "station/readers/blocks.hpp"
 #include "usertext/console/console.hpp"
 #include "usertext/console/iofile.hpp"
-#include "station/readers/blocks.hpp"
 
 namespace kelva::dialogue {
 

@@ -1,8 +1,8 @@
-#include "usertext/console/pinput.hpp"
 #include "station/dialogue/reader_dialogue.hpp"
 #include "station/readers/station_names.hpp"
 #include "station/readers/tfread.hpp"
 #include "textio/text/fixed_text.hpp"
+#include "usertext/console/pinput.hpp"
 
 namespace kelva::dialogue {
 namespace {
@@ -52,8 +52,7 @@ DialogueResult tfread_dialogue(Console& con, textio::InputFile& file, std::strin
       case readers::TypeSearch::found:
         result.read = search.read_block(type, b);
         return end(DialogueEnd::block);
-      case readers::TypeSearch::rewound:
-        continue;
+      case readers::TypeSearch::rewound: continue;
       case readers::TypeSearch::failed:
         result.read = {readers::ReadOutcome::not_found, 0, stat, type};
         return end(DialogueEnd::block);

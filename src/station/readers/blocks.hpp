@@ -24,8 +24,15 @@ using compute::MISSING;
 /// period (s), rho (ohm-m), pha (deg), their bounds, and two carried values; index 0 is period 1.
 struct RhoPhaseBlock {
   explicit RhoPhaseBlock(int capacity = MAXF)
-      : period(capacity), rho(capacity), pha(capacity), rhomax(capacity), rhomin(capacity),
-        phamax(capacity), phamin(capacity), aux1(capacity), aux2(capacity) {}
+      : period(capacity),
+        rho(capacity),
+        pha(capacity),
+        rhomax(capacity),
+        rhomin(capacity),
+        phamax(capacity),
+        phamin(capacity),
+        aux1(capacity),
+        aux2(capacity) {}
   int capacity() const { return static_cast<int>(period.size()); }
   std::vector<float> period, rho, pha, rhomax, rhomin, phamax, phamin, aux1, aux2;
 };

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "usertext/messages/sink.hpp"
 #include "station/readers/line_key.hpp"
 #include "station/readers/mtread.hpp"
 #include "station/readers/tfread.hpp"
 #include "textio/text/fixed_text.hpp"
+#include "usertext/messages/sink.hpp"
 
 namespace kelva::readers {
 
@@ -35,8 +35,7 @@ BlockRead read_block(textio::InputFile& file, const std::string& station,
 }
 
 const float* periods_of(const BlockRead& read) {
-  return read.reader == Reader::complex ? read.complex.period.data()
-                                        : read.rho_phase.period.data();
+  return read.reader == Reader::complex ? read.complex.period.data() : read.rho_phase.period.data();
 }
 
 }  // namespace

@@ -37,10 +37,10 @@ struct BlockRead {
   bool taken = false;
   Reader reader = Reader::complex;
   ReadResult result;
-  ComplexBlock complex{0};      // the complex reader's block
-  RhoPhaseBlock rho_phase{0};   // the resistivity/phase reader's block
-  std::string lines;            // the lines the read shows, each with its line end
-  std::size_t end_line = 0;     // where the file stands after it: the line read last
+  ComplexBlock complex{0};     // the complex reader's block
+  RhoPhaseBlock rho_phase{0};  // the resistivity/phase reader's block
+  std::string lines;           // the lines the read shows, each with its line end
+  std::size_t end_line = 0;    // where the file stands after it: the line read last
   /// A count line that does not read, or a file that cannot be read: the read ended there.
   std::optional<IoFailure> failure;
 };

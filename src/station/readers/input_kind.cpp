@@ -28,8 +28,7 @@ bool begins_as_edi_file(textio::InputFile& file) {
     const std::string_view rest = line.substr(first);
     constexpr std::string_view kHead = ">HEAD";
     head = rest.substr(0, kHead.size()) == kHead &&
-           (rest.size() == kHead.size() || rest[kHead.size()] == ' ' ||
-            rest[kHead.size()] == '\t');
+           (rest.size() == kHead.size() || rest[kHead.size()] == ' ' || rest[kHead.size()] == '\t');
     break;
   }
   file.rewind();

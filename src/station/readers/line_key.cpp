@@ -17,9 +17,8 @@ bool line_key_equals(std::string_view line, std::size_t n, std::string_view key)
   std::size_t first = 0;
   while (first < taken && line[first] == ' ') ++first;
   if (first == taken) return textio::is_blank(key);  // a blank field stays blank
-  if (line[0] != '\0' &&
-      textio::upper_code(static_cast<unsigned char>(line[first])) !=
-          static_cast<unsigned char>(key[0])) {
+  if (line[0] != '\0' && textio::upper_code(static_cast<unsigned char>(line[first])) !=
+                             static_cast<unsigned char>(key[0])) {
     return false;
   }
 

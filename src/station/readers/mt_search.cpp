@@ -2,14 +2,14 @@
 
 #include <string_view>
 
-#include "usertext/messages/text_traces.hpp"
 #include "station/readers/line_key.hpp"
 #include "station/readers/mtcheck.hpp"
 #include "station/readers/type_located.hpp"
-#include "textio/text/fixed_text.hpp"
 #include "textio/files/free_format_reads.hpp"
 #include "textio/files/outcome.hpp"
+#include "textio/text/fixed_text.hpp"
 #include "textio/text/utf8_cut.hpp"
+#include "usertext/messages/text_traces.hpp"
 
 namespace kelva::readers {
 
@@ -26,7 +26,7 @@ std::string without_trailing_blanks(std::string_view s) { return std::string(tex
 bool MtSearch::rewind_after_end_of_file() {
   if (sink_.at(PrintLevel::steps)) {
     sink_.free(FreeLine() << "MTREAD: EOF encountered for stat=" << station_ << " type=" << type_
-                         << "-- rewind made");
+                          << "-- rewind made");
   }
   ++end_of_file_count_;
   if (end_of_file_count_ >= 4) return false;
@@ -125,8 +125,8 @@ bool MtSearch::read_periods(int nper, int values, bool trace, RhoPhaseBlock& b) 
 
 void report_too_many_for_average(messages::Sink& sink) {
   sink.free(FreeLine() << "MTREAD: Number of points too large for "
-                      << " Berdichevsky or Determinant averaging or Eggers," << " MAXF = "
-                      << MAX_AVERAGED);
+                       << " Berdichevsky or Determinant averaging or Eggers,"
+                       << " MAXF = " << MAX_AVERAGED);
 }
 
 bool count_fits(messages::Sink& sink, int nper, int capacity, bool work_set) {

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "usertext/messages/sink.hpp"
 #include "station/readers/blocks.hpp"
 #include "textio/files/text_file.hpp"
+#include "usertext/messages/sink.hpp"
 
 namespace kelva::readers {
 

@@ -22,7 +22,7 @@ namespace {
 void trace_block(messages::Sink& sink, int n, const RhoPhaseBlock& b) {
   for (int i = 0; i < n; ++i) {
     sink.free(FreeLine() << (i + 1) << b.period[i] << b.rho[i] << b.pha[i] << b.rhomax[i]
-                        << b.rhomin[i] << b.phamax[i] << b.phamin[i] << b.aux1[i] << b.aux2[i]);
+                         << b.rhomin[i] << b.phamax[i] << b.phamin[i] << b.aux1[i] << b.aux2[i]);
   }
 }
 
@@ -32,7 +32,7 @@ void check_bounds(messages::Sink& sink, int i, RhoPhaseBlock& b) {
   if ((b.rho[i] > b.rhomax[i] || b.rho[i] < b.rhomin[i]) && sink.at(PrintLevel::steps)) {
     sink.free(FreeLine() << "MTCHECK: rhomax > rho > rhomin not upheld");
     sink.free(FreeLine() << "        i,rhomax,rho,rhomin =" << (i + 1) << b.rhomax[i] << b.rho[i]
-                        << b.rhomin[i]);
+                         << b.rhomin[i]);
   }
   if (b.pha[i] == MISSING || b.phamax[i] == MISSING || b.phamin[i] == MISSING) {
     b.phamax[i] = MISSING;
@@ -43,7 +43,7 @@ void check_bounds(messages::Sink& sink, int i, RhoPhaseBlock& b) {
   if ((b.pha[i] > b.phamax[i] || b.pha[i] < b.phamin[i]) && sink.at(PrintLevel::steps)) {
     sink.free(FreeLine() << "MTCHECK: phamax > pha > phamin not upheld");
     sink.free(FreeLine() << "        i,phamax,pha,phamin =" << (i + 1) << b.phamax[i] << b.pha[i]
-                        << b.phamin[i]);
+                         << b.phamin[i]);
   }
 }
 

@@ -1,8 +1,8 @@
 // The check of a resistivity/phase block: periods in seconds and increasing, bad bounds marked.
 #pragma once
 
-#include "usertext/messages/sink.hpp"
 #include "station/readers/blocks.hpp"
+#include "usertext/messages/sink.hpp"
 
 namespace kelva::readers {
 

@@ -1,9 +1,9 @@
 #include "station/readers/mtread.hpp"
 
-#include "usertext/messages/text_traces.hpp"
 #include "station/readers/mt_search.hpp"
 #include "station/readers/mtread_averaged.hpp"
 #include "textio/text/fixed_text.hpp"
+#include "usertext/messages/text_traces.hpp"
 
 namespace kelva::readers {
 
@@ -74,8 +74,8 @@ ReadResult MtSearch::read_type(const std::string& type, RhoPhaseBlock& b) {
   return ended(*this, ReadOutcome::read, nper);
 }
 
-ReadResult mtread(messages::Sink& sink, textio::InputFile& file, std::string stat,
-                  std::string type, RhoPhaseBlock& b) {
+ReadResult mtread(messages::Sink& sink, textio::InputFile& file, std::string stat, std::string type,
+                  RhoPhaseBlock& b) {
   mtread_entry(sink, "*", stat, type);
   file.rewind();
   MtSearch search(sink, file, stat);

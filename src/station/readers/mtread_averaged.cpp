@@ -4,8 +4,8 @@
 #include "compute/convsubs.hpp"
 #include "compute/eggers.hpp"
 #include "compute/trig.hpp"
-#include "usertext/messages/sink.hpp"
 #include "station/readers/mt_search.hpp"
+#include "usertext/messages/sink.hpp"
 
 namespace kelva::readers {
 namespace {
@@ -35,7 +35,7 @@ ReadOutcome read_component(MtSearch& search, const char* code, int& nper, RhoPha
 // matching: the earlier block's values there are not its own.
 ReadOutcome report_sequence(messages::Sink& sink, int i, int& nper) {
   sink.free(FreeLine() << "MTREAD: erroneous sequence of periods for "
-                      << " average determination, i =" << i + 1);
+                       << " average determination, i =" << i + 1);
   nper = -2;
   return ReadOutcome::malformed;
 }
@@ -64,8 +64,10 @@ ReadOutcome average_off_diagonal(MtSearch& search, int& nper, RhoPhaseBlock& b) 
       b.phamax[i] = MISSING;
       b.phamin[i] = MISSING;
     } else {
-      const RhoPhase upper = compute::berdav(t, b.rhomax[i], b.phamax[i], yx.rhomax[i], yx.phamax[i]);
-      const RhoPhase lower = compute::berdav(t, b.rhomin[i], b.phamin[i], yx.rhomin[i], yx.phamin[i]);
+      const RhoPhase upper =
+          compute::berdav(t, b.rhomax[i], b.phamax[i], yx.rhomax[i], yx.phamax[i]);
+      const RhoPhase lower =
+          compute::berdav(t, b.rhomin[i], b.phamin[i], yx.rhomin[i], yx.phamin[i]);
       b.rhomax[i] = upper.rho;
       b.phamax[i] = upper.pha;
       b.rhomin[i] = lower.rho;
@@ -156,8 +158,8 @@ ReadOutcome average_tensor(MtSearch& search, Averaged kind, int& nper, RhoPhaseB
       b.aux1[i] = b.aux2[i] = MISSING;
       continue;
     }
-    const RhoPhase avg = routine(t, e_xx.rho, e_xx.pha, e_xy.rho, e_xy.pha, e_yx.rho, e_yx.pha,
-                                 e_yy.rho, e_yy.pha);
+    const RhoPhase avg =
+        routine(t, e_xx.rho, e_xx.pha, e_xy.rho, e_xy.pha, e_yx.rho, e_yx.pha, e_yy.rho, e_yy.pha);
     if (avg.rho > 0.0f && avg.pha != MISSING && bounds_usable(e_xx) && bounds_usable(e_xy) &&
         bounds_usable(e_yx) && bounds_usable(e_yy)) {
       const AveragedBounds bounds =
@@ -187,9 +189,7 @@ Averaged averaged_code(std::string_view type) {
   return Averaged::none;
 }
 
-std::string_view first_component(Averaged kind) {
-  return kind == Averaged::rav ? "RXY" : "RXX";
-}
+std::string_view first_component(Averaged kind) { return kind == Averaged::rav ? "RXY" : "RXX"; }
 
 AveragedBounds averaged_bounds(float rho, float pha, float r) {
   const float widening = 1.0f + 2.0f * r;

@@ -7,13 +7,13 @@
 #include <string>
 #include <string_view>
 
-#include "usertext/messages/sink.hpp"
 #include "station/readers/blocks.hpp"
+#include "textio/files/outcome.hpp"
 #include "textio/text/fixed_field.hpp"
 #include "textio/text/fixed_text.hpp"
 #include "textio/text/free_format.hpp"
 #include "textio/text/general_notation.hpp"
-#include "textio/files/outcome.hpp"
+#include "usertext/messages/sink.hpp"
 
 namespace kelva::readers {
 

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "usertext/messages/sink.hpp"
 #include "station/readers/blocks.hpp"
-#include "textio/text/fixed_field.hpp"
 #include "textio/files/outcome.hpp"
 #include "textio/files/text_file.hpp"
+#include "textio/text/fixed_field.hpp"
+#include "usertext/messages/sink.hpp"
 
 namespace kelva::readers {
 

@@ -5,13 +5,13 @@
 
 #include <cstring>
 
-#include "usertext/messages/text_traces.hpp"
 #include "station/readers/line_key.hpp"
 #include "station/readers/type_located.hpp"
-#include "textio/text/fixed_text.hpp"
 #include "textio/files/free_format_reads.hpp"
 #include "textio/files/outcome.hpp"
+#include "textio/text/fixed_text.hpp"
 #include "textio/text/utf8_cut.hpp"
+#include "usertext/messages/text_traces.hpp"
 
 namespace kelva::readers {
 
@@ -44,8 +44,8 @@ bool TfSearch::find_station() {
   std::string_view line;
   const bool traced = sink_.at(kStationTraceLevel) || sink_.at(kTextTraceLevel);
   while (true) {
-    const bool read = traced ? file_.read_line(line)
-                             : read_keyed_line(file_, kStatLength, station_, line);
+    const bool read =
+        traced ? file_.read_line(line) : read_keyed_line(file_, kStatLength, station_, line);
     if (!read) {
       if (pass_ == 1) {
         sink_.free(FreeLine() << "TFREAD: EOF looking for site " << station_ << " -- rewind made");
@@ -155,20 +155,17 @@ void tfread_entry(messages::Sink& sink, std::string_view fin, std::string& stat,
   messages::shiftup(sink, type);
 }
 
-ReadResult tfread(messages::Sink& sink, textio::InputFile& file, std::string stat,
-                  std::string type, ComplexBlock& b) {
+ReadResult tfread(messages::Sink& sink, textio::InputFile& file, std::string stat, std::string type,
+                  ComplexBlock& b) {
   tfread_entry(sink, "*", stat, type);
   file.rewind();
   TfSearch search(sink, file, stat);
   for (;;) {
     if (!search.find_station()) return ReadResult{ReadOutcome::not_found, 0, stat, type};
     switch (search.find_type(type)) {
-      case TypeSearch::found:
-        return search.read_block(type, b);
-      case TypeSearch::rewound:
-        continue;
-      case TypeSearch::failed:
-        return ReadResult{ReadOutcome::not_found, 0, stat, type};
+      case TypeSearch::found: return search.read_block(type, b);
+      case TypeSearch::rewound: continue;
+      case TypeSearch::failed: return ReadResult{ReadOutcome::not_found, 0, stat, type};
     }
   }
 }

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "usertext/messages/sink.hpp"
 #include "station/readers/blocks.hpp"
 #include "textio/files/text_file.hpp"
+#include "usertext/messages/sink.hpp"
 
 namespace kelva::readers {
 
@@ -51,12 +51,11 @@ class TfSearch {
 /// The start of every tfread: at print level 1 or more the four entry lines with `fin` (the file
 /// argument as given: "*" for the file in hand), `stat` and `type` as given, cut or padded to 6
 /// and 3 characters; then both upper-cased.
-void tfread_entry(messages::Sink& sink, std::string_view fin, std::string& stat,
-                  std::string& type);
+void tfread_entry(messages::Sink& sink, std::string_view fin, std::string& stat, std::string& type);
 
 /// Reads the block of `type` of station `stat` from `file`, rewound first: the read of the
 /// conversion, which asks nothing. Periods stay in the file's order, unchecked.
-ReadResult tfread(messages::Sink& sink, textio::InputFile& file, std::string stat,
-                  std::string type, ComplexBlock& b);
+ReadResult tfread(messages::Sink& sink, textio::InputFile& file, std::string stat, std::string type,
+                  ComplexBlock& b);
 
 }  // namespace kelva::readers

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "usertext/messages/sink.hpp"
 #include "textio/text/general_notation.hpp"
+#include "usertext/messages/sink.hpp"
 
 namespace kelva::readers {
 

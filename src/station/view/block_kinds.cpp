@@ -11,8 +11,8 @@ namespace {
 using readers::Averaged;
 
 constexpr std::array<std::string_view, 14> kDefaultCodes = {
-    "RXX", "RXY", "RYX", "RYY", "ZXX", "ZXY", "ZYX", "ZYY",
-    "TZX", "TZY", "MXY", "MYX", "MZX", "MZY",
+    "RXX", "RXY", "RYX", "RYY", "ZXX", "ZXY", "ZYX",
+    "ZYY", "TZX", "TZY", "MXY", "MYX", "MZX", "MZY",
 };
 
 bool starts_with(std::string_view text, std::string_view head) {

@@ -38,8 +38,8 @@ void write_csv_rows(std::ostream& out, const ShownBlock& block) {
       cells(row, {b.re[i], b.im[i], b.err[i], b.wt[i]});
     } else {
       const readers::RhoPhaseBlock& b = *block.rho_phase;
-      cells(row, {b.period[i], b.rho[i], b.pha[i], b.rhomax[i], b.rhomin[i], b.phamax[i],
-                  b.phamin[i]});
+      cells(row,
+            {b.period[i], b.rho[i], b.pha[i], b.rhomax[i], b.rhomin[i], b.phamax[i], b.phamin[i]});
       empty_cells(row, kComplexCells);
     }
     out << row << '\n';

@@ -9,22 +9,21 @@
 //   the answers end             failed: "end of input while waiting for an answer to ..."
 #include <ostream>
 
-#include "usertext/console/console.hpp"
-#include "usertext/console/iofile.hpp"
 #include "station/dialogue/reader_dialogue.hpp"
 #include "station/readers/line_key.hpp"
 #include "station/view/questions_apart.hpp"
 #include "station/view/readview.hpp"
 #include "station/view/type_read.hpp"
-#include "textio/text/fixed_text.hpp"
 #include "textio/files/outcome.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "usertext/console/console.hpp"
+#include "usertext/console/iofile.hpp"
 
 namespace kelva::readview {
 namespace {
 
 using dialogue::DialogueEnd;
 using dialogue::DialogueResult;
-
 
 const std::string kDefaultFile = ".dat";
 const std::string kDefaultType = "RXY";
@@ -48,8 +47,7 @@ ViewOutcome finish(const DialogueResult& r, Reader reader, const ReadArrays& arr
     con.line(std::string(kProgramName) + ": " + text);
   };
   switch (r.end) {
-    case DialogueEnd::no_file:
-      return {};
+    case DialogueEnd::no_file: return {};
     case DialogueEnd::stopped:
       report("stopped: nothing was read");
       return {ViewEnd::not_all_read, {}};
@@ -61,8 +59,7 @@ ViewOutcome finish(const DialogueResult& r, Reader reader, const ReadArrays& arr
                                    (status == 0 ? "" : ": " + textio::open_error_text(status))};
     }
     case DialogueEnd::transfer_function:  // not an end: the caller goes on with the TF reader
-    case DialogueEnd::block:
-      break;
+    case DialogueEnd::block: break;
   }
   const TypeRead read{r.read, reader};
   if (read.result.ok()) {
@@ -91,8 +88,8 @@ ViewOutcome show_dialogue(std::istream& in, std::ostream& out, std::ostream& err
   textio::InputFile file;
   ReadArrays arrays;
   try {
-    DialogueResult r = dialogue::mtread_dialogue(con, file, kDefaultFile, station, kDefaultType,
-                                                 arrays.rho_phase);
+    DialogueResult r =
+        dialogue::mtread_dialogue(con, file, kDefaultFile, station, kDefaultType, arrays.rho_phase);
     Reader reader = Reader::mt;
     if (r.end == DialogueEnd::transfer_function) {
       r = dialogue::tfread_dialogue(con, file, r.fin, r.station, r.type, arrays.complex);

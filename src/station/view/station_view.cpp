@@ -3,14 +3,14 @@
 #include <new>
 #include <ostream>
 
-#include "usertext/console/iofile.hpp"
 #include "station/readers/block_codes.hpp"
 #include "station/readers/line_key.hpp"
 #include "station/readers/station_names.hpp"
 #include "station/view/readview.hpp"
 #include "station/view/type_read.hpp"
-#include "textio/text/fixed_text.hpp"
 #include "textio/files/outcome.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "usertext/console/iofile.hpp"
 
 namespace kelva::readview {
 namespace {
@@ -53,15 +53,14 @@ std::vector<std::string> types_to_read(const StationRequest& request, textio::In
 
 }  // namespace
 
-ViewOutcome show_station(const StationRequest& request, std::ostream& out,
-                         messages::Sink& lines) {
+ViewOutcome show_station(const StationRequest& request, std::ostream& out, messages::Sink& lines) {
   ViewOutcome outcome;
   const std::string name = console::completed_name(request.data_file, ".dat");
   try {
     textio::InputFile file;
     if (const int status = file.open(name); status != 0) {
-      return {ViewEnd::failed, "cannot open data file " + name + ": " +
-                                   textio::open_error_text(status)};
+      return {ViewEnd::failed,
+              "cannot open data file " + name + ": " + textio::open_error_text(status)};
     }
     const std::string station = upper_fixed(
         request.station.empty() ? readers::station_name(name) : request.station, kStationLength);

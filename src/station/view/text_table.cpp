@@ -20,12 +20,15 @@ struct Column {
 std::vector<Column> columns_of(const ShownBlock& block) {
   if (block.reader == Reader::tf) {
     const readers::ComplexBlock& b = *block.complex;
-    return {{"period (s)", &b.period}, {"real", &b.re}, {"imaginary", &b.im},
-            {"error", &b.err},         {"weight", &b.wt}};
+    return {{"period (s)", &b.period},
+            {"real", &b.re},
+            {"imaginary", &b.im},
+            {"error", &b.err},
+            {"weight", &b.wt}};
   }
   const readers::RhoPhaseBlock& b = *block.rho_phase;
-  return {{"period (s)", &b.period}, {"rho (ohm-m)", &b.rho},   {"phase (deg)", &b.pha},
-          {"rho max", &b.rhomax},    {"rho min", &b.rhomin},    {"phase max", &b.phamax},
+  return {{"period (s)", &b.period}, {"rho (ohm-m)", &b.rho}, {"phase (deg)", &b.pha},
+          {"rho max", &b.rhomax},    {"rho min", &b.rhomin},  {"phase max", &b.phamax},
           {"phase min", &b.phamin}};
 }
 

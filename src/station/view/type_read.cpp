@@ -40,8 +40,7 @@ std::string not_read_line(std::string_view asked, const readers::ReadResult& rea
   std::string line = code + " not read: ";
   if (!station_in_file) return line + "station " + station + " is not in " + std::string(file);
   switch (read.outcome) {
-    case readers::ReadOutcome::read:
-      break;
+    case readers::ReadOutcome::read: break;
     case readers::ReadOutcome::not_found:
       line += std::string(file) + " holds no " + (averaged ? in_hand : code) +
               " block for station " + station;
@@ -54,12 +53,12 @@ std::string not_read_line(std::string_view asked, const readers::ReadResult& rea
                        : "its block in " + std::string(file) + " cannot be used";
       break;
     case readers::ReadOutcome::too_many_periods:
-      line += averaged ? "block " + in_hand + " of " + std::string(file) + " holds " +
-                             std::to_string(read.count) + " periods, more than the " +
-                             std::to_string(readers::MAX_AVERAGED) + " an average takes"
-                       : "its block in " + std::string(file) + " holds " +
-                             std::to_string(read.count) + " periods, more than " +
-                             std::to_string(readers::MAXF);
+      line += averaged
+                  ? "block " + in_hand + " of " + std::string(file) + " holds " +
+                        std::to_string(read.count) + " periods, more than the " +
+                        std::to_string(readers::MAX_AVERAGED) + " an average takes"
+                  : "its block in " + std::string(file) + " holds " + std::to_string(read.count) +
+                        " periods, more than " + std::to_string(readers::MAXF);
       break;
   }
   return line;

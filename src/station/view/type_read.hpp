@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "usertext/messages/sink.hpp"
 #include "station/readers/blocks.hpp"
 #include "station/view/block_kinds.hpp"
 #include "station/view/tables.hpp"
 #include "textio/files/text_file.hpp"
+#include "usertext/messages/sink.hpp"
 
 namespace kelva::readview {
 

@@ -9,8 +9,8 @@
 
 #include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <climits>
+#include <csignal>
 #include <cstring>
 
 #include "textio/files/descriptor_write.hpp"
@@ -61,7 +61,7 @@ static_assert(std::atomic<int>::is_always_lock_free, "the handler reads the slot
 RemovalSlot removals[kMostRemovedOnInterrupt];
 std::atomic<bool> interrupting{false};
 std::atomic<bool> handling{false};  // a handler has begun: a second one waits for the end
-std::atomic<int> creations{0};  // threads between the watch and the create of a file
+std::atomic<int> creations{0};      // threads between the watch and the create of a file
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
               "the handler reads them");
 

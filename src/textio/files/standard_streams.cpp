@@ -1,8 +1,8 @@
 #include "textio/files/standard_streams.hpp"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <limits.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,7 +45,9 @@ DescriptorBuffer::DescriptorBuffer(int fd, std::string what, int error)
     : fd_(fd), what_(std::move(what)), error_(error) {
   struct stat status {};
   if (::fstat(fd, &status) == 0) {
-    kind_ = S_ISREG(status.st_mode) ? Kind::file : S_ISFIFO(status.st_mode) ? Kind::pipe : Kind::other;
+    kind_ = S_ISREG(status.st_mode)    ? Kind::file
+            : S_ISFIFO(status.st_mode) ? Kind::pipe
+                                       : Kind::other;
   }
   terminal_ = ::isatty(fd) == 1;
   setp(data(), data() + capacity_);

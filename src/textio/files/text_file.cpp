@@ -9,9 +9,9 @@
 #include <cstring>
 #include <new>
 
-#include "textio/text/byte_order_mark.hpp"
 #include "textio/files/descriptor_write.hpp"
 #include "textio/files/outcome.hpp"
+#include "textio/text/byte_order_mark.hpp"
 
 namespace kelva::textio {
 
@@ -198,8 +198,9 @@ bool InputFile::read_new_line(std::string_view& line) {
     std::size_t first = 0;
     const std::size_t span = length < kLeadSpan ? length : kLeadSpan;
     while (first < span && begin[first] == ' ') ++first;
-    lines_.push_back(Line{next, length, first < span ? static_cast<unsigned char>(begin[first])
-                                                     : static_cast<unsigned char>(' ')});
+    lines_.push_back(Line{
+        next, length,
+        first < span ? static_cast<unsigned char>(begin[first]) : static_cast<unsigned char>(' ')});
   } catch (const std::bad_alloc&) {
     out_of_memory();
   }

@@ -112,14 +112,14 @@ class InputFile {
   std::string name_;
   std::unique_ptr<char[]> data_;
   std::size_t capacity_ = 0;
-  std::size_t size_ = 0;                 // bytes read so far
-  std::size_t start_ = 0;                // where the first line begins: after a byte-order mark
-  int fd_ = -1;                          // open while the file is not read to its end
+  std::size_t size_ = 0;   // bytes read so far
+  std::size_t start_ = 0;  // where the first line begins: after a byte-order mark
+  int fd_ = -1;            // open while the file is not read to its end
   std::vector<std::unique_ptr<char[]>> outgrown_;  // earlier buffers, for the views handed out
-  std::size_t pos_ = 0;                  // where the next line begins
-  std::vector<Line> lines_;              // every line met so far, in order
-  std::size_t line_ = 0;                 // the number of the next line, from 0
-  std::size_t first_read_;               // bytes the open reads at once
+  std::size_t pos_ = 0;                            // where the next line begins
+  std::vector<Line> lines_;                        // every line met so far, in order
+  std::size_t line_ = 0;                           // the number of the next line, from 0
+  std::size_t first_read_;                         // bytes the open reads at once
   bool open_ = false;
 };
 

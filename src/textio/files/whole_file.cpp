@@ -14,8 +14,8 @@
 #include <initializer_list>
 
 #include "textio/files/descriptor_write.hpp"
-#include "textio/text/path_names.hpp"
 #include "textio/files/signals.hpp"
+#include "textio/text/path_names.hpp"
 
 namespace kelva::textio {
 
@@ -287,8 +287,9 @@ bool remove_if_left_over(const std::string& path) {
 
 std::vector<std::string> remove_left_over_temporary_files(const std::string& folder) {
   std::vector<std::string> removed;
-  const std::string prefix =
-      folder.empty() ? std::string() : folder.back() == '/' ? folder : folder + "/";
+  const std::string prefix = folder.empty()         ? std::string()
+                             : folder.back() == '/' ? folder
+                                                    : folder + "/";
   DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
   if (dir == nullptr) return removed;
   while (const dirent* entry = ::readdir(dir)) {

@@ -3,8 +3,8 @@
 namespace kelva::textio {
 
 WorkerPool::WorkerPool(int workers, ThreadStart start) {
-  threads_ = start_workers(static_cast<std::size_t>(workers < 1 ? 1 : workers),
-                           [this] { work(); }, start);
+  threads_ = start_workers(
+      static_cast<std::size_t>(workers < 1 ? 1 : workers), [this] { work(); }, start);
 }
 
 WorkerPool::~WorkerPool() {

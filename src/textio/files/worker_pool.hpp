@@ -77,8 +77,7 @@ class WorkerPool {
 
  private:
   template <typename Job>
-  std::future<std::invoke_result_t<Job&>> given(Job job,
-                                                 std::deque<std::function<void()>>& queue) {
+  std::future<std::invoke_result_t<Job&>> given(Job job, std::deque<std::function<void()>>& queue) {
     using Result = std::invoke_result_t<Job&>;
     auto task = std::make_shared<std::packaged_task<Result()>>(std::move(job));
     std::future<Result> result = task->get_future();
@@ -91,8 +90,8 @@ class WorkerPool {
   void work();
 
   std::mutex mutex_;
-  std::condition_variable ready_;  // a job is given, or the pool closes
-  std::condition_variable idle_;   // a job has ended
+  std::condition_variable ready_;            // a job is given, or the pool closes
+  std::condition_variable idle_;             // a job has ended
   std::deque<std::function<void()>> first_;  // taken before those of ahead_
   std::deque<std::function<void()>> ahead_;  // taken before those of jobs_
   std::deque<std::function<void()>> jobs_;

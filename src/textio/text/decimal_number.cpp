@@ -108,8 +108,8 @@ template std::optional<float> to_real<float>(const DecimalNumber&);
 template std::optional<double> to_real<double>(const DecimalNumber&);
 
 template <typename Real>
-std::optional<Real> to_real_gathered(const DecimalNumber& number, std::uint64_t digits,
-                                     long power, bool complete) {
+std::optional<Real> to_real_gathered(const DecimalNumber& number, std::uint64_t digits, long power,
+                                     bool complete) {
   if constexpr (std::is_same_v<Real, float>) {
     if (float value = 0; complete && float_through_double(digits, power, number.negative, value)) {
       return value;
@@ -120,7 +120,7 @@ std::optional<Real> to_real_gathered(const DecimalNumber& number, std::uint64_t 
 
 template std::optional<float> to_real_gathered<float>(const DecimalNumber&, std::uint64_t, long,
                                                       bool);
-template std::optional<double> to_real_gathered<double>(const DecimalNumber&, std::uint64_t,
-                                                        long, bool);
+template std::optional<double> to_real_gathered<double>(const DecimalNumber&, std::uint64_t, long,
+                                                        bool);
 
 }  // namespace kelva::textio

@@ -30,13 +30,13 @@ extern template std::optional<double> to_real<double>(const DecimalNumber&);
 /// through double precision (float_through_double) from them where it can, without reading the
 /// digits again; everything else, to_real.
 template <typename Real>
-std::optional<Real> to_real_gathered(const DecimalNumber& number, std::uint64_t digits,
-                                     long power, bool complete);
+std::optional<Real> to_real_gathered(const DecimalNumber& number, std::uint64_t digits, long power,
+                                     bool complete);
 
-extern template std::optional<float> to_real_gathered<float>(const DecimalNumber&,
-                                                             std::uint64_t, long, bool);
-extern template std::optional<double> to_real_gathered<double>(const DecimalNumber&,
-                                                               std::uint64_t, long, bool);
+extern template std::optional<float> to_real_gathered<float>(const DecimalNumber&, std::uint64_t,
+                                                             long, bool);
+extern template std::optional<double> to_real_gathered<double>(const DecimalNumber&, std::uint64_t,
+                                                               long, bool);
 
 /// Exponents are read up to this magnitude and saturate there: far enough outside the range of
 /// a double that no number of digits a text can hold brings the value back in.
@@ -87,8 +87,7 @@ inline bool exact_to_real(std::uint64_t digits, long power, bool negative, Real&
       digits *= 10;
       --power;
     }
-    if (digits > Powers::kDigitsLimit || power > Powers::kMaxPower ||
-        power < -Powers::kMaxPower) {
+    if (digits > Powers::kDigitsLimit || power > Powers::kMaxPower || power < -Powers::kMaxPower) {
       return false;
     }
   }

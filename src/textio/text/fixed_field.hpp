@@ -21,11 +21,11 @@ enum class FieldFault {
 
 /// A fixed field as read_fixed_field reads it, beside the number a person reads in its text.
 struct FixedFieldReading {
-  std::optional<float> value;          // what read_fixed_field gives
+  std::optional<float> value;           // what read_fixed_field gives
   FieldFault fault = FieldFault::none;  // why there is no value
-  std::optional<float> written_value;  // the number with its point where the text has it
-  bool implied_decimals = false;       // the implied decimals make the value another
-  bool inner_blanks = false;           // blanks stand between the first and the last character
+  std::optional<float> written_value;   // the number with its point where the text has it
+  bool implied_decimals = false;        // the implied decimals make the value another
+  bool inner_blanks = false;            // blanks stand between the first and the last character
 
   /// The value is not the number a person reads in the text: the implied decimals change it, or
   /// blanks inside the number are passed over (so "48 31 12" and "- 81.5" are one number).

@@ -95,13 +95,10 @@ std::optional<bool> parse_logical(std::string_view item) {
   if (pos >= item.size()) return std::nullopt;
   switch (item[pos]) {
     case 'T':
-    case 't':
-      return true;
+    case 't': return true;
     case 'F':
-    case 'f':
-      return false;
-    default:
-      return std::nullopt;
+    case 'f': return false;
+    default: return std::nullopt;
   }
 }
 

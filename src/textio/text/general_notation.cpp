@@ -117,7 +117,8 @@ void exponent_digits(float a, int d, char* digits, int& exponent) {
   char sci[kMaxDigits + 16];
   char* end = std::to_chars(sci, sci + sizeof sci, a, std::chars_format::scientific, d - 1).ptr;
   // sci holds "D.DDDDe+XX" (or "De+XX" for one digit).
-  const char* e = static_cast<const char*>(std::memchr(sci, 'e', static_cast<std::size_t>(end - sci)));
+  const char* e =
+      static_cast<const char*>(std::memchr(sci, 'e', static_cast<std::size_t>(end - sci)));
   digits[0] = sci[0];
   copy_chars(digits + 1, sci + 2, e);
   const char* exp_digits = e + 1;
@@ -250,14 +251,17 @@ void put_low_first(char* p, std::uint64_t v) {
 // The nearest floats to 10^-37 ... 10^38, and infinity for 10^39: the decades of the normal
 // values.
 constexpr float kNearestPowersOfTen[] = {
-    1e-37f, 1e-36f, 1e-35f, 1e-34f, 1e-33f, 1e-32f, 1e-31f, 1e-30f, 1e-29f, 1e-28f, 1e-27f,
-    1e-26f, 1e-25f, 1e-24f, 1e-23f, 1e-22f, 1e-21f, 1e-20f, 1e-19f, 1e-18f, 1e-17f, 1e-16f,
-    1e-15f, 1e-14f, 1e-13f, 1e-12f, 1e-11f, 1e-10f, 1e-9f,  1e-8f,  1e-7f,  1e-6f,  1e-5f,
-    1e-4f,  1e-3f,  1e-2f,  1e-1f,  1e0f,   1e1f,   1e2f,   1e3f,   1e4f,   1e5f,   1e6f,
-    1e7f,   1e8f,   1e9f,   1e10f,  1e11f,  1e12f,  1e13f,  1e14f,  1e15f,  1e16f,  1e17f,
-    1e18f,  1e19f,  1e20f,  1e21f,  1e22f,  1e23f,  1e24f,  1e25f,  1e26f,  1e27f,  1e28f,
-    1e29f,  1e30f,  1e31f,  1e32f,  1e33f,  1e34f,  1e35f,  1e36f,  1e37f,  1e38f,
-    std::numeric_limits<float>::infinity()};
+    1e-37f, 1e-36f, 1e-35f, 1e-34f, 1e-33f, 1e-32f, 1e-31f,
+    1e-30f, 1e-29f, 1e-28f, 1e-27f, 1e-26f, 1e-25f, 1e-24f,
+    1e-23f, 1e-22f, 1e-21f, 1e-20f, 1e-19f, 1e-18f, 1e-17f,
+    1e-16f, 1e-15f, 1e-14f, 1e-13f, 1e-12f, 1e-11f, 1e-10f,
+    1e-9f,  1e-8f,  1e-7f,  1e-6f,  1e-5f,  1e-4f,  1e-3f,
+    1e-2f,  1e-1f,  1e0f,   1e1f,   1e2f,   1e3f,   1e4f,
+    1e5f,   1e6f,   1e7f,   1e8f,   1e9f,   1e10f,  1e11f,
+    1e12f,  1e13f,  1e14f,  1e15f,  1e16f,  1e17f,  1e18f,
+    1e19f,  1e20f,  1e21f,  1e22f,  1e23f,  1e24f,  1e25f,
+    1e26f,  1e27f,  1e28f,  1e29f,  1e30f,  1e31f,  1e32f,
+    1e33f,  1e34f,  1e35f,  1e36f,  1e37f,  1e38f,  std::numeric_limits<float>::infinity()};
 float nearest_power_of_ten(int k) { return kNearestPowersOfTen[k + 37]; }
 
 // The fixed band of a roomy layout: `digits` is |x| * 10^(D-band) rounded, below 10^D (no
@@ -334,8 +338,9 @@ struct RoomyBounds<5> {
 // road.
 template <int W, int D, bool kAnyScale = false>
 char* write_roomy_g(char* p, float x) {
-  static_assert(D >= 4 && D <= 7, "the digits of a band stay below 10^8, and the 8 bytes "
-                                   "stored for the digits of the exponent form in the field");
+  static_assert(D >= 4 && D <= 7,
+                "the digits of a band stay below 10^8, and the 8 bytes "
+                "stored for the digits of the exponent form in the field");
   static_assert(W >= D + 7, "every finite value fits");
   const auto scale = [](float a, int power, std::uint64_t& result) {
     if constexpr (kAnyScale) {

@@ -2,9 +2,7 @@
 
 namespace kelva::textio {
 
-std::string_view base_name(std::string_view path) {
-  return path.substr(folder_part(path).size());
-}
+std::string_view base_name(std::string_view path) { return path.substr(folder_part(path).size()); }
 
 std::string_view folder_part(std::string_view path) {
   const std::size_t slash = path.rfind('/');

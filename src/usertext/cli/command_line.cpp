@@ -35,9 +35,8 @@ bool takes_value(const Option& option) { return !option.value_name.empty(); }
 std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 UsageError missing_value(const Option& option, const std::string& typed) {
-  const std::string needed = option.value_needed.empty()
-                                 ? "a " + std::string(option.value_name)
-                                 : std::string(option.value_needed);
+  const std::string needed = option.value_needed.empty() ? "a " + std::string(option.value_name)
+                                                         : std::string(option.value_needed);
   return UsageError{"option " + quoted(typed) + " needs " + needed};
 }
 
@@ -75,8 +74,8 @@ class Parse {
     std::vector<std::string_view> rivals;
     const Option* option = find_long(program_, name, rivals);
     if (option == nullptr && !rivals.empty()) {
-      std::string reason = "option " + quoted("--" + std::string(name)) +
-                           " is ambiguous; possibilities:";
+      std::string reason =
+          "option " + quoted("--" + std::string(name)) + " is ambiguous; possibilities:";
       for (const std::string_view rival : rivals) reason += " " + quoted("--" + std::string(rival));
       return UsageError{std::move(reason)};
     }
@@ -113,14 +112,11 @@ class Parse {
   std::optional<UsageError> apply(const Option& option, const std::string& typed,
                                   const std::string& value) {
     switch (option.kind) {
-      case OptionKind::help:
-        request_.action = Request::Action::show_help;
-        return std::nullopt;
+      case OptionKind::help: request_.action = Request::Action::show_help; return std::nullopt;
       case OptionKind::version:
         request_.action = Request::Action::show_version;
         return std::nullopt;
-      case OptionKind::program:
-        break;
+      case OptionKind::program: break;
     }
     if (std::optional<std::string> reason = take_(option, typed, value)) {
       return UsageError{std::move(*reason)};

@@ -18,11 +18,11 @@ enum class OptionKind { program, help, version };
 
 /// One row of a program's option table.
 struct Option {
-  int id;                        // the program's own name for the option (an enumerator)
-  char short_name;               // '\0': a long name only
-  std::string_view long_name;    // without "--"
-  std::string_view value_name;   // in the help ("LEVEL"); empty: the option takes no value
-  std::string_view help;         // its text in --help; a '\n' continues it on the next line
+  int id;                       // the program's own name for the option (an enumerator)
+  char short_name;              // '\0': a long name only
+  std::string_view long_name;   // without "--"
+  std::string_view value_name;  // in the help ("LEVEL"); empty: the option takes no value
+  std::string_view help;        // its text in --help; a '\n' continues it on the next line
   OptionKind kind = OptionKind::program;
   std::string_view value_needed = {};  // "a folder": the usage error of a missing value says
                                        // "option '-o' needs a folder"; empty: "a LEVEL"

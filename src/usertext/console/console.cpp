@@ -3,10 +3,10 @@
 #include <istream>
 #include <ostream>
 
-#include "textio/text/byte_order_mark.hpp"
-#include "textio/text/fixed_text.hpp"
 #include "textio/files/outcome.hpp"
 #include "textio/files/standard_streams.hpp"
+#include "textio/text/byte_order_mark.hpp"
+#include "textio/text/fixed_text.hpp"
 
 namespace kelva::console {
 

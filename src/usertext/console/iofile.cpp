@@ -6,10 +6,10 @@
 #include <string>
 #include <type_traits>
 
-#include "usertext/console/console.hpp"
 #include "textio/text/fixed_text.hpp"
 #include "textio/text/general_notation.hpp"
 #include "textio/text/path_names.hpp"
+#include "usertext/console/console.hpp"
 
 namespace kelva::console {
 
@@ -18,7 +18,7 @@ using messages::PrintLevel;
 namespace {
 
 constexpr std::size_t kTypeLength = 10;
-constexpr std::size_t kTypedLength = 80;  // the answer's text: blank-padded to it at least
+constexpr std::size_t kTypedLength = 80;      // the answer's text: blank-padded to it at least
 constexpr std::size_t kKnownNameLength = 80;  // a known name, as a question would hold it
 constexpr std::size_t kTypePromptLength = 132;
 
@@ -32,8 +32,8 @@ bool is_type(std::string_view name) {
 std::string question_line(std::string_view question, const std::string& name) {
   std::string line;
   if (is_type(name)) {
-    line = std::string(question) + " [default type: " +
-           textio::padded(textio::rstrip(name), kTypeLength) + "]";
+    line = std::string(question) +
+           " [default type: " + textio::padded(textio::rstrip(name), kTypeLength) + "]";
     line = std::string(textio::rstrip(textio::fixed(line, kTypePromptLength)));
   } else if (textio::is_blank(name)) {
     line = std::string(question);
@@ -51,7 +51,9 @@ std::string_view through_first_blank(std::string_view text) {
 
 // Where the type of a full name begins: the first period of its base name (a period of a folder,
 // as in "./data/site01t.dat", is none); npos without one.
-std::size_t type_start(std::string_view name) { return name.find('.', textio::folder_part(name).size()); }
+std::size_t type_start(std::string_view name) {
+  return name.find('.', textio::folder_part(name).size());
+}
 
 // The type an answer without a period receives against the default `name` (left-justified) on
 // entry. A default type (".dat") gives itself, blank-padded to 10 characters. A full name gives

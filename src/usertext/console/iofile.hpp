@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "usertext/messages/transcript.hpp"
 #include "textio/files/text_file.hpp"
+#include "usertext/messages/transcript.hpp"
 
 namespace kelva::console {
 
@@ -36,9 +36,9 @@ using ContentRefusal = std::function<int(textio::InputFile&)>;
 /// or the marker, on return, padded to its length on entry and kept whole when it is longer.
 /// `type_when_none` is the type an answer without a period gets when the default gives none (a
 /// full name without a period, or a blank one); empty: none, as the dialogue has it.
-OpenEnd iofile(Console& con, std::string_view question, textio::InputFile& file,
-               std::string& name, std::string_view type_when_none = {},
-               const NameRefusal& refusal = {}, const ContentRefusal& refusal_of_content = {});
+OpenEnd iofile(Console& con, std::string_view question, textio::InputFile& file, std::string& name,
+               std::string_view type_when_none = {}, const NameRefusal& refusal = {},
+               const ContentRefusal& refusal_of_content = {});
 
 /// The name the dialogue makes of `answer` typed against `default_name` at its first question,
 /// without padding. Leading blanks are dropped; an answer beginning with a period is a new type
@@ -63,8 +63,7 @@ struct KnownOpen {
 /// `iofile` opening `name` as it stands, without a question, on `file`, its lines (those of a
 /// failed open on both streams) kept in `lines`: on any thread, for a site whose lines are shown
 /// once the sites before it are out.
-KnownOpen open_known(messages::Transcript& lines, std::string_view name,
-                     textio::InputFile& file);
+KnownOpen open_known(messages::Transcript& lines, std::string_view name, textio::InputFile& file);
 
 /// Reports a failed open of an input file: its line, then the line of `error` with "Stop". The
 /// caller then stops the run.

@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "usertext/console/console.hpp"
 #include "textio/text/fixed_text.hpp"
 #include "textio/text/free_format.hpp"
 #include "textio/text/general_notation.hpp"
 #include "textio/text/utf8_cut.hpp"
+#include "usertext/console/console.hpp"
 
 namespace kelva::console {
 namespace {
@@ -44,8 +44,8 @@ void pinput(Console& con, std::string_view question, MakeDefault make_default, C
     const std::string shown_default = make_default();
     con.prompt(question_line(question, shown_default), question);
     const std::string line = con.read_answer();
-    std::string answer = whole_line ? textio::padded(line, kAnswerLength)
-                                    : textio::fixed(line, kAnswerLength);
+    std::string answer =
+        whole_line ? textio::padded(line, kAnswerLength) : textio::fixed(line, kAnswerLength);
     if (trunc(con, answer) == 0) return;
     if (convert(answer) == Conversion::stored) return;
     con.free(FreeLine() << "***** Format error: try again *****");

@@ -1,5 +1,5 @@
-#include "usertext/messages/sink.hpp"
 #include "textio/text/general_notation.hpp"
+#include "usertext/messages/sink.hpp"
 
 namespace kelva::messages {
 

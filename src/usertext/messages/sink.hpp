@@ -15,10 +15,22 @@ namespace kelva::messages {
 class FreeLine {
  public:
   FreeLine() : text_(" ") {}
-  FreeLine& operator<<(std::string_view text) { text_ += text; return *this; }
-  FreeLine& operator<<(const char* text) { text_ += text; return *this; }
-  FreeLine& operator<<(const std::string& text) { text_ += text; return *this; }
-  FreeLine& operator<<(char c) { text_ += c; return *this; }
+  FreeLine& operator<<(std::string_view text) {
+    text_ += text;
+    return *this;
+  }
+  FreeLine& operator<<(const char* text) {
+    text_ += text;
+    return *this;
+  }
+  FreeLine& operator<<(const std::string& text) {
+    text_ += text;
+    return *this;
+  }
+  FreeLine& operator<<(char c) {
+    text_ += c;
+    return *this;
+  }
   FreeLine& operator<<(int n);
   FreeLine& operator<<(long long n);
   FreeLine& operator<<(float x);

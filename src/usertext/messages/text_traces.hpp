@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "usertext/messages/sink.hpp"
 #include "textio/text/fixed_text.hpp"
+#include "usertext/messages/sink.hpp"
 
 namespace kelva::messages {
 

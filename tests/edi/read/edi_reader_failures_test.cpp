@@ -38,10 +38,13 @@ const Failure kFailures[] = {
      5, ">ZXYR holds 2 values, NFREQ is 3"},
     {"more values than NFREQ", ">=MTSECT\nNFREQ=2\n>FREQ\n1 2\n>ZXYR\n1 2\n3\n", 5,
      ">ZXYR holds 3 values, NFREQ is 2"},
-    {"the last block cut short at the end", ">=MTSECT\nNFREQ=2\n>FREQ\n1 2\n>TXR.EXP\n1 2\n"
-     ">TXI.EXP\n1", 7, ">TXI.EXP holds 1 values, NFREQ is 2"},
-    {"a declared count other than NFREQ", ">=MTSECT\nNFREQ=2\n>FREQ //2\n1 2\n>ZXYR ROT=ZROT //40\n",
-     5, ">ZXYR declares 40 values, NFREQ is 2"},
+    {"the last block cut short at the end",
+     ">=MTSECT\nNFREQ=2\n>FREQ\n1 2\n>TXR.EXP\n1 2\n"
+     ">TXI.EXP\n1",
+     7, ">TXI.EXP holds 1 values, NFREQ is 2"},
+    {"a declared count other than NFREQ",
+     ">=MTSECT\nNFREQ=2\n>FREQ //2\n1 2\n>ZXYR ROT=ZROT //40\n", 5,
+     ">ZXYR declares 40 values, NFREQ is 2"},
     {"a tipper rotation one value short", ">=MTSECT\nNFREQ=2\n>FREQ\n1 2\n>TROT //2\n0\n>END\n", 5,
      ">TROT holds 1 values, NFREQ is 2"},
     {"a count that is not a number", ">=MTSECT\nNFREQ=2\n>FREQ //two\n", 3,
@@ -69,8 +72,10 @@ const Failure kFailures[] = {
      "the MT section holds no impedance or tipper block"},
     {"a resistivity block one value short", ">=MTSECT\nNFREQ=2\n>FREQ\n1 2\n>RHOYX //2\n1\n>END\n",
      5, ">RHOYX holds 1 values, NFREQ is 2"},
-    {"a phase error block twice", ">=MTSECT\nNFREQ=1\n>FREQ\n1\n>PHSXY\n1\n>PHSXY.ERR\n1\n"
-     ">PHSXY.ERR\n1\n", 9, ">PHSXY.ERR appears a second time"},
+    {"a phase error block twice",
+     ">=MTSECT\nNFREQ=1\n>FREQ\n1\n>PHSXY\n1\n>PHSXY.ERR\n1\n"
+     ">PHSXY.ERR\n1\n",
+     9, ">PHSXY.ERR appears a second time"},
     {"a latitude that is not an angle", ">HEAD\nLAT=north\n", 2, "LAT=\"north\" is not a latitude"},
     {"a latitude beyond the pole", ">HEAD\nLAT=91:00:00\n", 2,
      "LAT=\"91:00:00\" is not a latitude"},
@@ -89,8 +94,8 @@ TEST(EdiReaderFailure, GivesTheLineAndTheReason) {
       EXPECT_EQ(e.file, "bad.edi") << f.what;
       EXPECT_EQ(e.line, f.line) << f.what;
       EXPECT_EQ(e.reason, f.reason) << f.what;
-      EXPECT_EQ(std::string(e.what()),
-                "bad.edi: line " + std::to_string(f.line) + ": " + f.reason) << f.what;
+      EXPECT_EQ(std::string(e.what()), "bad.edi: line " + std::to_string(f.line) + ": " + f.reason)
+          << f.what;
     }
   }
 }
@@ -113,8 +118,8 @@ TEST(EdiReaderFailure, AFileThatCannotBeOpenedIsAnInputFailureWithItsReason) {
     std::string path, message;
   };
   const Case cases[] = {
-      {folder.file("none.edi"), "cannot open " + folder.file("none.edi") +
-                                    ": No such file or directory"},
+      {folder.file("none.edi"),
+       "cannot open " + folder.file("none.edi") + ": No such file or directory"},
       {folder.path(), "cannot open " + folder.path() + ": Is a directory"},
       {"/dev/null", "cannot open /dev/null: Not a regular file"},
       // A named pipe without a writer: turned down at once, not waited on.
@@ -139,10 +144,10 @@ TEST(EdiReaderFailure, AFileAndItsTextGiveTheSameOutcome) {
   const std::string texts[] = {
       good,
       good + "\n",
-      "\xEF\xBB\xBF" + good,                 // a byte-order mark
-      "\xEF\xBB",                             // the start of one only
-      std::string(65535, '\n') + good,        // a line end at the end of the first piece
-      long_comment + good,                    // a line longer than a piece
+      "\xEF\xBB\xBF" + good,                    // a byte-order mark
+      "\xEF\xBB",                               // the start of one only
+      std::string(65535, '\n') + good,          // a line end at the end of the first piece
+      long_comment + good,                      // a line longer than a piece
       std::string(70000, ' ') + "\r\n" + good,  // a CR LF across the pieces
       long_comment + good.substr(0, good.size() - 9) + "x\n",  // a failure after a long line
       std::string(100000, '\n'),

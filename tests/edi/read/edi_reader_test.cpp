@@ -114,11 +114,16 @@ TEST(EdiReader, EmptyOfAnySpellingComparesAsANumber) {
     bool missing;
   };
   const Case cases[] = {
-      {"1.0E32", "0.1000000E+33", true}, {"1.0e+32", "1.0E32", true},
-      {"1.0E32", "1D32", true},          {"1.0E32", "1.00000002E32", true},  // single precision
-      {"1.0E32", "1.0001E32", false},    {"1.0E32", "-1.0E32", false},
-      {"-999.", "-999", true},           {"-999", "999", false},
-      {"0", "0.0", true},                {"0", "1e-300", false},
+      {"1.0E32", "0.1000000E+33", true},
+      {"1.0e+32", "1.0E32", true},
+      {"1.0E32", "1D32", true},
+      {"1.0E32", "1.00000002E32", true},  // single precision
+      {"1.0E32", "1.0001E32", false},
+      {"1.0E32", "-1.0E32", false},
+      {"-999.", "-999", true},
+      {"-999", "999", false},
+      {"0", "0.0", true},
+      {"0", "1e-300", false},
   };
   for (const auto& c : cases) {
     std::string text = kSmallFile;

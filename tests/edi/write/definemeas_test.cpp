@@ -30,23 +30,24 @@ class DefinemeasTest : public testing::Test {
 };
 
 TEST_F(DefinemeasTest, WritesTheReferenceAndTheFiveChannelsOfSite12) {
-  EXPECT_EQ(" \n"
-            ">=DEFINEMEAS\n"
-            "MAXRUN=999\n"
-            "MAXMEAS=1024\n"
-            "UNITS=M\n"
-            "REFTYPE=CART\n"
-            "REFLAT= 45:30:00\n"
-            "REFLONG=-075:15:00\n"
-            "REFELEV=  250.0000    \n"
-            " \n"
-            ">EMEAS ID=0121.012 CHTYPE=EX X=    -50 Y=      0 Z=      0 X2=     50 Y2=      0\n"
-            ">EMEAS ID=0122.012 CHTYPE=EY X=      0 Y=    -50 Z=      0 X2=      0 Y2=     50\n"
-            ">HMEAS ID=0123.012 CHTYPE=HX X=      0 Y=      0 Z=      0 AZM=0\n"
-            ">HMEAS ID=0124.012 CHTYPE=HY X=      0 Y=      0 Z=      0 AZM=90\n"
-            ">HMEAS ID=0125.012 CHTYPE=HZ X=      0 Y=      0 Z=      0 AZM=0\n"
-            "  \n",
-            write(12, 45.5f, -75.25f, 250.0f, 0));
+  EXPECT_EQ(
+      " \n"
+      ">=DEFINEMEAS\n"
+      "MAXRUN=999\n"
+      "MAXMEAS=1024\n"
+      "UNITS=M\n"
+      "REFTYPE=CART\n"
+      "REFLAT= 45:30:00\n"
+      "REFLONG=-075:15:00\n"
+      "REFELEV=  250.0000    \n"
+      " \n"
+      ">EMEAS ID=0121.012 CHTYPE=EX X=    -50 Y=      0 Z=      0 X2=     50 Y2=      0\n"
+      ">EMEAS ID=0122.012 CHTYPE=EY X=      0 Y=    -50 Z=      0 X2=      0 Y2=     50\n"
+      ">HMEAS ID=0123.012 CHTYPE=HX X=      0 Y=      0 Z=      0 AZM=0\n"
+      ">HMEAS ID=0124.012 CHTYPE=HY X=      0 Y=      0 Z=      0 AZM=90\n"
+      ">HMEAS ID=0125.012 CHTYPE=HZ X=      0 Y=      0 Z=      0 AZM=0\n"
+      "  \n",
+      write(12, 45.5f, -75.25f, 250.0f, 0));
   EXPECT_EQ("", sink_.text());
 }
 

@@ -23,21 +23,21 @@ TEST_P(InformationLineTest, CopiesOrEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, InformationLineTest,
-    testing::Values(
-        InfoCase{">AZIMUTH   =        10.0", "AZIMUTH   =        10.0"},
-        // The length is taken before the ">" is blanked, so its blank stays at the end.
-        InfoCase{"#abc>", "abc "}, InfoCase{"#abc >", "abc  "},
-        // Only the first ">" of the line is blanked.
-        InfoCase{"# a > b > c", " a   b > c"}, InfoCase{"#", ""}, InfoCase{">", ""},
-        InfoCase{"#>", " "}, InfoCase{"#   trailing   ", "   trailing"},
-        // A line is taken as 80 characters.
-        InfoCase{"#" + std::string(89, 'x'), std::string(79, 'x')},
-        // ... never cut inside a UTF-8 character.
-        InfoCase{"#" + std::string(78, 'x') + "\xC3\xB8\xC3\xB8", std::string(78, 'x')},
-        InfoCase{"#" + std::string(77, 'x') + "\xC3\xA9y", std::string(77, 'x') + "\xC3\xA9"},
-        // Neither "#" nor ">" first: the copy ends there.
-        InfoCase{"ABC001", std::nullopt}, InfoCase{" # indented", std::nullopt},
-        InfoCase{"", std::nullopt}, InfoCase{"\t# tab", std::nullopt}));
+    testing::Values(InfoCase{">AZIMUTH   =        10.0", "AZIMUTH   =        10.0"},
+                    // The length is taken before the ">" is blanked, so its blank stays at the end.
+                    InfoCase{"#abc>", "abc "}, InfoCase{"#abc >", "abc  "},
+                    // Only the first ">" of the line is blanked.
+                    InfoCase{"# a > b > c", " a   b > c"}, InfoCase{"#", ""}, InfoCase{">", ""},
+                    InfoCase{"#>", " "}, InfoCase{"#   trailing   ", "   trailing"},
+                    // A line is taken as 80 characters.
+                    InfoCase{"#" + std::string(89, 'x'), std::string(79, 'x')},
+                    // ... never cut inside a UTF-8 character.
+                    InfoCase{"#" + std::string(78, 'x') + "\xC3\xB8\xC3\xB8", std::string(78, 'x')},
+                    InfoCase{"#" + std::string(77, 'x') + "\xC3\xA9y",
+                             std::string(77, 'x') + "\xC3\xA9"},
+                    // Neither "#" nor ">" first: the copy ends there.
+                    InfoCase{"ABC001", std::nullopt}, InfoCase{" # indented", std::nullopt},
+                    InfoCase{"", std::nullopt}, InfoCase{"\t# tab", std::nullopt}));
 
 TEST(InformationLine, ShowsTheLengthTracesAtPrintLevel20) {
   messages::TextSink sink(messages::PrintLevel::text_calls);

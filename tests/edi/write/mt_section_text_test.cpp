@@ -22,48 +22,52 @@ MtSection two_periods() {
   s.station = "S1    ";
   s.index = 1;
   s.azimuth = 10.0f;
-  s.responses.push_back({Response::Kind::impedance, 1, {40.0f, 4.0f}, {30.0f, 2.9999998f},
-                         {1.0f, 0.25f}});
-  s.responses.push_back({Response::Kind::impedance, 2, {-40.0f, std::nullopt},
-                         {-30.0f, std::nullopt}, {1.0f, std::nullopt}});
-  s.responses.push_back({Response::Kind::tipper, 0, {0.1f, 1.0E-10f}, {0.05f, 1.0E-10f},
-                         {1.0E-4f, 0.9999999E-18f}});
+  s.responses.push_back(
+      {Response::Kind::impedance, 1, {40.0f, 4.0f}, {30.0f, 2.9999998f}, {1.0f, 0.25f}});
+  s.responses.push_back({Response::Kind::impedance,
+                         2,
+                         {-40.0f, std::nullopt},
+                         {-30.0f, std::nullopt},
+                         {1.0f, std::nullopt}});
+  s.responses.push_back(
+      {Response::Kind::tipper, 0, {0.1f, 1.0E-10f}, {0.05f, 1.0E-10f}, {1.0E-4f, 0.9999999E-18f}});
   return s;
 }
 
 TEST(MtSectionText, HeadAndBlocksOfEveryResponse) {
   std::string text;
   append_mt_section(text, two_periods());
-  EXPECT_EQ(" \n"
-            ">=MTSECT\n"
-            "NFREQ=    2\n"
-            "SECTID=\"S1    \"\n"
-            "EX=0011.001 EY=0012.001 HX=0013.001 HY=0014.001 HZ=0015.001\n"
-            " \n"
-            ">FREQ ORDER=INC  //    2\n"
-            "   10.00000       100.0000    \n"
-            " \n"
-            ">ZROT   //    2\n"
-            "   10.00000       10.00000    \n"
-            ">ZXYR  //    2\n"
-            "   4.000000       40.00000    \n"
-            ">ZXYI  //    2\n"
-            "   3.000000       30.00000    \n"
-            ">ZXY.VAR  //    2\n"
-            "  0.2500000       1.000000    \n"
-            ">ZYXR  //    2\n"
-            "  0.1000000E+33  -40.00000    \n"
-            ">ZYXI  //    2\n"
-            "  0.1000000E+33  -30.00000    \n"
-            ">ZYX.VAR  //    2\n"
-            "  0.1000000E+33   1.000000    \n"
-            ">TXR.EXP  //    2\n"
-            "  0.1000000E-09  0.1000000    \n"
-            ">TXI.EXP  //    2\n"
-            "  0.1000000E-09  0.5000000E-01\n"
-            ">TXVAR.EXP  //    2\n"
-            "  0.9999999E-18  0.1000000E-03\n",
-            text);
+  EXPECT_EQ(
+      " \n"
+      ">=MTSECT\n"
+      "NFREQ=    2\n"
+      "SECTID=\"S1    \"\n"
+      "EX=0011.001 EY=0012.001 HX=0013.001 HY=0014.001 HZ=0015.001\n"
+      " \n"
+      ">FREQ ORDER=INC  //    2\n"
+      "   10.00000       100.0000    \n"
+      " \n"
+      ">ZROT   //    2\n"
+      "   10.00000       10.00000    \n"
+      ">ZXYR  //    2\n"
+      "   4.000000       40.00000    \n"
+      ">ZXYI  //    2\n"
+      "   3.000000       30.00000    \n"
+      ">ZXY.VAR  //    2\n"
+      "  0.2500000       1.000000    \n"
+      ">ZYXR  //    2\n"
+      "  0.1000000E+33  -40.00000    \n"
+      ">ZYXI  //    2\n"
+      "  0.1000000E+33  -30.00000    \n"
+      ">ZYX.VAR  //    2\n"
+      "  0.1000000E+33   1.000000    \n"
+      ">TXR.EXP  //    2\n"
+      "  0.1000000E-09  0.1000000    \n"
+      ">TXI.EXP  //    2\n"
+      "  0.1000000E-09  0.5000000E-01\n"
+      ">TXVAR.EXP  //    2\n"
+      "  0.9999999E-18  0.1000000E-03\n",
+      text);
 }
 
 TEST(MtSectionText, ABlockOfMoreValuesThanALineTakesFiveALineFromTheLast) {

@@ -9,9 +9,9 @@
 #include <sstream>
 #include <string>
 
+#include "station/dialogue/reader_dialogue.hpp"
 #include "usertext/console/console.hpp"
 #include "usertext/console/iofile.hpp"
-#include "station/dialogue/reader_dialogue.hpp"
 
 namespace kelva::dialogue::testing {
 

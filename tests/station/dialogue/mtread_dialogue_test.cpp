@@ -58,8 +58,8 @@ TEST_F(MtReadDialogue, StationDefaultFromTheWholeNameWhenNoneIsGiven) {
       {".dat", "data/sit001.dat", "", "SIT001"},  // typed with its extension
       {".dat", "ab.dat", "", "AB.DAT"},           // a short name brings its extension along
       {".dat", "data/sit001.dat", "given", "GIVEN"},
-      {".dat", "ab", "given", "AB"},              // a completed name replaces a given station
-      {"ab.dat", "", "", "AB.DAT"},               // a full default is no extension
+      {".dat", "ab", "given", "AB"},  // a completed name replaces a given station
+      {"ab.dat", "", "", "AB.DAT"},   // a full default is no extension
   };
   for (const Case& tc : cases) {
     DialogueConsole c(std::string(tc.answer) + "\nXXXXXX\n");
@@ -73,9 +73,8 @@ TEST_F(MtReadDialogue, FileAnswersThatEndTheCall) {
   struct Case {
     const char* answer;
     DialogueEnd end;
-  } cases[] = {{"0", DialogueEnd::no_file},
-               {"  0", DialogueEnd::no_file},
-               {"stop", DialogueEnd::stopped}};
+  } cases[] = {
+      {"0", DialogueEnd::no_file}, {"  0", DialogueEnd::no_file}, {"stop", DialogueEnd::stopped}};
   for (const Case& tc : cases) {
     DialogueConsole c(std::string(tc.answer) + "\n");
     EXPECT_EQ(run(c, ".dat", "SIT001", "RXY").end, tc.end) << tc.answer;
@@ -89,8 +88,8 @@ TEST_F(MtReadDialogue, AFailedOpenIsReportedForTheRunToStop) {
   // the report shows the name with the whole length of fin, its 80 characters
   EXPECT_EQ(c.out.str(), kFileQuestion + ".dat ] >" +
                              " MTREAD: error opening file -- correct name? iostat=     2\n"
-                             " IO_error number:   2 for file: STOP.dat" + std::string(72, ' ') +
-                             "\n Stop\a\n");
+                             " IO_error number:   2 for file: STOP.dat" +
+                             std::string(72, ' ') + "\n Stop\a\n");
 }
 
 TEST_F(MtReadDialogue, StopAnswersAtTheStationAndTheType) {
@@ -105,9 +104,9 @@ TEST_F(MtReadDialogue, TypeAnswersByFirstLetter) {
   const DialogueResult to_tf = run(transfer, ".dat", "", "RXY");
   EXPECT_EQ(to_tf.end, DialogueEnd::transfer_function);
   EXPECT_EQ(to_tf.type, "TZX");  // the TF reader's dialogue takes it as its default
-  EXPECT_NE(transfer.out.str().find(
-                kTypeQuestion + "RXY ] >  You are trying to read a transfer function in --- "
-                                "going to TFREAD\n"),
+  EXPECT_NE(transfer.out.str().find(kTypeQuestion +
+                                    "RXY ] >  You are trying to read a transfer function in --- "
+                                    "going to TFREAD\n"),
             std::string::npos)
       << transfer.out.str();
 
@@ -117,10 +116,10 @@ TEST_F(MtReadDialogue, TypeAnswersByFirstLetter) {
   EXPECT_EQ(r.read.count, 3);
   EXPECT_EQ(r.read.type, "RYX");
   EXPECT_FLOAT_EQ(b.rho[0], 98.0f);
-  EXPECT_NE(refused.out.str().find(
-                kTypeQuestion + "RXY ] >  First character of TYPE must be the letter \"R\" or "
-                                "\"S\" or \"M\", try again\a\n" +
-                kTypeQuestion + "ZXY ] >"),
+  EXPECT_NE(refused.out.str().find(kTypeQuestion +
+                                   "RXY ] >  First character of TYPE must be the letter \"R\" or "
+                                   "\"S\" or \"M\", try again\a\n" +
+                                   kTypeQuestion + "ZXY ] >"),
             std::string::npos)
       << refused.out.str();
 }
@@ -155,8 +154,7 @@ TEST_F(MtReadDialogue, AsksAgainAfterATooLargeFirstBlockOfAnAverage) {
   EXPECT_NEAR(b.rho[0], 100.0f, 1e-3f);
   EXPECT_NEAR(b.pha[0], 45.0f, 1e-3f);
   EXPECT_EQ(c.out.str(),
-            kFileQuestion + "  ] >" + kStationQuestion + "SIT001 ] >" + kTypeQuestion +
-                "RXY ] >" +
+            kFileQuestion + "  ] >" + kStationQuestion + "SIT001 ] >" + kTypeQuestion + "RXY ] >" +
                 " Reading in RXY & RYX to form Berdichevsky average\n"
                 " Type RXY located with nper = **\n" +
                 kTooManyLine + kTypeQuestion + "RXY ] >" +

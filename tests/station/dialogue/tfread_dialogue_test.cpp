@@ -84,8 +84,8 @@ TEST_F(TfReadDialogue, AnswersThatEndTheCall) {
       {"stop", "STOP\n", DialogueEnd::stopped, ""},
       {"stop in lower case is a file name", "stop\nSTOP\n", DialogueEnd::stopped,
        "  TFREAD: error opening file -- correct name ?\n"},
-      {"a missing file is asked again", "site.dat.x\nsite.dat\nSIT001\nXXX\n",
-       DialogueEnd::stopped, "  TFREAD: error opening file -- correct name ?\n"},
+      {"a missing file is asked again", "site.dat.x\nsite.dat\nSIT001\nXXX\n", DialogueEnd::stopped,
+       "  TFREAD: error opening file -- correct name ?\n"},
       {"station XXXXXX", "site.dat\nxxxxxx\n", DialogueEnd::stopped, ""},
       {"type XXX", "site.dat\nsit001\nxxx\n", DialogueEnd::stopped, ""},
   };

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "usertext/messages/sink.hpp"
 #include "station/readers/mtread.hpp"
 #include "station/readers/tfread.hpp"
 #include "textio/files/text_file.hpp"
+#include "usertext/messages/sink.hpp"
 
 namespace kelva::readers {
 namespace {
@@ -57,12 +57,11 @@ TEST(BlockCodes, FindsTheStationLineAsTheReadersDo) {
     const char* station;
     std::optional<Codes> codes;
   } cases[] = {
-      {"SIT001", "SIT001", Codes{"RXY"}},
-      {"sit001 and a comment", "SIT001", Codes{"RXY"}},
-      {"  sit0", "SIT0  ", Codes{"RXY"}},       // leading blanks within the six columns
-      {"SIT001*", "SIT001", Codes{"RXY"}},      // the layout marker of the TF reader
-      {"SIT002", "SIT001", std::nullopt},       // not the station
-      {"SIT001", "SIT001 ", std::nullopt},      // a station is six characters
+      {"SIT001", "SIT001", Codes{"RXY"}},  {"sit001 and a comment", "SIT001", Codes{"RXY"}},
+      {"  sit0", "SIT0  ", Codes{"RXY"}},   // leading blanks within the six columns
+      {"SIT001*", "SIT001", Codes{"RXY"}},  // the layout marker of the TF reader
+      {"SIT002", "SIT001", std::nullopt},   // not the station
+      {"SIT001", "SIT001 ", std::nullopt},  // a station is six characters
   };
   for (const auto& c : cases) {
     const std::string text = std::string(">LATITUDE  =  48.5\n") + c.station_line + "\nRXY\n0\n";

@@ -34,13 +34,14 @@ TEST(InformationRecords, AreTheLeadingHashAndGreaterThanLinesCutOrPaddedTo80) {
 TEST(InformationRecords, AreNeverCutInsideACharacter) {
   const std::string x78(78, 'x');
   textio::InputFile data;
-  data.open_text("s.dat", "#" + std::string(77, 'x') + "\xC3\xA9\n#" + x78 + "\xC3\xB8\xC3\xB8\n" + ">" + x78 +
-                              "\xE9\xE9\n#" + std::string(77, 'x') + "\xE2\x82\xAC\ns\n");
+  data.open_text("s.dat", "#" + std::string(77, 'x') + "\xC3\xA9\n#" + x78 + "\xC3\xB8\xC3\xB8\n" +
+                              ">" + x78 + "\xE9\xE9\n#" + std::string(77, 'x') +
+                              "\xE2\x82\xAC\ns\n");
   const InformationRecords info = read_information_records(data);
   ASSERT_EQ(4u, info.records.size());
   EXPECT_EQ("#" + std::string(77, 'x') + "\xC3\xA9", info.records[0]);  // ends at 80: kept
   EXPECT_EQ("#" + x78 + " ", info.records[1]);
-  EXPECT_EQ(">" + x78 + "\xE9", info.records[2]);     // Latin-1 bytes: cut as they stand
+  EXPECT_EQ(">" + x78 + "\xE9", info.records[2]);  // Latin-1 bytes: cut as they stand
   EXPECT_EQ("#" + std::string(77, 'x') + "  ", info.records[3]);
 }
 

@@ -13,13 +13,13 @@ TEST(EdiHead, IsTheFirstLineThatIsNotBlank) {
     bool edi;
   } cases[] = {
       {">HEAD\n DATAID=\"SITE01\"\n", true},
-      {"\n   \n\t\n>HEAD\n", true},         // blank lines before it
-      {"  >HEAD  \r\n", true},              // blanks around it, a CR LF line end
+      {"\n   \n\t\n>HEAD\n", true},  // blank lines before it
+      {"  >HEAD  \r\n", true},       // blanks around it, a CR LF line end
       {">HEAD\t//options\n", true},
-      {">HEAD", true},                      // no line end
-      {"# info\n>HEAD\n", false},           // a data file's information line first
+      {">HEAD", true},             // no line end
+      {"# info\n>HEAD\n", false},  // a data file's information line first
       {">AZIMUTH   =  0.0\n>HEAD\n", false},
-      {">HEADING   = survey\n", false},       // another keyword
+      {">HEADING   = survey\n", false},  // another keyword
       {">head\n", false},
       {"HEAD\n", false},
       {"", false},
@@ -34,8 +34,7 @@ TEST(EdiHead, IsTheFirstLineThatIsNotBlank) {
     EXPECT_EQ(begins_as_edi_file(file), c.edi) << "[" << c.text << "]";
     std::string_view first;
     if (file.read_line(first)) {
-      EXPECT_EQ(std::string(first), std::string(c.text).substr(0, first.size()))
-          << "rewound after";
+      EXPECT_EQ(std::string(first), std::string(c.text).substr(0, first.size())) << "rewound after";
     }
   }
 }

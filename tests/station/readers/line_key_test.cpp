@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "textio/text/fixed_text.hpp"
 #include "textio/files/text_file.hpp"
+#include "textio/text/fixed_text.hpp"
 #include "textio/text/utf8_cut.hpp"
 
 namespace kelva::readers {
@@ -22,15 +22,15 @@ TEST(LineKey, ComparesTheLeftJustifiedUpperCasedColumns) {
     bool equal;
   };
   const Case cases[] = {
-      {"  sit0", 6, "SIT0  ", true},          // leading blanks inside the six columns
+      {"  sit0", 6, "SIT0  ", true},  // leading blanks inside the six columns
       {"sit001 more text", 6, "SIT001", true},
-      {"S00001*", 6, "S00001", true},         // the layout marker lies beyond the name
-      {"  S00001", 6, "S000  ", true},        // only six columns are taken, then justified
-      {" RXY", 3, "RXY", false},              // left-justified: "RX "
+      {"S00001*", 6, "S00001", true},   // the layout marker lies beyond the name
+      {"  S00001", 6, "S000  ", true},  // only six columns are taken, then justified
+      {" RXY", 3, "RXY", false},        // left-justified: "RX "
       {" RXY", 3, "RX ", true},
       {"rxy", 3, "RXY", true},
-      {"RX", 3, "RX ", true},                 // a short line is blank-padded
-      {"", 3, "   ", true},                   // a blank field stays blank
+      {"RX", 3, "RX ", true},  // a short line is blank-padded
+      {"", 3, "   ", true},    // a blank field stays blank
       {"      ", 6, "      ", true},
       {"   ", 3, "RXY", false},
       {std::string("\0xy", 3), 3, std::string("\0xy", 3), true},  // a leading NUL: as it is
@@ -39,14 +39,26 @@ TEST(LineKey, ComparesTheLeftJustifiedUpperCasedColumns) {
       {"r\xE9y", 3, std::string("R\0Y", 3), true},  // codes above 128 become NUL
       // The columns are cut as a station name is, never inside a UTF-8 character: the é of
       // "sitéé1" at columns 6-7 stays out, as it does of the station of "sitéé1.dat".
-      {"sit\xC3\xA9\xC3\xA9" "1", 6, std::string("SIT\0\0 ", 6), true},
-      {"SIT\xC3\x89\xC3\x89" "1", 6, std::string("SIT\0\0 ", 6), true},
-      {"sit\xC3\xA9" "01", 6, std::string("SIT\0\0" "0", 6), true},
-      {"sit\xC3\xA9" "01", 6, std::string("SIT\0\0 ", 6), false},
+      {"sit\xC3\xA9\xC3\xA9"
+       "1",
+       6, std::string("SIT\0\0 ", 6), true},
+      {"SIT\xC3\x89\xC3\x89"
+       "1",
+       6, std::string("SIT\0\0 ", 6), true},
+      {"sit\xC3\xA9"
+       "01",
+       6,
+       std::string("SIT\0\0"
+                   "0",
+                   6),
+       true},
+      {"sit\xC3\xA9"
+       "01",
+       6, std::string("SIT\0\0 ", 6), false},
       {"     \xC3\xB8", 6, "      ", true},
       {"abcde\xE9", 6, std::string("ABCDE\0", 6), true},  // no UTF-8: cut as bytes
       {"1.00000E-03  1.9994E+00", 3, "RXY", false},
-      {"RXY", 3, "RXYZ", false},              // a key of another length never matches
+      {"RXY", 3, "RXYZ", false},  // a key of another length never matches
       {"RXY", 4, "RXY", false},
   };
   for (const auto& c : cases) {
@@ -58,9 +70,22 @@ TEST(LineKey, ComparesTheLeftJustifiedUpperCasedColumns) {
 // Whatever the line, the answer must be that of cutting it to n columns and upper-casing it
 // with the text routines, the road the traced searches take.
 TEST(LineKey, AgreesWithTheTextRoutineOnRandomLines) {
-  const std::string alphabet[] = {" ", " ", " ", "s", "S", "x", "X", "1", "-", "\t",
-                                  std::string(1, '\0'), "\xE9", "*", "\xC3\xA9",
-                                  "\xE2\x82\xAC", "\xF0\x9F\x98\x80"};
+  const std::string alphabet[] = {" ",
+                                  " ",
+                                  " ",
+                                  "s",
+                                  "S",
+                                  "x",
+                                  "X",
+                                  "1",
+                                  "-",
+                                  "\t",
+                                  std::string(1, '\0'),
+                                  "\xE9",
+                                  "*",
+                                  "\xC3\xA9",
+                                  "\xE2\x82\xAC",
+                                  "\xF0\x9F\x98\x80"};
   std::mt19937 random(20240613u);
   std::uniform_int_distribution<int> length(0, 9);
   std::uniform_int_distribution<std::size_t> pick(0, std::size(alphabet) - 1);
@@ -95,8 +120,8 @@ namespace {
 // exactly the lines that the comparison line by line finds, in the same order, twice over
 // (the second pass over lines already met).
 TEST(ReadKeyedLine, FindsWhatTheComparisonLineByLineFinds) {
-  const char pieces[] = {' ', ' ', 'S', 's', 'I', 'T', '0', '1', 'Z', 'X', 'x', '\0', '\x80',
-                         '\xd3', '\t', '-', '9'};
+  const char pieces[] = {' ', ' ', 'S',  's',    'I',    'T',  '0', '1', 'Z',
+                         'X', 'x', '\0', '\x80', '\xd3', '\t', '-', '9'};
   std::mt19937 random(7);
   std::string text;
   for (int i = 0; i < 3000; ++i) {

@@ -37,7 +37,7 @@ RhoPhaseBlock block_of(const std::vector<Row>& rows, int capacity = MAXF) {
 }
 
 Row row_of(const RhoPhaseBlock& b, std::size_t i) {
-  return {b.period[i], b.rho[i], b.pha[i], b.rhomax[i], b.rhomin[i],
+  return {b.period[i], b.rho[i],    b.pha[i],  b.rhomax[i], b.rhomin[i],
           b.phamax[i], b.phamin[i], b.aux1[i], b.aux2[i]};
 }
 
@@ -91,9 +91,9 @@ TEST(Mtcheck, PeriodOrderAndWarnings) {
   } cases[] = {
       {{1.0f, 2.0f, 2.0f, 3.0f}, {1.0f, 2.0f, 2.0f, 3.0f}, warning_2_2},
       {{3.0f, 1.0f, 2.0f}, {2.0f, 1.0f, 3.0f}, warning_2_1},
-      {{-10.0f, -1.0f}, {0.1f, 1.0f}, ""},      // frequencies in hertz
-      {{-1.0f, -10.0f}, {0.1f, 1.0f}, ""},      // frequencies falling: reversed
-      {{5.0f}, {5.0f}, ""},                     // one period: "reversed", unchanged
+      {{-10.0f, -1.0f}, {0.1f, 1.0f}, ""},  // frequencies in hertz
+      {{-1.0f, -10.0f}, {0.1f, 1.0f}, ""},  // frequencies falling: reversed
+      {{5.0f}, {5.0f}, ""},                 // one period: "reversed", unchanged
       {{2.0f, 2.0f}, {2.0f, 2.0f}, warning_2_2},
   };
   for (const auto& tc : cases) {
@@ -126,13 +126,16 @@ TEST(Mtcheck, BoundsAreMarkedSwappedOrReported) {
   } cases[] = {
       {"rhomax 0 is missing; phase bounds then left alone",
        {1.0f, 100.0f, M, 0.0f, 90.0f, 40.0f, 50.0f, 1.0f, 1.0f},
-       {1.0f, 100.0f, M, M, 90.0f, 40.0f, 50.0f, 1.0f, 1.0f}, ""},
+       {1.0f, 100.0f, M, M, 90.0f, 40.0f, 50.0f, 1.0f, 1.0f},
+       ""},
       {"negative rhomin is missing",
        {1.0f, 100.0f, 45.0f, 110.0f, -5.0f, 50.0f, 40.0f, 1.0f, 1.0f},
-       {1.0f, 100.0f, 45.0f, 110.0f, M, 50.0f, 40.0f, 1.0f, 1.0f}, ""},
+       {1.0f, 100.0f, 45.0f, 110.0f, M, 50.0f, 40.0f, 1.0f, 1.0f},
+       ""},
       {"swapped rho bounds are put right silently",
        {1.0f, 110.0f, 45.0f, 100.0f, 120.0f, 50.0f, 40.0f, 1.0f, 1.0f},
-       {1.0f, 110.0f, 45.0f, 120.0f, 100.0f, 50.0f, 40.0f, 1.0f, 1.0f}, ""},
+       {1.0f, 110.0f, 45.0f, 120.0f, 100.0f, 50.0f, 40.0f, 1.0f, 1.0f},
+       ""},
       {"rho outside its bounds is reported and kept",
        {1.0f, 130.0f, 45.0f, 120.0f, 100.0f, 50.0f, 40.0f, 1.0f, 1.0f},
        {1.0f, 130.0f, 45.0f, 120.0f, 100.0f, 50.0f, 40.0f, 1.0f, 1.0f},
@@ -140,13 +143,16 @@ TEST(Mtcheck, BoundsAreMarkedSwappedOrReported) {
        "         i,rhomax,rho,rhomin =     1   120.0000       130.0000       100.0000    \n"},
       {"missing phase clears both phase bounds",
        {1.0f, 100.0f, M, 110.0f, 90.0f, 50.0f, 40.0f, 1.0f, 1.0f},
-       {1.0f, 100.0f, M, 110.0f, 90.0f, M, M, 1.0f, 1.0f}, ""},
+       {1.0f, 100.0f, M, 110.0f, 90.0f, M, M, 1.0f, 1.0f},
+       ""},
       {"one missing phase bound clears the other",
        {1.0f, 100.0f, 45.0f, 110.0f, 90.0f, M, 40.0f, 1.0f, 1.0f},
-       {1.0f, 100.0f, 45.0f, 110.0f, 90.0f, M, M, 1.0f, 1.0f}, ""},
+       {1.0f, 100.0f, 45.0f, 110.0f, 90.0f, M, M, 1.0f, 1.0f},
+       ""},
       {"swapped phase bounds are put right silently",
        {1.0f, 100.0f, 45.0f, 110.0f, 90.0f, 40.0f, 50.0f, 1.0f, 1.0f},
-       {1.0f, 100.0f, 45.0f, 110.0f, 90.0f, 50.0f, 40.0f, 1.0f, 1.0f}, ""},
+       {1.0f, 100.0f, 45.0f, 110.0f, 90.0f, 50.0f, 40.0f, 1.0f, 1.0f},
+       ""},
       {"phase outside its bounds is reported and kept",
        {1.0f, 100.0f, 60.0f, 110.0f, 90.0f, 50.0f, 40.0f, 1.0f, 1.0f},
        {1.0f, 100.0f, 60.0f, 110.0f, 90.0f, 50.0f, 40.0f, 1.0f, 1.0f},
@@ -154,7 +160,8 @@ TEST(Mtcheck, BoundsAreMarkedSwappedOrReported) {
        "         i,phamax,pha,phamin =     1   50.00000       60.00000       40.00000    \n"},
       {"a rho that is not positive leaves everything as it is",
        {1.0f, -1.0f, 45.0f, 100.0f, 120.0f, 40.0f, 50.0f, 1.0f, 1.0f},
-       {1.0f, -1.0f, 45.0f, 100.0f, 120.0f, 40.0f, 50.0f, 1.0f, 1.0f}, ""},
+       {1.0f, -1.0f, 45.0f, 100.0f, 120.0f, 40.0f, 50.0f, 1.0f, 1.0f},
+       ""},
   };
   const Row second{10.0f, 100.0f, 45.0f, 110.0f, 90.0f, 50.0f, 40.0f, 1.0f, 1.0f};
   for (const auto& tc : cases) {
@@ -179,7 +186,8 @@ TEST(Mtcheck, TraceAtLevelFiveShowsTheBlockAsItCameIn) {
             " MTCHECK entered with nper =     1\n"
             "      1  -10.00000       100.0000       45.00000       110.0000    "
             "   90.00000       50.00000       40.00000       1.000000       2.000000    \n"
-            "  MTCHECK: reversing the data arrays\n" + nine_revers_lines("    1"));
+            "  MTCHECK: reversing the data arrays\n" +
+                nine_revers_lines("    1"));
 }
 
 TEST(Mtcheck, EmptyOrNegativeCountPassesUntouched) {
@@ -190,7 +198,7 @@ TEST(Mtcheck, EmptyOrNegativeCountPassesUntouched) {
     EXPECT_EQ(mtcheck(c.con, nper, b), BlockCheck::passed);
     EXPECT_EQ(periods_of(b, 3), (std::vector<float>{0.0f, 3.0f, 1.0f}));
     EXPECT_EQ(c.con.text(), count == 0 ? " MTCHECK entered with nper =     0\n"
-                                      : " MTCHECK entered with nper =    -3\n");
+                                       : " MTCHECK entered with nper =    -3\n");
   }
 }
 

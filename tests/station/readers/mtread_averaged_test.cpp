@@ -12,8 +12,8 @@
 namespace kelva::readers {
 namespace {
 
-using testing::MtReadCall;
 using testing::expect_period;
+using testing::MtReadCall;
 
 constexpr float M = MISSING;
 
@@ -61,13 +61,13 @@ TEST(MtReadAveraged, ExampleFileGivesTheBerdichevskyAverageUnderRav) {
 
 TEST(MtReadAveraged, RavMatchesReversedRyxAndAppliesTheMissingRules) {
   MtReadCall call(0);
-  call.open_text("SIT0\n" +
-                 block("RXY", {"0.01 100 45 110 90 50 40 7 8",
-                               "0.1 -999 30 440 360 35 25 7 8",  // rho missing
-                               "1.0 900 60 990 810 65 55 7 8"}) +
-                 block("RYX", {"1.0 900 -120 0 810 -115 -125 3 4",  // rhomax missing
-                               "0.1 400 -150 440 360 -145 -155 3 4",
-                               "0.01 100 -135 110 90 -130 -140 3 4"}));
+  call.open_text(
+      "SIT0\n" +
+      block("RXY", {"0.01 100 45 110 90 50 40 7 8",
+                    "0.1 -999 30 440 360 35 25 7 8",  // rho missing
+                    "1.0 900 60 990 810 65 55 7 8"}) +
+      block("RYX", {"1.0 900 -120 0 810 -115 -125 3 4",  // rhomax missing
+                    "0.1 400 -150 440 360 -145 -155 3 4", "0.01 100 -135 110 90 -130 -140 3 4"}));
   ASSERT_EQ(call.read("SIT0", "RAV"), ReadOutcome::read) << call.out();
   ASSERT_EQ(call.nper, 3);
   EXPECT_EQ(call.result.type, "RAV");
@@ -85,9 +85,9 @@ const std::string kTensorCases =
                   "1.0 1e-10 0 1e-10 1e-10 0 0 5 6"}) +
     block("RXY", {"0.01 100 45 110.25 90.25 45 45 7 8", "0.1 100 45 110.25 90.25 45 45 7 8",
                   "1.0 100 45 110.25 90.25 45 45 7 8"}) +
-    block("RYX", {"0.01 100 -135 110.25 90.25 -135 -135 7 8",
-                  "0.1 100 -135 110.25 90.25 -135 -135 7 8",
-                  "1.0 100 -135 110.25 90.25 -135 -999 7 8"}) +
+    block("RYX",
+          {"0.01 100 -135 110.25 90.25 -135 -135 7 8", "0.1 100 -135 110.25 90.25 -135 -135 7 8",
+           "1.0 100 -135 110.25 90.25 -135 -999 7 8"}) +
     block("RYY", {"0.01 1e-10 0 1e-10 1e-10 0 0 7 8", "0.1 0 0 1e-10 1e-10 0 0 7 8",
                   "1.0 1e-10 0 1e-10 1e-10 0 0 7 8"});
 
@@ -179,8 +179,12 @@ TEST(MtReadAveraged, ComponentSearchesRewindWithTheSharedEndOfFileCount) {
   EXPECT_NEAR(after.b.rho[0], 100.0f, 1e-3f);
   const std::vector<std::string> want = {
       " Reading in total tensor to form Determinant average or Egger's eigenvalue",
-      " Type RXX located with nper =  2", eof("RXY"), " Type RXY located with nper =  2",
-      eof("RYX"), " Type RYX located with nper =  2", eof("RYY"),
+      " Type RXX located with nper =  2",
+      eof("RXY"),
+      " Type RXY located with nper =  2",
+      eof("RYX"),
+      " Type RYX located with nper =  2",
+      eof("RYY"),
       " Type RYY located with nper =  2"};
   const std::vector<std::string> got = after.lines();
   ASSERT_GE(got.size(), want.size());
@@ -204,17 +208,19 @@ TEST(MtReadAveraged, BlocksShorterThanTheLastOneFail) {
     const char* line;
   } cases[] = {
       {"first block shorter", "RAV",
-       block("RXY", {"0.01 " + kXy}) + block("RYX", {"0.01 " + kYx, "0.1 " + kYx}), ReadOutcome::malformed, -2,
+       block("RXY", {"0.01 " + kXy}) + block("RYX", {"0.01 " + kYx, "0.1 " + kYx}),
+       ReadOutcome::malformed, -2,
        " MTREAD: erroneous sequence of periods for  average determination, i =     2"},
       {"middle block shorter", "RDE",
        block("RXX", {"0.01 " + kDiagonal, "0.1 " + kDiagonal, "1.0 " + kDiagonal}) +
            block("RXY", {"0.01 " + kXy, "0.1 " + kXy}) +
            block("RYX", {"0.01 " + kYx, "0.1 " + kYx, "1.0 " + kYx}) +
            block("RYY", {"0.01 " + kDiagonal, "0.1 " + kDiagonal, "1.0 " + kDiagonal}),
-       ReadOutcome::malformed, -2, " MTREAD: erroneous sequence of periods for  average determination, i =     3"},
+       ReadOutcome::malformed, -2,
+       " MTREAD: erroneous sequence of periods for  average determination, i =     3"},
       {"last block shorter", "RAV",
-       block("RXY", {"0.01 " + kXy, "0.1 " + kXy}) + block("RYX", {"0.01 " + kYx}), ReadOutcome::read, 1,
-       " MTREAD: successful completion"},
+       block("RXY", {"0.01 " + kXy, "0.1 " + kXy}) + block("RYX", {"0.01 " + kYx}),
+       ReadOutcome::read, 1, " MTREAD: successful completion"},
   };
   for (const Case& c : cases) {
     MtReadCall call;
@@ -239,19 +245,20 @@ TEST(MtReadAveraged, LaterBlockBeyondTheWorkSetReadsNothing) {
     EXPECT_EQ(call.read("SIT0", "RAV"), ReadOutcome::too_many_periods);
     EXPECT_EQ(call.result.count, count);
     EXPECT_EQ(call.result.type, "RYX");
-    EXPECT_EQ(call.out(), " Reading in RXY & RYX to form Berdichevsky average\n"
-                              " Type RXY located with nper =  2\n"
-                              " Type RYX located with nper = **\n" +
-                                  too_many + "\n");
+    EXPECT_EQ(call.out(),
+              " Reading in RXY & RYX to form Berdichevsky average\n"
+              " Type RXY located with nper =  2\n"
+              " Type RYX located with nper = **\n" +
+                  too_many + "\n");
   }
 }
 
 // RXY of 101 periods first, then a complete tensor of two periods with its own RXY.
-const std::string kRejectedFirst =
-    "SIT001\nRXY\n101\n" + many_rows(101) +
-    block("RXX", {"0.01 " + kDiagonal, "0.1 " + kDiagonal}) +
-    block("RXY", {"0.01 " + kXy, "0.1 " + kXy}) + block("RYX", {"0.01 " + kYx, "0.1 " + kYx}) +
-    block("RYY", {"0.01 " + kDiagonal, "0.1 " + kDiagonal});
+const std::string kRejectedFirst = "SIT001\nRXY\n101\n" + many_rows(101) +
+                                   block("RXX", {"0.01 " + kDiagonal, "0.1 " + kDiagonal}) +
+                                   block("RXY", {"0.01 " + kXy, "0.1 " + kXy}) +
+                                   block("RYX", {"0.01 " + kYx, "0.1 " + kYx}) +
+                                   block("RYY", {"0.01 " + kDiagonal, "0.1 " + kDiagonal});
 
 const std::string kTooManyLine =
     " MTREAD: Number of points too large for  Berdichevsky or Determinant averaging or "

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "usertext/messages/sink.hpp"
 #include "station/readers/blocks.hpp"
 #include "station/readers/mtread.hpp"
 #include "textio/files/text_file.hpp"
+#include "usertext/messages/sink.hpp"
 
 namespace kelva::readers::testing {
 
@@ -28,11 +28,11 @@ inline Period period_at(const RhoPhaseBlock& b, int i) {
 /// Compares all nine values of period i with `want` (relative tolerance `rel`).
 inline void expect_period(const RhoPhaseBlock& b, int i, const Period& want, float rel = 0.0f) {
   const Period got = period_at(b, i);
-  const float g[] = {got.period, got.rho, got.pha, got.rhomax, got.rhomin,
+  const float g[] = {got.period, got.rho,    got.pha,  got.rhomax, got.rhomin,
                      got.phamax, got.phamin, got.aux1, got.aux2};
-  const float w[] = {want.period, want.rho, want.pha, want.rhomax, want.rhomin,
+  const float w[] = {want.period, want.rho,    want.pha,  want.rhomax, want.rhomin,
                      want.phamax, want.phamin, want.aux1, want.aux2};
-  const char* names[] = {"period", "rho", "pha", "rhomax", "rhomin",
+  const char* names[] = {"period", "rho",    "pha",  "rhomax", "rhomin",
                          "phamax", "phamin", "aux1", "aux2"};
   for (int k = 0; k < 9; ++k) {
     const float tolerance = rel * (w[k] < 0.0f ? -w[k] : w[k]);

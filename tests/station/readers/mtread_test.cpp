@@ -14,8 +14,8 @@
 namespace kelva::readers {
 namespace {
 
-using testing::MtReadCall;
 using testing::expect_period;
+using testing::MtReadCall;
 
 const std::string kExample = std::string(KELVA_FIXTURE_DIR) + "/example_mt.dat";
 
@@ -52,7 +52,8 @@ TEST(MtRead, ModeStarRewindsTheFileFirst) {
   MtReadCall call;
   ASSERT_EQ(call.file.open(kExample), 0);
   ASSERT_EQ(call.read("SIT001", "RYX"), ReadOutcome::read);
-  EXPECT_EQ(call.read("SIT001", "RXY"), ReadOutcome::read);  // RXY stands before where RYX left the file
+  EXPECT_EQ(call.read("SIT001", "RXY"),
+            ReadOutcome::read);  // RXY stands before where RYX left the file
   EXPECT_EQ(call.nper, 3);
   EXPECT_FLOAT_EQ(call.b.rho[0], 105.0f);
   EXPECT_EQ(call.out().find("rewind made"), std::string::npos);
@@ -174,9 +175,9 @@ TEST(MtRead, CountLineAndDataLinesInFreeFormat) {
       "SIT0\nRXY\n"
       "\n"
       "   2 periods, 3 of them\n"
-      "0.01, 105.0 47.5\n"          // a read goes on over the next lines ...
+      "0.01, 105.0 47.5\n"  // a read goes on over the next lines ...
       "115.0 95.0\n"
-      "50.0 45.0 1.0 2.0 77 88\n"   // ... and ignores what follows its ninth number
+      "50.0 45.0 1.0 2.0 77 88\n"  // ... and ignores what follows its ninth number
       "1.0D-1 1.2E2 52 130 110 55 49 3 4\n"
       "9 9 9 9 9 9 9 9 9\n");
   ASSERT_EQ(call.read("SIT0", "RXY"), ReadOutcome::read);
@@ -253,10 +254,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MtRead, CountLineWithoutAnIntegerIsAnInputFailure) {
   const std::vector<std::string> tails = {
-      "word 3\n1 100 45 110 90 50 40 1 1\n",   // no integer first
-      "3.0\n1 100 45 110 90 50 40 1 1\n",      // a real
-      "4294967296\n",                          // does not fit 4 bytes
-      "\n\n",                                  // the file ends before it
+      "word 3\n1 100 45 110 90 50 40 1 1\n",  // no integer first
+      "3.0\n1 100 45 110 90 50 40 1 1\n",     // a real
+      "4294967296\n",                         // does not fit 4 bytes
+      "\n\n",                                 // the file ends before it
   };
   for (const std::string& tail : tails) {
     MtReadCall call;
@@ -306,9 +307,27 @@ TEST(MtRead, TracesTheArgumentsTheSearchesAndEachPeriod) {
       " MTREAD: line RXY read in loking for type",
       " Type RXY located with nper =  1",
       // a blank, then each number after its own blank: i in 5 columns, values in 14
-      " " " " "    1" " " "  1.000000    " " " "  100.0000    " " " "  45.00000    "
-      " " "  110.0000    " " " "  90.00000    " " " "  50.00000    " " " "  40.00000    "
-      " " "  1.000000    " " " "  1.000000    ",
+      " "
+      " "
+      "    1"
+      " "
+      "  1.000000    "
+      " "
+      "  100.0000    "
+      " "
+      "  45.00000    "
+      " "
+      "  110.0000    "
+      " "
+      "  90.00000    "
+      " "
+      "  50.00000    "
+      " "
+      "  40.00000    "
+      " "
+      "  1.000000    "
+      " "
+      "  1.000000    ",
   };
   const std::vector<std::string> got = call.lines();
   ASSERT_GE(got.size(), want.size()) << call.out();

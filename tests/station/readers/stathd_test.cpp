@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "usertext/messages/sink.hpp"
 #include "textio/files/outcome.hpp"
 #include "textio/files/text_file.hpp"
+#include "usertext/messages/sink.hpp"
 
 namespace kelva::readers {
 namespace {
@@ -100,7 +100,8 @@ TEST_F(StationHeaderTest, ValuesAndTheLinesThatAreNotTaken) {
       {"a word after the azimuth is ignored",
        ">AZIMUTH   =  12.5 deg\n>LATITUDE  = 1.0\n>LONGITUDE = 2.0\n>ELEVATION = 3.0\n",
        {12.5f, 1.0f, 2.0f, 3.0f}},
-      {"the azimuth ends at a comma", ">AZIMUTH=7.5,8\n" + all_four.substr(18),
+      {"the azimuth ends at a comma",
+       ">AZIMUTH=7.5,8\n" + all_four.substr(18),
        {7.5f, 20.0f, 30.0f, 40.0f}},
       {"a comment after the 12-character field is harmless",
        ">AZIMUTH = 1 # north\n>LATITUDE  =     48.5000 # south\n>LONGITUDE = 2.0\n"
@@ -142,8 +143,8 @@ TEST_F(StationHeaderTest, ValuesAndTheLinesThatAreNotTaken) {
 }
 
 TEST_F(StationHeaderTest, SearchStartsWhereTheFileStandsAndRewindsOnce) {
-  textio::InputFile& file = open_text(
-      ">LATITUDE  = 1.0\n>LONGITUDE = 2.0\nSIT001\n>AZIMUTH   = 3.0\n>ELEVATION = 4.0\n");
+  textio::InputFile& file =
+      open_text(">LATITUDE  = 1.0\n>LONGITUDE = 2.0\nSIT001\n>AZIMUTH   = 3.0\n>ELEVATION = 4.0\n");
   next_line();
   next_line();
   const StationHeader h = getstathd(con_, file);
@@ -258,9 +259,9 @@ TEST_F(StationHeaderTest, EachFixedFieldValueComesWithItsLineAndItsText) {
 }
 
 TEST_F(StationHeaderTest, TheFieldThatDoesNotReadIsKeptApartFromTheValueTaken) {
-  const StationHeader h = getstathd(
-      con_, open_text(">ELEVATION = 95.5\n>AZIMUTH   = 0.0\n>ELEVATION = 95.5 # m\n"
-                      ">LATITUDE  = 48.5\n>LONGITUDE = -81.5\n"));
+  const StationHeader h =
+      getstathd(con_, open_text(">ELEVATION = 95.5\n>AZIMUTH   = 0.0\n>ELEVATION = 95.5 # m\n"
+                                ">LATITUDE  = 48.5\n>LONGITUDE = -81.5\n"));
   EXPECT_TRUE((Values{0.0f, M, M, 95.5f} == h)) << show(h);
   EXPECT_EQ(h.elevation_field.line, 1u);
   EXPECT_EQ(h.elevation_field.reading.value, 95.5f);
@@ -321,8 +322,8 @@ TEST_F(StationHeaderTest, WrittenLinesHaveTheCanonicalLayoutAndReadBack) {
     ASSERT_EQ(file_.open(path.string()), 0);
     const StationHeader back = getstathd(con_, file_);
     EXPECT_TRUE(v == back) << show(back);
-    for (const HeaderField* f : {&back.latitude_field, &back.longitude_field,
-                                 &back.elevation_field}) {
+    for (const HeaderField* f :
+         {&back.latitude_field, &back.longitude_field, &back.elevation_field}) {
       EXPECT_FALSE(f->reading.read_otherwise_than_written()) << f->keyword << "[" << f->text << "]";
     }
   }

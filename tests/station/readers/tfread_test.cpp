@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "usertext/messages/sink.hpp"
 #include "textio/files/outcome.hpp"
+#include "usertext/messages/sink.hpp"
 
 namespace kelva::readers {
 namespace {
@@ -142,12 +142,14 @@ TEST_F(TfreadTest, StationAndTypeSearches) {
     ReadOutcome outcome;
     std::string lines;
   } cases[] = {
-      {"a station line in lower case", "# info\nsit001\n" + block, "SIT001", 1, ReadOutcome::read, ""},
-      {"leading blanks within the six columns", "  sit0 rest of line\n" + block, "SIT0", 1, ReadOutcome::read,
+      {"a station line in lower case", "# info\nsit001\n" + block, "SIT001", 1, ReadOutcome::read,
        ""},
-      {"a type line in lower case", "SIT001\ntzx\n1\n1 2 3 4 5\n", "SIT001", 1, ReadOutcome::read, ""},
-      {"a type line with a leading blank is not that type",
-       "SIT001\n TZX\n1\n1 2 3 4 5\n", "SIT001", -2, ReadOutcome::not_found, kNotFoundType},
+      {"leading blanks within the six columns", "  sit0 rest of line\n" + block, "SIT0", 1,
+       ReadOutcome::read, ""},
+      {"a type line in lower case", "SIT001\ntzx\n1\n1 2 3 4 5\n", "SIT001", 1, ReadOutcome::read,
+       ""},
+      {"a type line with a leading blank is not that type", "SIT001\n TZX\n1\n1 2 3 4 5\n",
+       "SIT001", -2, ReadOutcome::not_found, kNotFoundType},
       {"a station line with leading blanks beyond column six is not that station",
        "   SIT001\n" + block, "SIT001", -2, ReadOutcome::not_found,
        " TFREAD: EOF looking for site SIT001 -- rewind made\n"
@@ -155,14 +157,14 @@ TEST_F(TfreadTest, StationAndTypeSearches) {
       {"a missing station", "SIT001\n" + block, "SIT002", -2, ReadOutcome::not_found,
        " TFREAD: EOF looking for site SIT002 -- rewind made\n"
        " TFREAD: EOF again, site not found in file\n"},
-      {"a type block before the station line is not found", block + "SIT001\nTZY\n0\n",
-       "SIT001", -2, ReadOutcome::not_found, kNotFoundType},
-      {"the type search goes on past the next station line",
-       "SIT001\nTZY\n0\nSIT002\n" + block, "SIT001", 1, ReadOutcome::read, ""},
+      {"a type block before the station line is not found", block + "SIT001\nTZY\n0\n", "SIT001",
+       -2, ReadOutcome::not_found, kNotFoundType},
+      {"the type search goes on past the next station line", "SIT001\nTZY\n0\nSIT002\n" + block,
+       "SIT001", 1, ReadOutcome::read, ""},
   };
   for (const auto& tc : cases) {
     for (int level : {-1, 0}) {
-            EXPECT_EQ(read_text(tc.text, tc.stat, "tzx", level), tc.outcome) << tc.what;
+      EXPECT_EQ(read_text(tc.text, tc.stat, "tzx", level), tc.outcome) << tc.what;
       EXPECT_EQ(nper_, tc.nper) << tc.what;
       EXPECT_EQ(sink_.text(), tc.lines) << tc.what << " at level " << level;
       if (tc.nper == 1) {
@@ -187,13 +189,15 @@ TEST_F(TfreadTest, DataLinesInFreeFormat) {
       {"commas separate, numbers after the fifth are ignored",
        "2\n1,2,3,4,5,6,7\n2, 3 ,4,5,6 junk\n",
        {{1, 2, 3, 4, 5}, {2, 3, 4, 5, 6}}},
-      {"frequencies and exponents", "2\n-10.0 1.5E-1 -2d0 1D-2 1\n-0.5 0 0 0 0\n",
+      {"frequencies and exponents",
+       "2\n-10.0 1.5E-1 -2d0 1D-2 1\n-0.5 0 0 0 0\n",
        {{0.1f, 0.15f, -2.0f, 0.01f, 1.0f}, {2.0f, 0, 0, 0, 0}}},
-      {"a blank line before the count and a word after it", "\n  1 period\n1 2 3 4 5\n",
+      {"a blank line before the count and a word after it",
+       "\n  1 period\n1 2 3 4 5\n",
        {{1, 2, 3, 4, 5}}},
   };
   for (const auto& tc : cases) {
-        EXPECT_EQ(read_text("SIT001\nTZX\n" + tc.block, "SIT001", "TZX"), ReadOutcome::read) << tc.what;
+    EXPECT_EQ(read_text("SIT001\nTZX\n" + tc.block, "SIT001", "TZX"), ReadOutcome::read) << tc.what;
     ASSERT_EQ(nper_, static_cast<int>(tc.rows.size())) << tc.what;
     EXPECT_EQ(rows_of(b_, nper_), tc.rows) << tc.what;
     EXPECT_EQ(sink_.text(), "") << tc.what;
@@ -221,7 +225,7 @@ TEST_F(TfreadTest, BadDataLinesFailWithTheIndexOfThePeriod) {
       {"1\n", "  TFREAD: eof encountered during read, i =      1\n"},
   };
   for (const auto& tc : cases) {
-        EXPECT_EQ(read_text("SIT001\nTZX\n" + tc.block, "SIT001", "TZX"), ReadOutcome::malformed);
+    EXPECT_EQ(read_text("SIT001\nTZX\n" + tc.block, "SIT001", "TZX"), ReadOutcome::malformed);
     EXPECT_EQ(nper_, -2);
     EXPECT_EQ(sink_.text(), tc.line);
   }
@@ -254,7 +258,7 @@ TEST_F(TfreadTest, CountBeyondTheArraysReadsNoDataAndReturnsTheCount) {
   for (int count : {201, 100000}) {
     std::string text = "SIT001\nTZX\n" + std::to_string(count) + "\n";
     for (int i = 1; i <= 201; ++i) text += std::to_string(i) + " 1 1 1 1\n";
-        EXPECT_EQ(read_text(text, "SIT001", "TZX", 1), ReadOutcome::too_many_periods);
+    EXPECT_EQ(read_text(text, "SIT001", "TZX", 1), ReadOutcome::too_many_periods);
     EXPECT_EQ(nper_, count);
     EXPECT_EQ(b_.period[0], kUntouched);
     EXPECT_EQ(b_.period[MAXF - 1], kUntouched);

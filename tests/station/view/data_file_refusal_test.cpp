@@ -24,10 +24,14 @@ TEST(DataFileRefusal, NamesAFolderAndAnEdiFile) {
   } cases[] = {
       {d + "/s1", ""},
       {d + "/missing", ""},
-      {d + "/raw", d + "/raw is a folder, not a data file; give one of its data files: "
-                       "kelva-read " + d + "/raw/NAME.dat"},
-      {d + "/s1.edi", d + "/s1.edi is an EDI file, not a data file; kelva-plot draws EDI files: "
-                          "kelva-plot " + d + "/s1.edi"},
+      {d + "/raw", d +
+                       "/raw is a folder, not a data file; give one of its data files: "
+                       "kelva-read " +
+                       d + "/raw/NAME.dat"},
+      {d + "/s1.edi", d +
+                          "/s1.edi is an EDI file, not a data file; kelva-plot draws EDI files: "
+                          "kelva-plot " +
+                          d + "/s1.edi"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.reason, data_file_refusal(c.data_file).value_or("")) << c.data_file;

@@ -6,11 +6,11 @@
 #include <sstream>
 #include <string>
 
-#include "usertext/console/console.hpp"
-#include "usertext/console/iofile.hpp"
 #include "station/dialogue/reader_dialogue.hpp"
 #include "temp_folder.hpp"
 #include "textio/files/outcome.hpp"
+#include "usertext/console/console.hpp"
+#include "usertext/console/iofile.hpp"
 
 namespace kelva::readview {
 namespace {
@@ -49,19 +49,17 @@ TEST(QuestionsApart, TheReadersDialogueAsksOnOneStreamAndShowsItsLinesOnTheOther
   ApartConsole c(folder.file("sit1") + "\n\nrxy\n", 1);
   textio::InputFile file;
   readers::RhoPhaseBlock b;
-  const dialogue::DialogueResult r =
-      dialogue::mtread_dialogue(c.con, file, ".dat", "", "RXY", b);
+  const dialogue::DialogueResult r = dialogue::mtread_dialogue(c.con, file, ".dat", "", "RXY", b);
   ASSERT_EQ(r.end, dialogue::DialogueEnd::block);
   EXPECT_TRUE(r.read.ok());
   EXPECT_EQ(c.questions.str(),
             "Give mt datafile (\"stop\"=stop; \"0\"=no file)  [default: .dat ] >"
             "Give station (\"XXXXXX\" to stop)  [default: SIT1 ] >"
             "SIT1   located; type (\"XXX\"=stop) >  [default: RXY ] >");
-  EXPECT_EQ(c.lines.str(),
-            std::string(" Type RXY located with nper =  1\n") +
-            "  MTCHECK: reversing the data arrays\n" +
-                repeated(" revers: entered with n =     1\n", 9) +
-                " MTREAD: successful completion\n");
+  EXPECT_EQ(c.lines.str(), std::string(" Type RXY located with nper =  1\n") +
+                               "  MTCHECK: reversing the data arrays\n" +
+                               repeated(" revers: entered with n =     1\n", 9) +
+                               " MTREAD: successful completion\n");
 }
 
 // A stream whose every write fails as standard output does, by throwing.

@@ -5,10 +5,10 @@
 #include <sstream>
 #include <string>
 
-#include "usertext/messages/sink.hpp"
 #include "station/view/readview.hpp"
 #include "temp_folder.hpp"
 #include "textio/files/outcome.hpp"
+#include "usertext/messages/sink.hpp"
 
 namespace kelva::readview {
 namespace {
@@ -145,14 +145,15 @@ TEST(ShowDialogue, EachWayOfEnding) {
     ViewEnd end;
     std::string err;  // the last line on the error stream
   } cases[] = {
-      {name + "\n\n\n", ViewEnd::all_read, ""},                    // RXY by default
-      {"0\n", ViewEnd::all_read, ""},                              // no file
+      {name + "\n\n\n", ViewEnd::all_read, ""},  // RXY by default
+      {"0\n", ViewEnd::all_read, ""},            // no file
       {"stop\n", ViewEnd::not_all_read, "kelva-read: stopped: nothing was read\n"},
       {name + "\nxxxxxx\n", ViewEnd::not_all_read, "kelva-read: stopped: nothing was read\n"},
       {name + "\n\nxxx\n", ViewEnd::not_all_read, "kelva-read: stopped: nothing was read\n"},
       {name + "\n\nrde\n", ViewEnd::not_all_read,
-       "kelva-read: RDE not read: " + file + " holds no RXX block for station SIT1 (RDE is "
-       "formed from RXX, RXY, RYX and RYY)\n"},
+       "kelva-read: RDE not read: " + file +
+           " holds no RXX block for station SIT1 (RDE is "
+           "formed from RXX, RXY, RYX and RYY)\n"},
       {name + "\nsit2\n", ViewEnd::not_all_read,
        "kelva-read: station SIT2 is not in " + file + "\n"},
       {name + "\n\ntzx\n\n\nzxy\n", ViewEnd::all_read, ""},  // on to the TF dialogue
@@ -183,7 +184,8 @@ TEST(ShowDialogue, TheQuestionsThenTheTable) {
   EXPECT_EQ(d.out, kFileQuestion + ".dat ] >" + kStationQuestion + "SIT1 ] >" +
                        "SIT1   located; type (\"XXX\"=stop) >  [default: RXY ] >"
                        "Give TF datafile (\"STOP\"=stop; \"0\"=no file) >  [default: " +
-                       folder.file("sit1.dat") + " ] >"
+                       folder.file("sit1.dat") +
+                       " ] >"
                        "Give station (\"XXXXXX\" to stop) >  [default: SIT1 ] >"
                        "SIT1   located; give type (\"XXX\" to stop) >  [default: TZX ] >"
                        "ZXY of station SIT1: impedance (ohm), 1 period\n"

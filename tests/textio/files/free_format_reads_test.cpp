@@ -68,12 +68,12 @@ TEST_F(FreeFormatFile, ExponentFormsAndCrlfLines) {
 
 TEST_F(FreeFormatFile, BadItemsStopTheReadWithWhatWasStored) {
   const std::pair<const char*, int> cases[] = {
-      {"1.0 abc 3.0\n", 1},  // letters
-      {"1.0,,3.0\n", 1},     // two commas with nothing between
-      {"1.0, ,3.0\n", 1},    // blanks between them change nothing
-      {",1.0 2.0 3.0\n", 0}, // a comma that opens the read
-      {"1.0,\n,3.0\n", 1},   // the null value may straddle lines
-      {"1.0 / 3.0\n", 1},    // a slash
+      {"1.0 abc 3.0\n", 1},   // letters
+      {"1.0,,3.0\n", 1},      // two commas with nothing between
+      {"1.0, ,3.0\n", 1},     // blanks between them change nothing
+      {",1.0 2.0 3.0\n", 0},  // a comma that opens the read
+      {"1.0,\n,3.0\n", 1},    // the null value may straddle lines
+      {"1.0 / 3.0\n", 1},     // a slash
       {"1.0 2.0 3.0x\n", 2},
   };
   for (const auto& [content, stored] : cases) {

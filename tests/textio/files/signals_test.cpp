@@ -52,7 +52,8 @@ TEST(InterruptRemoval, RemovesEveryWatchedFileOfEveryThread) {
     std::vector<RemovedOnInterrupt> watches(kThreads);
     std::vector<std::thread> threads;
     for (int i = 0; i < kThreads; ++i) {
-      threads.emplace_back([&, i] { watches[i].watch(folder.file("watched" + std::to_string(i))); });
+      threads.emplace_back(
+          [&, i] { watches[i].watch(folder.file("watched" + std::to_string(i))); });
     }
     for (std::thread& t : threads) t.join();
     ::raise(SIGTERM);

@@ -31,10 +31,10 @@ TEST(InputFile, SplitsLinesAtLineFeedsAndDropsCarriageReturns) {
   const std::pair<std::string, Lines> cases[] = {
       {"a\nb\n", {"a", "b"}},
       {"a\r\nb\r\n", {"a", "b"}},
-      {"a\nlast", {"a", "last"}},      // no line end after the last line
-      {"", {}},                         // an empty file has no lines
+      {"a\nlast", {"a", "last"}},  // no line end after the last line
+      {"", {}},                    // an empty file has no lines
       {"\n\n", {"", ""}},
-      {"a\rb\n", {"a\rb"}},             // a lone CR is text
+      {"a\rb\n", {"a\rb"}},  // a lone CR is text
       {"x\r", {"x"}},
   };
   for (const auto& [content, expected] : cases) {
@@ -104,7 +104,8 @@ TEST(InputFile, PassesAfterRewindsAndReopensGiveTheSameLines) {
   std::string big;
   Lines big_lines;
   for (int i = 0; i < 5000; ++i) {
-    big_lines.push_back("line " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 7), 'x'));
+    big_lines.push_back("line " + std::to_string(i) +
+                        std::string(static_cast<std::size_t>(i % 7), 'x'));
     big += big_lines.back() + (i % 3 == 0 ? "\r\n" : "\n");
   }
   ASSERT_EQ(file.open(folder.write("big.txt", big)), 0);
@@ -148,8 +149,15 @@ TEST(InputFile, SkipsAByteOrderMarkAtTheStart) {
   const std::pair<std::string, Lines> cases[] = {
       {"\xEF\xBB\xBFVERSION  =v2.7\nnext\n", {"VERSION  =v2.7", "next"}},
       {"\xEF\xBB\xBF", {}},
-      {"\xEF\xBB\xBF\xEF\xBB\xBF" "a\n", {"\xEF\xBB\xBF" "a"}},
-      {"a\n\xEF\xBB\xBF" "b\n", {"a", "\xEF\xBB\xBF" "b"}},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF"
+       "a\n",
+       {"\xEF\xBB\xBF"
+        "a"}},
+      {"a\n\xEF\xBB\xBF"
+       "b\n",
+       {"a",
+        "\xEF\xBB\xBF"
+        "b"}},
       {"\xEF\xBBx\n", {"\xEF\xBBx"}},
   };
   for (const auto& [content, expected] : cases) {

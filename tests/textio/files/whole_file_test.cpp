@@ -35,10 +35,11 @@ class PlacingCallsReplaced {
  public:
   PlacingCallsReplaced(bool hard_links, bool rename_without_replacing)
       : saved_(detail::placing_calls()) {
-    if (!hard_links) detail::placing_calls().link = [](const char*, const char*) {
-      errno = EPERM;
-      return -1;
-    };
+    if (!hard_links)
+      detail::placing_calls().link = [](const char*, const char*) {
+        errno = EPERM;
+        return -1;
+      };
     if (!rename_without_replacing) {
       detail::placing_calls().rename_without_replacing = [](const char*, const char*) {
         errno = EINVAL;
@@ -250,8 +251,9 @@ TEST(StagedFile, StandsUnderItsNameOnlyOnceItIsPlaced) {
   TempFolder folder;
   WholeFileOutcome outcome;
   StagedFile staged;
-  std::thread([&] { staged = StagedFile::stage(folder.file("site01.edi"), "EDI\n", outcome); })
-      .join();
+  std::thread([&] {
+    staged = StagedFile::stage(folder.file("site01.edi"), "EDI\n", outcome);
+  }).join();
   ASSERT_TRUE(outcome.ok()) << outcome.error;
   const Names before = folder.names();
   ASSERT_EQ(before.size(), 1u);

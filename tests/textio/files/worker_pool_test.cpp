@@ -9,8 +9,8 @@
 #include <cerrno>
 #include <chrono>
 #include <mutex>
-#include <string>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -82,8 +82,10 @@ TEST(WorkerPool, FirstThenAheadThenTheRestAndTheWaiterHelps) {
   while (!started) std::this_thread::yield();
   std::future<void> rest = pool.run([&] { note("rest"); });
   std::future<void> ahead = pool.run_ahead([&] { note("ahead"); });
-  std::future<std::thread::id> first =
-      pool.run_first([&] { note("first"); return std::this_thread::get_id(); });
+  std::future<std::thread::id> first = pool.run_first([&] {
+    note("first");
+    return std::this_thread::get_id();
+  });
   std::thread releasing([&] {
     // Once the waiter has taken up what it may, the worker goes on.
     ahead.wait();

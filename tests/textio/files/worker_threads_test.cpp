@@ -13,7 +13,9 @@
 namespace kelva::textio {
 namespace {
 
-bool holds(const sigset_t& mask, int signal_number) { return sigismember(&mask, signal_number) == 1; }
+bool holds(const sigset_t& mask, int signal_number) {
+  return sigismember(&mask, signal_number) == 1;
+}
 
 sigset_t mask_of_this_thread() {
   sigset_t mask;
@@ -64,7 +66,8 @@ TEST(WorkerThreads, AsManyAsTheSystemGivesPerhapsNone) {
   for (const auto& c : cases) {
     granted = c.granted;
     std::atomic<int> ran{0};
-    std::vector<std::thread> threads = start_workers(4, [&] { ++ran; }, c.start);
+    std::vector<std::thread> threads = start_workers(
+        4, [&] { ++ran; }, c.start);
     EXPECT_EQ(threads.size(), c.started) << c.granted;
     for (std::thread& t : threads) t.join();
     EXPECT_EQ(ran, static_cast<int>(c.started)) << c.granted;

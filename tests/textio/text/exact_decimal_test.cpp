@@ -65,11 +65,16 @@ TEST(ScaledInteger, ExactTiesGoToTheEvenInteger) {
     std::uint64_t result;
   };
   const Case cases[] = {
-      {0.5f, 0, 0},           {1.5f, 0, 2},
-      {2.5f, 0, 2},           {0.125f, 2, 12},            // 12.5
-      {0.375f, 2, 38},        {25.0f, -1, 2},             // 2.5, by division
-      {35.0f, -1, 4},         {16777215.0f, -1, 1677722},  // 1677721.5
-      {5000000.5f, 0, 5000000}, {5000001.5f, 0, 5000002},
+      {0.5f, 0, 0},
+      {1.5f, 0, 2},
+      {2.5f, 0, 2},
+      {0.125f, 2, 12},  // 12.5
+      {0.375f, 2, 38},
+      {25.0f, -1, 2},  // 2.5, by division
+      {35.0f, -1, 4},
+      {16777215.0f, -1, 1677722},  // 1677721.5
+      {5000000.5f, 0, 5000000},
+      {5000001.5f, 0, 5000002},
       {from_bits(0x33800000), 7, 1},  // 2^-24 * 10^7 = 0.596...
       {1.0E32f, -26, 1000000},        // 1000000.033...
       {0.0f, 5, 0},
@@ -101,9 +106,15 @@ TEST(ScaledInteger, RefusesResultsBeyondSixtyFourBitsAndNegativeOrSpecialValues)
 // of ten from 10^-60 to 10^50, across both roads (the shift, and the 128-bit one) and their
 // seams.
 TEST(ScaledInteger, EveryAnswerIsExact) {
-  std::vector<float> values = {from_bits(1),  from_bits(0x007FFFFF), from_bits(0x00800000),
-                               16777215.0f,   16777216.0f,           16777218.0f,
-                               8388607.5f,    8388608.0f,            1.0E32f};
+  std::vector<float> values = {from_bits(1),
+                               from_bits(0x007FFFFF),
+                               from_bits(0x00800000),
+                               16777215.0f,
+                               16777216.0f,
+                               16777218.0f,
+                               8388607.5f,
+                               8388608.0f,
+                               1.0E32f};
   for (std::uint32_t bits = 0; bits < 0x7F800000u; bits += 0x7F800000u / 3000 + 1) {
     values.push_back(from_bits(bits));
   }

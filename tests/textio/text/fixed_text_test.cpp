@@ -38,7 +38,7 @@ TEST(Trunc, LeftJustifiesAndFindsTheLastNonBlank) {
       {"  ab c  ", "ab c    ", 4},
       {"        ", "        ", 0},
       {"", "", 0},
-      {"\tab ", "\tab ", 3},    // a tab is text
+      {"\tab ", "\tab ", 3},  // a tab is text
       {" \t  ", "\t   ", 1},
       {"x", "x", 1},
       {" x", "x ", 1},
@@ -63,7 +63,8 @@ TEST(Trunc, AgreesWithAPlainScanOnRandomTexts) {
     for (char& c : text) c = pick(random) == 0 ? 'x' : ' ';
     const std::size_t first = text.find_first_not_of(' ');
     const std::string expected_text =
-        first == std::string::npos ? text : fixed(std::string_view(text).substr(first), text.size());
+        first == std::string::npos ? text
+                                   : fixed(std::string_view(text).substr(first), text.size());
     const std::size_t last = expected_text.find_last_not_of(' ');
     const int expected_n = last == std::string::npos ? 0 : static_cast<int>(last) + 1;
 
@@ -86,7 +87,10 @@ TEST(Shiftup, UpperCasesTheLeftJustifiedText) {
       {"     ", "     "},
       {"", ""},
       {std::string("\0abc", 4), std::string("\0abc", 4)},  // a leading NUL: unchanged
-      {std::string("a\xE9" "b", 3), std::string("A\0B", 3)},
+      {std::string("a\xE9"
+                   "b",
+                   3),
+       std::string("A\0B", 3)},
       {std::string("a\x80", 2), std::string("A\x80", 2)},
       {std::string("\xFF", 1), std::string("\0", 1)},
       {"\tab", "\tAB"},
@@ -99,9 +103,9 @@ TEST(Shiftup, UpperCasesTheLeftJustifiedText) {
 }
 
 TEST(Shiftup, UpperCaseTable) {
-  const std::pair<int, int> codes[] = {{'a', 'A'}, {'z', 'Z'}, {'A', 'A'}, {'`', '`'}, {'{', '{'},
-                                       {0, 0},     {1, 1},     {127, 127}, {128, 128}, {129, 0},
-                                       {200, 0},   {255, 0}};
+  const std::pair<int, int> codes[] = {{'a', 'A'}, {'z', 'Z'}, {'A', 'A'}, {'`', '`'},
+                                       {'{', '{'}, {0, 0},     {1, 1},     {127, 127},
+                                       {128, 128}, {129, 0},   {200, 0},   {255, 0}};
   for (const auto& [code, upper] : codes) {
     EXPECT_EQ(upper_code(static_cast<unsigned char>(code)), upper) << code;
   }

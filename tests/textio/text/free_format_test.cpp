@@ -19,12 +19,23 @@ std::uint32_t bits_of(float x) {
 
 TEST(ParseReal, AcceptsIntegersFixedNotationAndBothExponentLetters) {
   const std::pair<const char*, float> cases[] = {
-      {"2", 2.0f},         {"2.", 2.0f},       {".5", 0.5f},       {"-.5E+2", -50.0f},
-      {"1.5e3", 1500.0f},  {"1D-2", 0.01f},    {"1d2", 100.0f},    {"+3.25", 3.25f},
-      {"-0", -0.0f},       {"0.1", 0.1f},      {"1E-50", 0.0f},    {"-1e-50", -0.0f},
-      {"3.4028235E38", 3.4028235E38f},         {"1.4E-45", 1.4E-45f},
+      {"2", 2.0f},
+      {"2.", 2.0f},
+      {".5", 0.5f},
+      {"-.5E+2", -50.0f},
+      {"1.5e3", 1500.0f},
+      {"1D-2", 0.01f},
+      {"1d2", 100.0f},
+      {"+3.25", 3.25f},
+      {"-0", -0.0f},
+      {"0.1", 0.1f},
+      {"1E-50", 0.0f},
+      {"-1e-50", -0.0f},
+      {"3.4028235E38", 3.4028235E38f},
+      {"1.4E-45", 1.4E-45f},
       // 16777217 lies halfway between two floats; the tie goes to the even one.
-      {"16777217", 16777216.0f},               {"16777217.000001", 16777218.0f},
+      {"16777217", 16777216.0f},
+      {"16777217.000001", 16777218.0f},
   };
   for (const auto& [text, expected] : cases) {
     const auto value = parse_real(text);
@@ -46,16 +57,16 @@ TEST(ParseInt, ReadsSignedDecimalsThatFitFourBytes) {
   EXPECT_EQ(parse_int("-1"), -1);
   EXPECT_EQ(parse_int("2147483647"), 2147483647);
   EXPECT_EQ(parse_int("-2147483648"), -2147483647 - 1);
-  for (const char* text : {"", "3.0", "word", "99999999999", "2147483648", "-2147483649", "1e3",
-                           "+", "3x"}) {
+  for (const char* text :
+       {"", "3.0", "word", "99999999999", "2147483648", "-2147483649", "1e3", "+", "3x"}) {
     EXPECT_FALSE(parse_int(text)) << text;
   }
 }
 
 TEST(ParseLogical, OptionalPeriodThenTOrFAndTheRestIgnored) {
   const std::pair<const char*, std::optional<bool>> cases[] = {
-      {"T", true},       {"t", true},      {".TRUE.", true},   {"true", true},
-      {"F", false},      {".false.", false}, {"false", false}, {"f", false},
+      {"T", true},         {"t", true},        {".TRUE.", true},    {"true", true},
+      {"F", false},        {".false.", false}, {"false", false},    {"f", false},
       {"y", std::nullopt}, {"", std::nullopt}, {".", std::nullopt}, {"1", std::nullopt},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(parse_logical(text), expected) << text;
@@ -89,9 +100,9 @@ TEST(ScanRealsLine, GoesOnFromTheLastLineAndStopsAtTheCount) {
     int stored;
   };
   const Case cases[] = {
-      {{"1 2", "3 4 5"}, 4, ReadStatus::ok, 4},   // the count reached, the rest ignored
-      {{"1,", "2"}, 3, ReadStatus::ok, 2},        // a comma that ends a line separates
-      {{"1,", ",2"}, 3, ReadStatus::bad, 1},      // a null value over the line end
+      {{"1 2", "3 4 5"}, 4, ReadStatus::ok, 4},  // the count reached, the rest ignored
+      {{"1,", "2"}, 3, ReadStatus::ok, 2},       // a comma that ends a line separates
+      {{"1,", ",2"}, 3, ReadStatus::bad, 1},     // a null value over the line end
       {{"", "  \t\r"}, 2, ReadStatus::ok, 0},    // blank lines give nothing
       {{"1 x 3"}, 3, ReadStatus::bad, 1},
   };

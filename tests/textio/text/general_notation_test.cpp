@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <atomic>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -38,7 +38,8 @@ TEST(GeneralNotation, ReproducesTheReferenceTableInBothWidths) {
     const auto bar3 = line.find('|', bar2 + 1);
     const auto bar4 = line.find('|', bar3 + 1);
     ASSERT_NE(bar4, std::string::npos) << line;
-    const float x = from_bits(static_cast<std::uint32_t>(std::stoul(line.substr(0, 8), nullptr, 16)));
+    const float x =
+        from_bits(static_cast<std::uint32_t>(std::stoul(line.substr(0, 8), nullptr, 16)));
     const std::string wide = line.substr(bar1 + 1, bar2 - bar1 - 1);
     const std::string narrow = line.substr(bar3 + 1, bar4 - bar3 - 1);
     ++values;
@@ -63,7 +64,7 @@ TEST(GeneralNotation, BandBoundariesRoundTheWayTheEdiFileNeeds) {
       {from_bits(0x3DCCCCCC), " 0.1000000    ", " 0.10000    "},  // just below 0.1
       {from_bits(0x3DCCCCCD), " 0.1000000    ", " 0.10000    "},  // 0.1
       {from_bits(0x3F7FFFFF), "  1.000000    ", "  1.0000    "},  // just below 1
-      {9999999.0f, "  9999999.    ", " 0.10000E+08"},                // just below 10^7
+      {9999999.0f, "  9999999.    ", " 0.10000E+08"},             // just below 10^7
       {1.0E7f, " 0.1000000E+08", " 0.10000E+08"},
       {5000000.5f, "  5000000.    ", " 0.50000E+07"},  // a tie, to even
       {99999.5f, "  99999.50    ", " 0.10000E+06"},
@@ -98,13 +99,15 @@ TEST(GeneralNotation, DigitsAgreeWithTheLibrarysCorrectRoundingOnRandomValues) {
     if (exponent_at == std::string::npos) {
       const int decimals = static_cast<int>(shown.size() - shown.find('.') - 1);
       char* stop =
-          std::to_chars(text, text + sizeof text, std::fabs(x), std::chars_format::fixed, decimals).ptr;
+          std::to_chars(text, text + sizeof text, std::fabs(x), std::chars_format::fixed, decimals)
+              .ptr;
       expected.assign(text, static_cast<std::size_t>(stop - text));
       if (decimals == 0) expected += '.';
       ASSERT_EQ(shown, expected) << field;
     } else {
       char* stop =
-          std::to_chars(text, text + sizeof text, std::fabs(x), std::chars_format::scientific, 6).ptr;
+          std::to_chars(text, text + sizeof text, std::fabs(x), std::chars_format::scientific, 6)
+              .ptr;
       expected.assign(text, static_cast<std::size_t>(stop - text));  // D.DDDDDDe+XX
       ASSERT_EQ(shown.substr(2, 7), expected.substr(0, 1) + expected.substr(2, 6)) << field;
       const int exponent = std::stoi(expected.substr(expected.find('e') + 1)) + 1;
@@ -127,14 +130,16 @@ TEST(GeneralNotation, TwelveColumnDigitsAgreeWithTheLibraryOnRandomValues) {
     if (exponent_at == std::string::npos) {
       const std::string digits = shown.substr(0, shown.find_last_not_of(' ') + 1);
       const int decimals = static_cast<int>(digits.size() - digits.find('.') - 1);
-      char* stop = std::to_chars(text, text + sizeof text, std::fabs(x), std::chars_format::fixed,
-                                 decimals).ptr;
+      char* stop =
+          std::to_chars(text, text + sizeof text, std::fabs(x), std::chars_format::fixed, decimals)
+              .ptr;
       std::string expected(text, static_cast<std::size_t>(stop - text));
       if (decimals == 0) expected += '.';
       ASSERT_EQ(digits, expected) << field;
     } else {
-      char* stop = std::to_chars(text, text + sizeof text, std::fabs(x),
-                                 std::chars_format::scientific, 4).ptr;
+      char* stop =
+          std::to_chars(text, text + sizeof text, std::fabs(x), std::chars_format::scientific, 4)
+              .ptr;
       const std::string expected(text, static_cast<std::size_t>(stop - text));  // D.DDDDe+XX
       ASSERT_EQ(shown.substr(shown.find('.') + 1, 5), expected.substr(0, 1) + expected.substr(2, 4))
           << field;
@@ -153,8 +158,8 @@ class ReferenceG {
   ReferenceG(int w, int d) : w_(w), d_(d) {
     for (int k = 0; k <= d + 1; ++k) {
       // 10^(k-1) - 0.5 * 10^(k-1-d) = (10^(d+1) - 5) * 10^(k-2-d): d nines and a five.
-      const std::string text = std::string(static_cast<std::size_t>(d), '9') + "5e" +
-                               std::to_string(k - 2 - d);
+      const std::string text =
+          std::string(static_cast<std::size_t>(d), '9') + "5e" + std::to_string(k - 2 - d);
       bounds_.push_back(std::strtof(text.c_str(), nullptr));
     }
   }
@@ -170,8 +175,8 @@ class ReferenceG {
     char text[64];
     if (band >= 0) {
       const int decimals = d_ - band;
-      const auto written = std::to_chars(text, text + sizeof text, a, std::chars_format::fixed,
-                                         decimals);
+      const auto written =
+          std::to_chars(text, text + sizeof text, a, std::chars_format::fixed, decimals);
       const std::string number = sign + std::string(text, written.ptr) + (decimals == 0 ? "." : "");
       const std::string fixed = justified(number, w_ - 4, sign.size());
       if (fixed[0] == '*') return std::string(static_cast<std::size_t>(w_), '*');
@@ -294,8 +299,16 @@ TEST(GeneralNotation, DISABLED_AgreesWithTheReferenceForEveryFloat) {
 
 // write_g puts exactly the field of append_g in place, and nothing beyond it, on every road.
 TEST(GeneralNotation, WritesTheFieldInPlace) {
-  const float values[] = {1.0f, -0.05f, 0.0f, -0.0f, 1.0E32f, 9999999.0f, from_bits(0x00000001),
-                          from_bits(0x7F800000), from_bits(0x7FC00000), 1.0E10f};
+  const float values[] = {1.0f,
+                          -0.05f,
+                          0.0f,
+                          -0.0f,
+                          1.0E32f,
+                          9999999.0f,
+                          from_bits(0x00000001),
+                          from_bits(0x7F800000),
+                          from_bits(0x7FC00000),
+                          1.0E10f};
   for (const float x : values) {
     for (const auto& [w, d] : {std::pair{14, 7}, std::pair{12, 5}, std::pair{5, 2}}) {
       char buffer[32];
@@ -310,8 +323,8 @@ TEST(GeneralNotation, WritesTheFieldInPlace) {
 
 TEST(GeneralNotation, PromptDefaultsInTwelveColumns) {
   const std::pair<float, const char*> cases[] = {
-      {1.0f, "  1.0000    "},       {0.5f, " 0.50000    "},       {-2.5f, " -2.5000    "},
-      {12345.0f, "  12345.    "},   {1000000.0f, " 0.10000E+07"}, {0.05f, " 0.50000E-01"},
+      {1.0f, "  1.0000    "},     {0.5f, " 0.50000    "},       {-2.5f, " -2.5000    "},
+      {12345.0f, "  12345.    "}, {1000000.0f, " 0.10000E+07"}, {0.05f, " 0.50000E-01"},
   };
   for (const auto& [x, text] : cases) EXPECT_EQ(format_g(x, 12, 5), text) << x;
 }
@@ -341,19 +354,32 @@ TEST(FixedNotation, RoundsTheBinaryValueAndShowsAsterisksWhenTooWide) {
     const char* text;
   };
   const FCase cases[] = {
-      {48.5f, 12, 4, "     48.5000"},  {-81.5f, 12, 4, "    -81.5000"},
-      {0.0f, 12, 1, "         0.0"},   {95.5f, 12, 1, "        95.5"},
-      {0.00005f, 12, 4, "      0.0000"}, {-0.00005f, 12, 4, "     -0.0000"},
-      {-0.0f, 12, 4, "     -0.0000"},  {0.00015f, 12, 4, "      0.0002"},
-      {1234567.0f, 12, 4, "1234567.0000"}, {12345678.0f, 12, 4, "************"},
-      {-1234567.0f, 12, 4, "************"}, {1.0E32f, 12, 4, "************"},
-      {0.25f, 12, 1, "         0.2"},  {0.05f, 12, 1, "         0.1"},
-      {-0.04f, 12, 1, "        -0.0"}, {-999.0f, 12, 1, "      -999.0"},
-      {9999999999.0f, 12, 1, "************"}, {5000000.5f, 12, 1, "   5000000.5"},
-      {0.5f, 3, 1, "0.5"},             {-0.5f, 3, 1, "-.5"},
-      {-0.5f, 4, 1, "-0.5"},           {0.5f, 2, 1, ".5"},
-      {0.3f, 5, 0, "   0."},           {-0.3f, 5, 0, "  -0."},
-      {2.5f, 5, 0, "   2."},           {0.0f, 1, 0, "*"},
+      {48.5f, 12, 4, "     48.5000"},
+      {-81.5f, 12, 4, "    -81.5000"},
+      {0.0f, 12, 1, "         0.0"},
+      {95.5f, 12, 1, "        95.5"},
+      {0.00005f, 12, 4, "      0.0000"},
+      {-0.00005f, 12, 4, "     -0.0000"},
+      {-0.0f, 12, 4, "     -0.0000"},
+      {0.00015f, 12, 4, "      0.0002"},
+      {1234567.0f, 12, 4, "1234567.0000"},
+      {12345678.0f, 12, 4, "************"},
+      {-1234567.0f, 12, 4, "************"},
+      {1.0E32f, 12, 4, "************"},
+      {0.25f, 12, 1, "         0.2"},
+      {0.05f, 12, 1, "         0.1"},
+      {-0.04f, 12, 1, "        -0.0"},
+      {-999.0f, 12, 1, "      -999.0"},
+      {9999999999.0f, 12, 1, "************"},
+      {5000000.5f, 12, 1, "   5000000.5"},
+      {0.5f, 3, 1, "0.5"},
+      {-0.5f, 3, 1, "-.5"},
+      {-0.5f, 4, 1, "-0.5"},
+      {0.5f, 2, 1, ".5"},
+      {0.3f, 5, 0, "   0."},
+      {-0.3f, 5, 0, "  -0."},
+      {2.5f, 5, 0, "   2."},
+      {0.0f, 1, 0, "*"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(format_f(c.x, c.w, c.d), c.text) << c.x << " F" << c.w << "." << c.d;

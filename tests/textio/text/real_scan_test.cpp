@@ -100,7 +100,8 @@ const Scan kScans[] = {
      3.40282356779733661637539395458142568447e38},
     // Halfway between zero and the smallest subnormal float, and just above.
     {"7.0064923216240853546186479164495806564013097093825788587853414194489554134293030074331909"
-     "4181060791015625e-46", 110, 0.0f, 7.0064923216240854e-46},
+     "4181060791015625e-46",
+     110, 0.0f, 7.0064923216240854e-46},
     {"7.0064923216240854e-46", 22, 1.4E-45f, 7.0064923216240854e-46},
     {"1.17549435E-38", 14, 1.17549435E-38f, 1.17549435E-38},
     {"1.1754942E-38", 13, 1.1754942E-38f, 1.1754942E-38},
@@ -268,9 +269,9 @@ TEST(ScanReal, AgreesWithTheLibraryOnGeneratedItems) {
       using Real = typename decltype(expected)::value_type;
       Real value = 0;
       const char* const stop = scan_real<Real>(buffer.get(), end, value);
-      const bool agrees = expected ? stop == buffer.get() + item.size() &&
-                                         bits_text(value) == bits_text(*expected)
-                                   : stop == nullptr;
+      const bool agrees =
+          expected ? stop == buffer.get() + item.size() && bits_text(value) == bits_text(*expected)
+                   : stop == nullptr;
       if (!agrees) {
         ++mismatches;
         ADD_FAILURE() << "'" << text << "' as a " << (sizeof(Real) == 4 ? "float" : "double")

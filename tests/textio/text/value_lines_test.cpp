@@ -47,7 +47,7 @@ TEST(ValueLines, EachEntryIsABlankAndTheGeneralNotationField) {
   std::uint32_t subnormal_bits = 0x00012345u;
   float subnormal = 0.0f;
   std::memcpy(&subnormal, &subnormal_bits, sizeof subnormal);
-  const float v[] = {0.1234567f, -0.0f,     1.0E32f, -1.0e-20f, 9999999.0f, 1.0e7f,
+  const float v[] = {0.1234567f, -0.0f,     1.0E32f, -1.0e-20f,    9999999.0f, 1.0e7f,
                      -42.5f,     subnormal, 1.0E28f, 0.099999994f, 3.0e-5f};
   constexpr int n = sizeof v / sizeof v[0];
   std::string out = ">ZXYR  //   11\n";
@@ -64,8 +64,7 @@ TEST(ValueLines, ExactlyFiveValuesMakeOneLine) {
   const float v[] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
   std::string out;
   append_value_lines(out, v, 5);
-  EXPECT_EQ(out,
-            "   1.000000       1.000000       1.000000       1.000000       1.000000    \n");
+  EXPECT_EQ(out, "   1.000000       1.000000       1.000000       1.000000       1.000000    \n");
 }
 
 }  // namespace

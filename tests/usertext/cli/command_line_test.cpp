@@ -178,8 +178,10 @@ TEST(CommandLine, LongNamesMayBeShortenedToAnyUniqueBeginning) {
       {{"--plot=1"}, "", "option '--plot' takes no value", {}},
       // Ambiguous beginnings, with or without a value.
       {{"--plo"}, "", "option '--plo' is ambiguous; possibilities: '--plot' '--plot-range'", {}},
-      {{"--p=2"}, "",
-       "option '--p' is ambiguous; possibilities: '--plot' '--plot-range' '--print-level'", {}},
+      {{"--p=2"},
+       "",
+       "option '--p' is ambiguous; possibilities: '--plot' '--plot-range' '--print-level'",
+       {}},
       // Not a beginning of any name.
       {{"--plots"}, "", "unknown option '--plots'", {}},
       {{"--x"}, "", "unknown option '--x'", {}},

@@ -59,8 +59,9 @@ TEST(Console, TheEndOfInputNamesTheQuestionThatWaits) {
       s.con.read_answer();
       FAIL() << "no failure at end of input";
     } catch (const IoFailure& failure) {
-      EXPECT_STREQ(failure.what(), "end of input while waiting for an answer to \"Give data "
-                                   "filename (STOP to stop)\"");
+      EXPECT_STREQ(failure.what(),
+                   "end of input while waiting for an answer to \"Give data "
+                   "filename (STOP to stop)\"");
     }
   }
 }
@@ -68,9 +69,13 @@ TEST(Console, TheEndOfInputNamesTheQuestionThatWaits) {
 // An answers file saved with a byte-order mark: the mark is not part of the first answer, and a
 // mark later on is an answer's text like any other.
 TEST(Console, ReadAnswerDropsAByteOrderMarkBeforeTheFirstAnswerOnly) {
-  StringConsole s("\xEF\xBB\xBF-1\n\xEF\xBB\xBF" "site01\n");
+  StringConsole s(
+      "\xEF\xBB\xBF-1\n\xEF\xBB\xBF"
+      "site01\n");
   EXPECT_EQ(s.con.read_answer(), "-1");
-  EXPECT_EQ(s.con.read_answer(), "\xEF\xBB\xBF" "site01");
+  EXPECT_EQ(s.con.read_answer(),
+            "\xEF\xBB\xBF"
+            "site01");
 }
 
 }  // namespace

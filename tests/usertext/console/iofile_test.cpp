@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "usertext/console/console.hpp"
 #include "console_fixture.hpp"
-#include "textio/text/fixed_text.hpp"
 #include "textio/files/outcome.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "usertext/console/console.hpp"
 
 namespace kelva::console {
 namespace {
@@ -19,8 +19,7 @@ namespace fs = std::filesystem;
 using testing::StringConsole;
 
 constexpr std::string_view kQuestion = "Give data filename (STOP to stop)";
-const std::string kTypePrompt =
-    " Give data filename (STOP to stop) [default type: .dat      ] >";
+const std::string kTypePrompt = " Give data filename (STOP to stop) [default type: .dat      ] >";
 
 std::string name80(std::string_view text) { return textio::fixed(text, 80); }
 
@@ -40,12 +39,13 @@ class IofileTest : public ::testing::Test {
   void SetUp() override {
     previous_ = fs::current_path();
     folder_ = fs::temp_directory_path() /
-              ("kelva_iofile_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("kelva_iofile_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     fs::current_path(folder_);
-    for (const char* file : {"site1.dat", "site1.txt", "site1.edi", "xyzabc.dat", "my.dat", "xyz.dat",
-                             "site02t.dat", "KAP01t", "new.tf.dat", "x.transferfn"}) {
+    for (const char* file : {"site1.dat", "site1.txt", "site1.edi", "xyzabc.dat", "my.dat",
+                             "xyz.dat", "site02t.dat", "KAP01t", "new.tf.dat", "x.transferfn"}) {
       std::ofstream(file) << "line\n";
     }
   }
@@ -126,7 +126,8 @@ TEST_F(IofileTest, ATypeForAnswersWhenTheDefaultHasNone) {
       {"site01t.dat", "site02t", "site02t.dat"},
       {"KAP01t.tf", "KAP01t", "KAP01t.tf"},  // its own type: no such file, asked again
       {"stop", "KAP01t.", "KAP01t."},        // a period: taken as typed
-      {"stop", ".dat", ".dat"},  // a new type for the name offered, which has no stem before a period
+      {"stop", ".dat",
+       ".dat"},  // a new type for the name offered, which has no stem before a period
       // The type of the base name: a period of a folder is no type.
       {"./data/site01t.dat", "site02t", "site02t.dat"},
       {"run.2/site01t.tf", "site02t", "site02t.tf"},
@@ -179,7 +180,8 @@ TEST_F(IofileTest, StopEndsTheDialogueOnlyWhenWrittenExactly) {
   textio::InputFile file;
   std::string name = name80(".dat");
   EXPECT_EQ(iofile(s.con, kQuestion, file, name), OpenEnd::stopped);
-  EXPECT_EQ(s.out.str(), kTypePrompt + open_error("Stop.dat ", 2) + prompt_with_default("Stop.dat"));
+  EXPECT_EQ(s.out.str(),
+            kTypePrompt + open_error("Stop.dat ", 2) + prompt_with_default("Stop.dat"));
   EXPECT_EQ(s.err.str(), "No such file or directory\n");
   EXPECT_EQ(name, name80("stop"));
 }
@@ -209,8 +211,9 @@ TEST_F(IofileTest, AMissingFileIsAskedForFourTimes) {
   const std::string error = open_error("nofile.dat ", 2);
   const std::string again = prompt_with_default("nofile.dat");
   EXPECT_EQ(s.out.str(), kTypePrompt + error + again + error + again + error + again + error);
-  EXPECT_EQ(s.err.str(), "No such file or directory\nNo such file or directory\n"
-                         "No such file or directory\nNo such file or directory\n");
+  EXPECT_EQ(s.err.str(),
+            "No such file or directory\nNo such file or directory\n"
+            "No such file or directory\nNo such file or directory\n");
   EXPECT_EQ(name, name80("nofile.dat"));
   EXPECT_FALSE(file.is_open());
   std::string rest;
@@ -224,7 +227,8 @@ TEST_F(IofileTest, ARetryMayNameAnotherFile) {
   std::string name = name80(".dat");
   EXPECT_EQ(iofile(s.con, kQuestion, file, name), OpenEnd::opened);
   EXPECT_EQ(name, name80("site1.dat"));
-  EXPECT_EQ(s.out.str(), kTypePrompt + open_error("nofile.dat ", 2) + prompt_with_default("nofile.dat"));
+  EXPECT_EQ(s.out.str(),
+            kTypePrompt + open_error("nofile.dat ", 2) + prompt_with_default("nofile.dat"));
 }
 
 TEST_F(IofileTest, RetriesCompleteWithTheTypeOfTheFirstDefault) {
@@ -248,8 +252,8 @@ TEST_F(IofileTest, RetriesCompleteWithTheTypeOfTheFirstDefault) {
     EXPECT_EQ(iofile(s.con, kQuestion, file, name), OpenEnd::opened) << c.default_name;
     EXPECT_EQ(name, name80(c.opened));
     EXPECT_EQ(file.name(), c.opened);
-    const std::string first = c.default_name[0] == '.' ? kTypePrompt
-                                                       : prompt_with_default(c.default_name);
+    const std::string first =
+        c.default_name[0] == '.' ? kTypePrompt : prompt_with_default(c.default_name);
     EXPECT_EQ(s.out.str(),
               first + open_error(std::string(c.failed) + " ", 2) + prompt_with_default(c.failed));
   }
@@ -325,8 +329,8 @@ TEST_F(IofileTest, ErrorLineShowsTheNameAsFarAsItsFirstBlank) {
   EXPECT_EQ(iofile(s.con, "", file, full), OpenEnd::stopped);
   EXPECT_EQ(s.out.str(),
             " IOFILE: error opening file; chan =  4; file = a ; iostat =    2\n"
-            " IOFILE: error opening file; chan =  4; file = " + std::string(80, 'n') +
-                "; iostat =    2\n");
+            " IOFILE: error opening file; chan =  4; file = " +
+                std::string(80, 'n') + "; iostat =    2\n");
 }
 
 TEST_F(IofileTest, NullNamesOpenNothing) {
@@ -356,7 +360,8 @@ TEST_F(IofileTest, NullNamesOpenNothing) {
   textio::InputFile file;
   std::string name = name80(".dat");
   EXPECT_EQ(iofile(s.con, kQuestion, file, name), OpenEnd::stopped);
-  EXPECT_EQ(s.out.str(), kTypePrompt + open_error("NULL.dat ", 2) + prompt_with_default("NULL.dat"));
+  EXPECT_EQ(s.out.str(),
+            kTypePrompt + open_error("NULL.dat ", 2) + prompt_with_default("NULL.dat"));
 }
 
 TEST_F(IofileTest, NameKeepsItsLength) {
@@ -439,10 +444,11 @@ TEST_F(IofileTest, TracesAtLevelsTwoAndThree) {
   const std::string details = " iofile: key, filein =>     2" + name80("site1") + "\n" +
                               " iofile: opening file =>" + name80("site1.dat") + "\n" +
                               " iofile: file opened successfully\n";
-  const std::string arguments = " iofile: entered with key =     2\n"
-                                "         text=" + std::string(kQuestion) + "\n" +
-                                "         chan=     4\n" +
-                                "         file=" + name80(".dat") + "\n";
+  const std::string arguments =
+      " iofile: entered with key =     2\n"
+      "         text=" +
+      std::string(kQuestion) + "\n" + "         chan=     4\n" + "         file=" + name80(".dat") +
+      "\n";
   struct Case {
     int level;
     std::string expected;
@@ -474,23 +480,17 @@ TEST(CompletedName, IsWhatTheDialogueOpensForTheAnswer) {
     const char* name;
   };
   const Case cases[] = {
-      {"site01", ".dat", "site01.dat"},
-      {"site02.dat", ".dat", "site02.dat"},
-      {"  site03", ".dat", "site03.dat"},
-      {"data/s1", ".dat", "data/s1.dat"},
+      {"site01", ".dat", "site01.dat"},   {"site02.dat", ".dat", "site02.dat"},
+      {"  site03", ".dat", "site03.dat"}, {"data/s1", ".dat", "data/s1.dat"},
       {"./s1", ".dat", "./s1"},  // it holds a period already
-      {".txt", ".dat", ".txt"},
-      {"STOP", ".dat", "STOP.dat"},
-      {"my file", ".dat", "my.dat"},
-      {"", ".dat", ".dat"},
-      {".dat", "site1.edi", "site1.dat"},
-      {"site02t", "site01t.dat", "site02t.dat"},
-      {"KAP01t", "stop", "KAP01t"},
-      {"KAP01t", "  ", "KAP01t"},
+      {".txt", ".dat", ".txt"},           {"STOP", ".dat", "STOP.dat"},
+      {"my file", ".dat", "my.dat"},      {"", ".dat", ".dat"},
+      {".dat", "site1.edi", "site1.dat"}, {"site02t", "site01t.dat", "site02t.dat"},
+      {"KAP01t", "stop", "KAP01t"},       {"KAP01t", "  ", "KAP01t"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(completed_name(c.answer, c.default_name), c.name) << c.answer << "|"
-                                                                << c.default_name;
+    EXPECT_EQ(completed_name(c.answer, c.default_name), c.name)
+        << c.answer << "|" << c.default_name;
   }
   // Unlike a typed answer, a name is not cut at 80 characters.
   const std::string deep = std::string(90, 'd') + "/s1";
@@ -523,10 +523,16 @@ TEST(KnownOpen, ShowsTheLinesOfOpeningANameWithoutAQuestionAndOpensNothing) {
             " iofile: entered with key =     2\n"
             "         text= \n"
             "         chan=     4\n"
-            "         file=" + textio::fixed("nofile.dat", 80) + "\n"
-            " iofile: key, filein =>     2" + std::string(80, ' ') + "\n"
-            " iofile: opening file =>" + textio::fixed("nofile.dat", 80) + "\n"
-            " iofile: file opened successfully\n");
+            "         file=" +
+                textio::fixed("nofile.dat", 80) +
+                "\n"
+                " iofile: key, filein =>     2" +
+                std::string(80, ' ') +
+                "\n"
+                " iofile: opening file =>" +
+                textio::fixed("nofile.dat", 80) +
+                "\n"
+                " iofile: file opened successfully\n");
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "usertext/console/console.hpp"
 #include "console_fixture.hpp"
-#include "textio/text/fixed_text.hpp"
 #include "textio/files/outcome.hpp"
+#include "textio/text/fixed_text.hpp"
+#include "usertext/console/console.hpp"
 
 namespace kelva::console {
 namespace {
@@ -92,10 +92,17 @@ TEST(Rin, DefaultIsShownInFiveDigitsWithoutBlanks) {
     const char* shown;
   };
   const Case cases[] = {
-      {0.0f, "0.0"},         {-0.0f, "0.0"},          {1000000.0f, "0.10000E+07"},
-      {0.05f, "0.50000E-01"}, {2.5f, "2.5000"},        {-2.5f, "-2.5000"},
-      {1.0f, "1.0000"},      {0.5f, "0.50000"},       {12345.0f, "12345."},
-      {100000.0f, "0.10000E+06"}, {-1.0e-10f, "-0.10000E-09"},
+      {0.0f, "0.0"},
+      {-0.0f, "0.0"},
+      {1000000.0f, "0.10000E+07"},
+      {0.05f, "0.50000E-01"},
+      {2.5f, "2.5000"},
+      {-2.5f, "-2.5000"},
+      {1.0f, "1.0000"},
+      {0.5f, "0.50000"},
+      {12345.0f, "12345."},
+      {100000.0f, "0.10000E+06"},
+      {-1.0e-10f, "-0.10000E-09"},
   };
   for (const Case& c : cases) {
     StringConsole s("\n");
@@ -112,9 +119,8 @@ TEST(Rin, ReadsTheFirstItemInAnyRealNotation) {
     float result;
   };
   const Case cases[] = {
-      {"2", 2.0f},        {"2.", 2.0f},         {".5", 0.5f},        {"1.5e3", 1500.0f},
-      {"1D-2", 0.01f},    {"  -7.25 9", -7.25f}, {"3,4", 3.0f},      {", 8", 4.5f},
-      {"/", 4.5f},        {"   ", 4.5f},
+      {"2", 2.0f},           {"2.", 2.0f},  {".5", 0.5f},  {"1.5e3", 1500.0f}, {"1D-2", 0.01f},
+      {"  -7.25 9", -7.25f}, {"3,4", 3.0f}, {", 8", 4.5f}, {"/", 4.5f},        {"   ", 4.5f},
   };
   for (const Case& c : cases) {
     StringConsole s(std::string(c.answer) + "\n");
@@ -132,8 +138,8 @@ TEST(Iin, ReadsTheFirstItemAndKeepsTheValueWithoutOne) {
     int result;
   };
   const Case cases[] = {
-      {0, "3,", 3},   {0, "3 4", 3},     {0, "  42  ", 42}, {5, "-12", -12},
-      {5, "", 5},     {5, ",7", 5},      {5, "/", 5},       {-1, "+8", 8},
+      {0, "3,", 3}, {0, "3 4", 3}, {0, "  42  ", 42}, {5, "-12", -12},
+      {5, "", 5},   {5, ",7", 5},  {5, "/", 5},       {-1, "+8", 8},
   };
   for (const Case& c : cases) {
     StringConsole s(std::string(c.answer) + "\n");
@@ -162,8 +168,8 @@ TEST(Iin, RetriesWithoutLimitAndAnEmptyAnswerThenKeepsTheValue) {
   iin(s.con, "", value);
   EXPECT_EQ(value, 25);
   const std::string question = "+  [default: 25 ]  >";
-  EXPECT_EQ(s.out.str(), question + kFormatError + question + kFormatError + question +
-                             kFormatError + question);
+  EXPECT_EQ(s.out.str(),
+            question + kFormatError + question + kFormatError + question + kFormatError + question);
 }
 
 TEST(Iin, AnswerLineIsCutAfter133Characters) {
@@ -180,9 +186,9 @@ TEST(Lin, ReadsLogicalItems) {
     bool result;
   };
   const Case cases[] = {
-      {false, "true", true}, {false, "T", true},      {false, ".TRUE.", true}, {false, "t,f", true},
-      {true, "false", false}, {true, ".f", false},    {true, "F", false},
-      {true, "", true},       {false, "", false},     {true, ",F", true},
+      {false, "true", true},  {false, "T", true},  {false, ".TRUE.", true}, {false, "t,f", true},
+      {true, "false", false}, {true, ".f", false}, {true, "F", false},      {true, "", true},
+      {false, "", false},     {true, ",F", true},
   };
   for (const Case& c : cases) {
     StringConsole s(std::string(c.answer) + "\n");

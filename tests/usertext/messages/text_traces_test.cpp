@@ -90,7 +90,7 @@ TEST(TracedShiftup, BlankTextAndLeadingNulStopAfterTheFirstTrace) {
   EXPECT_EQ(blank, "    ");
   EXPECT_EQ(nul_first, std::string("\0ab ", 4));
   EXPECT_EQ(s.text(), " SHIFTUP: entered with string=    \n" +
-                             std::string(" SHIFTUP: entered with string=\0ab \n", 35));
+                          std::string(" SHIFTUP: entered with string=\0ab \n", 35));
 }
 
 TEST(TracedShiftup, HighCodesBecomeNulAndOtherCodesStay) {
