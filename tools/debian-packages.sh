@@ -32,6 +32,7 @@ kelva_test_packages=(
   "librsvg2-dev file /usr/include/librsvg-2.0/librsvg/rsvg.h"  # PNG and PDF pictures
   "pkg-config command pkg-config"                # which finds librsvg's headers
   "poppler-utils command pdfinfo"                # the PDF pictures' pages read
+  "clang-format command clang-format"            # the layout of the sources checked
 )
 
 # The names of the packages of the given lists (build, test), one a line.
