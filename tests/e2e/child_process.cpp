@@ -47,7 +47,7 @@ void make_pipe(int ends[2]) {
   ::dup2(in, 0);
   ::dup2(out, 1);
   ::dup2(err, 2);
-  ::execv(KELVA_EXE, argv);
+  ::execv(options.program.empty() ? KELVA_EXE : options.program.c_str(), argv);
   ::_exit(127);
 }
 

@@ -24,6 +24,7 @@ struct ChildOptions {
   rlim_t memory_limit = RLIM_INFINITY;     // bytes of address space
   std::vector<std::string> arguments;      // after the program name
   uid_t user = 0;  // not 0, and the test runs as root: run as this user (and group of that number)
+  std::string program;  // the program to run; empty: the kelva of the build
 };
 
 struct ChildResult {

@@ -203,6 +203,10 @@ TEST_F(Project, AReadOnlyDataFolderConvertsIntoTheOutputFolder) {
   ChildOptions readonly = in_copy;
   readonly.work = project;
   readonly.user = user;
+  // A copy of the program, which needs no other file: the user may not reach the build folder
+  // (one under /root, say).
+  readonly.program = (root_ / "kelva").string();
+  fs::copy_file(KELVA_EXE, readonly.program);
   const ChildResult refused = Child(readonly).finish();
   EXPECT_EQ(2, refused.status);
   EXPECT_EQ("kelva: cannot create EDI file raw/mt/site01.edi: Permission denied\n", refused.err);
