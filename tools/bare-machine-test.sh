@@ -34,7 +34,7 @@ done
 fail() { echo "bare-machine-test: $*" >&2; exit 2; }
 [[ $(id -u) -eq 0 ]] || fail "debootstrap and chroot need root"
 command -v debootstrap > /dev/null || fail "debootstrap is missing: apt-get install debootstrap"
-logs=${logs:-$(mktemp -d /tmp/kelva-bare-XXXXXX)}
+logs=${logs:-$(mktemp -d "${TMPDIR:-/tmp}/kelva-bare-XXXXXX")}
 mkdir -p "$logs"
 logs=$(cd "$logs" && pwd)
 root=$logs/root
@@ -71,16 +71,24 @@ mount_in /sys -t sysfs sysfs
 # mounted or unmounted below the chroot's /dev reaches the host's.
 mount_in /dev --rbind /dev
 mount --make-rslave "$root/dev"
+
+# home_in_chroot USER: the home folder of USER inside the chroot.
+home_in_chroot() {
+  if [[ $1 == root ]]; then echo /root; else echo "/home/$1"; fi
+}
+
 chroot "$root" useradd --create-home --shell /bin/bash kelva
-git clone --quiet "$source_dir" "$root/home/kelva/kelva"
-chroot "$root" chown -R kelva:kelva /home/kelva/kelva
-git clone --quiet "$source_dir" "$root/root/kelva"
+# Each user's own clone, in their home.
+for user in kelva root; do
+  git clone --quiet "$source_dir" "$root$(home_in_chroot "$user")/kelva"
+done
+chroot "$root" chown -R kelva:kelva "$(home_in_chroot kelva)/kelva"
 
 # in_chroot USER LOG COMMAND: the command run by USER's login shell in their clone, with a
 # clean environment; its output goes to LOG, and its exit status is returned.
 in_chroot() {
-  local user=$1 log=$2 command=$3 home=/root
-  [[ $user == root ]] || home=/home/$user
+  local user=$1 log=$2 command=$3 home
+  home=$(home_in_chroot "$user")
   chroot "$root" /usr/bin/env -i HOME="$home" LANG=C.UTF-8 TERM=dumb \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     setpriv --reuid="$user" --regid="$user" --init-groups \
