@@ -35,20 +35,31 @@ bool WorkerPool::take_up_one() {
   std::function<void()> job;
   {
     const std::lock_guard<std::mutex> lock(mutex_);
-    std::deque<std::function<void()>>& queue = first_.empty() ? ahead_ : first_;
-    if (queue.empty()) return false;
-    job = std::move(queue.front());
-    queue.pop_front();
-    ++under_way_;
+    if (!take_next(job, false)) return false;
   }
-  job();
+  run_taken(job);
+  return true;
+}
+
+bool WorkerPool::take_next(std::function<void()>& job, bool with_jobs) {
+  std::deque<std::function<void()>>& queue = !first_.empty()   ? first_
+                                             : !ahead_.empty() ? ahead_
+                                                               : jobs_;
+  if (queue.empty() || (&queue == &jobs_ && !with_jobs)) return false;
+  job = std::move(queue.front());
+  queue.pop_front();
+  ++under_way_;
+  return true;
+}
+
+void WorkerPool::run_taken(std::function<void()>& job) {
+  job();  // a packaged task: what it throws goes to its future
   job = nullptr;
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     --under_way_;
   }
   idle_.notify_all();
-  return true;
 }
 
 void WorkerPool::drain() {
@@ -71,21 +82,9 @@ void WorkerPool::work() {
       ready_.wait(lock, [this] {
         return closing_ || !first_.empty() || !ahead_.empty() || !jobs_.empty();
       });
-      std::deque<std::function<void()>>& queue = !first_.empty()   ? first_
-                                                 : !ahead_.empty() ? ahead_
-                                                                   : jobs_;
-      if (queue.empty()) return;
-      job = std::move(queue.front());
-      queue.pop_front();
-      ++under_way_;
+      if (!take_next(job, true)) return;
     }
-    job();  // a packaged task: what it throws goes to its future
-    job = nullptr;
-    {
-      const std::lock_guard<std::mutex> lock(mutex_);
-      --under_way_;
-    }
-    idle_.notify_all();
+    run_taken(job);
   }
 }
 

@@ -87,6 +87,11 @@ class WorkerPool {
   void give(std::function<void()> job, std::deque<std::function<void()>>& queue);
   // Runs a job given first or ahead that no worker has begun; false when there is none.
   bool take_up_one();
+  // Takes the next job not yet begun, of first_, then ahead_, then (with `with_jobs`) jobs_,
+  // and counts it under way; false when there is none. Called with mutex_ held.
+  bool take_next(std::function<void()>& job, bool with_jobs);
+  // Runs a job taken by take_next and counts it ended.
+  void run_taken(std::function<void()>& job);
   void work();
 
   std::mutex mutex_;
