@@ -93,17 +93,6 @@ bool has_inner_blank(std::string_view field) {
 
 }  // namespace
 
-std::optional<float> read_fixed_field(std::string_view field, int implied_decimals) {
-  const WithoutBlanks compact(field);
-  const std::string_view s = compact.text();
-  if (s.empty()) return 0.0f;
-  DecimalNumber number;
-  bool has_point = false;
-  if (!take_apart(s, number, has_point)) return std::nullopt;
-  if (!has_point && implied_decimals > 0) number.exponent -= implied_decimals;
-  return to_real<float>(number);
-}
-
 FixedFieldReading examine_fixed_field(std::string_view field, int implied_decimals) {
   FixedFieldReading reading;
   const WithoutBlanks compact(field);
@@ -134,6 +123,10 @@ FixedFieldReading examine_fixed_field(std::string_view field, int implied_decima
   reading.implied_decimals = reading.value != reading.written_value;
   reading.inner_blanks = has_inner_blank(field);
   return reading;
+}
+
+std::optional<float> read_fixed_field(std::string_view field, int implied_decimals) {
+  return examine_fixed_field(field, implied_decimals).value;
 }
 
 }  // namespace kelva::textio
