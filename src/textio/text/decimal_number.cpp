@@ -33,38 +33,10 @@ long saturated(long exponent) {
   return exponent;
 }
 
-}  // namespace
-
-long exponent_value(std::string_view digits, bool negative) {
-  long value = 0;
-  for (char c : digits) {
-    value = value * 10 + (c - '0');
-    if (value > kExponentLimit) {
-      value = kExponentLimit;
-      break;
-    }
-  }
-  return negative ? -value : value;
-}
-
+// The general road: the number written out as one text and read by the library's correctly
+// rounding from_chars.
 template <typename Real>
-std::optional<Real> to_real(const DecimalNumber& number) {
-  if (all_zero(number.integer_digits) && all_zero(number.fraction_digits)) {
-    return number.negative ? -Real(0) : Real(0);
-  }
-  std::uint64_t digits = 0;
-  int significant = 0;
-  if (accumulate(number.integer_digits, digits, significant) &&
-      accumulate(number.fraction_digits, digits, significant)) {
-    const long power = number.exponent - static_cast<long>(number.fraction_digits.size());
-    if (Real value = 0; exact_to_real<Real>(digits, power, number.negative, value)) return value;
-    if constexpr (std::is_same_v<Real, float>) {
-      if (float value = 0; float_through_double(digits, power, number.negative, value)) {
-        return value;
-      }
-    }
-  }
-
+std::optional<Real> general_to_real(const DecimalNumber& number) {
   const long exponent = saturated(number.exponent);
 
   // "-" digits "." digits "e" exponent, on the stack for every ordinary number.
@@ -104,18 +76,56 @@ std::optional<Real> to_real(const DecimalNumber& number) {
   return std::nullopt;
 }
 
+// What is left once exact_to_real has declined `digits` at `power`, all of the number's digits:
+// the road through double precision for a float, then the general road.
+template <typename Real>
+std::optional<Real> beyond_exact(const DecimalNumber& number, std::uint64_t digits, long power) {
+  if constexpr (std::is_same_v<Real, float>) {
+    if (float value = 0; float_through_double(digits, power, number.negative, value)) {
+      return value;
+    }
+  }
+  if (digits == 0) return number.negative ? -Real(0) : Real(0);
+  return general_to_real<Real>(number);
+}
+
+}  // namespace
+
+long exponent_value(std::string_view digits, bool negative) {
+  long value = 0;
+  for (char c : digits) {
+    value = value * 10 + (c - '0');
+    if (value > kExponentLimit) {
+      value = kExponentLimit;
+      break;
+    }
+  }
+  return negative ? -value : value;
+}
+
+template <typename Real>
+std::optional<Real> to_real(const DecimalNumber& number) {
+  if (all_zero(number.integer_digits) && all_zero(number.fraction_digits)) {
+    return number.negative ? -Real(0) : Real(0);
+  }
+  std::uint64_t digits = 0;
+  int significant = 0;
+  if (accumulate(number.integer_digits, digits, significant) &&
+      accumulate(number.fraction_digits, digits, significant)) {
+    const long power = number.exponent - static_cast<long>(number.fraction_digits.size());
+    if (Real value = 0; exact_to_real<Real>(digits, power, number.negative, value)) return value;
+    return beyond_exact<Real>(number, digits, power);
+  }
+  return general_to_real<Real>(number);
+}
+
 template std::optional<float> to_real<float>(const DecimalNumber&);
 template std::optional<double> to_real<double>(const DecimalNumber&);
 
 template <typename Real>
 std::optional<Real> to_real_gathered(const DecimalNumber& number, std::uint64_t digits, long power,
                                      bool complete) {
-  if constexpr (std::is_same_v<Real, float>) {
-    if (float value = 0; complete && float_through_double(digits, power, number.negative, value)) {
-      return value;
-    }
-  }
-  return to_real<Real>(number);
+  return complete ? beyond_exact<Real>(number, digits, power) : to_real<Real>(number);
 }
 
 template std::optional<float> to_real_gathered<float>(const DecimalNumber&, std::uint64_t, long,

@@ -25,10 +25,10 @@ std::optional<Real> to_real(const DecimalNumber& number);
 extern template std::optional<float> to_real<float>(const DecimalNumber&);
 extern template std::optional<double> to_real<double>(const DecimalNumber&);
 
-/// to_real for a scanner that has gathered the number's first 19 significant digits as
-/// `digits` at `power` (of ten), all of its digits when `complete`: a float takes the road
-/// through double precision (float_through_double) from them where it can, without reading the
-/// digits again; everything else, to_real.
+/// to_real for a scanner that has gathered the number's digits as `digits` at `power` (of ten)
+/// and tried exact_to_real on them. When they are all of its digits (`complete`, at most 19),
+/// the roads left are taken from them without reading the digits again: for a float the road
+/// through double precision (float_through_double), then the general one; else, to_real.
 template <typename Real>
 std::optional<Real> to_real_gathered(const DecimalNumber& number, std::uint64_t digits, long power,
                                      bool complete);
