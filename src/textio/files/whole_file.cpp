@@ -243,8 +243,7 @@ WholeFileOutcome write_whole_file(const std::string& path, std::string_view byte
 
 int probe_folder(const std::string& folder) {
   detail::TemporaryFile probe;
-  const bool bare = folder.empty() || folder.back() == '/';
-  return probe.create(bare ? folder : folder + "/");
+  return probe.create(folder_prefix(folder));
 }
 
 namespace {
@@ -287,9 +286,7 @@ bool remove_if_left_over(const std::string& path) {
 
 std::vector<std::string> remove_left_over_temporary_files(const std::string& folder) {
   std::vector<std::string> removed;
-  const std::string prefix = folder.empty()         ? std::string()
-                             : folder.back() == '/' ? folder
-                                                    : folder + "/";
+  const std::string prefix = folder_prefix(folder);
   DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
   if (dir == nullptr) return removed;
   while (const dirent* entry = ::readdir(dir)) {

@@ -9,6 +9,11 @@ std::string_view folder_part(std::string_view path) {
   return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash + 1);
 }
 
+std::string folder_prefix(std::string_view folder) {
+  if (folder.empty() || folder.back() == '/') return std::string(folder);
+  return std::string(folder) + '/';
+}
+
 std::string folder_of(std::string_view path) {
   const std::string_view folder = folder_part(path);
   if (folder.empty()) return ".";

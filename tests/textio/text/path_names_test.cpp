@@ -1,7 +1,9 @@
-// The folder and the base name of a path, split at its last "/".
+// The folder and the base name of a path, split at its last "/", and a folder put before a name.
 #include "textio/text/path_names.hpp"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace kelva::textio {
 namespace {
@@ -25,6 +27,14 @@ TEST(PathNames, SplitAtTheLastSlash) {
     EXPECT_EQ(base_name(c.path), c.base) << c.path;
     EXPECT_EQ(folder_of(c.path), c.folder) << c.path;
     EXPECT_EQ(std::string(folder_part(c.path)) + std::string(base_name(c.path)), c.path);
+  }
+}
+
+TEST(PathNames, AFolderBeforeTheNamesOfItsFilesEndsInASlash) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"survey", "survey/"}, {"survey/", "survey/"}, {"/", "/"}, {"", ""}, {"./a", "./a/"}};
+  for (const auto& [folder, prefix] : cases) {
+    EXPECT_EQ(folder_prefix(folder), prefix) << folder;
   }
 }
 
