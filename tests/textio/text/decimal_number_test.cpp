@@ -4,20 +4,16 @@
 
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <random>
 #include <string>
 
+#include "float_bits.hpp"
 #include "textio/text/free_format.hpp"
 
 namespace kelva::textio {
 namespace {
 
-std::uint32_t bits_of(float x) {
-  std::uint32_t bits = 0;
-  std::memcpy(&bits, &x, sizeof x);
-  return bits;
-}
+using test_support::bits_of;
 
 // The library's correctly rounded reading of the same number; D and d exponents become e.
 float library_value(std::string text) {

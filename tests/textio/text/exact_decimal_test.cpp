@@ -4,19 +4,16 @@
 
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "float_bits.hpp"
+
 namespace kelva::textio {
 namespace {
 
-float from_bits(std::uint32_t bits) {
-  float x = 0.0f;
-  std::memcpy(&x, &bits, sizeof x);
-  return x;
-}
+using test_support::from_bits;
 
 // a * 10^p rounded to the nearest integer, ties to even, worked out on the decimal digits of
 // the exact value of a (a float has at most 149 decimals); "" when it does not fit 64 bits.

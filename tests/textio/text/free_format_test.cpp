@@ -3,19 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "float_bits.hpp"
+
 namespace kelva::textio {
 namespace {
 
-std::uint32_t bits_of(float x) {
-  std::uint32_t bits = 0;
-  std::memcpy(&bits, &x, sizeof x);
-  return bits;
-}
+using test_support::bits_of;
 
 TEST(ParseReal, AcceptsIntegersFixedNotationAndBothExponentLetters) {
   const std::pair<const char*, float> cases[] = {

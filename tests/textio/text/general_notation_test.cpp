@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <random>
 #include <string>
@@ -15,14 +14,13 @@
 #include <utility>
 #include <vector>
 
+#include "float_bits.hpp"
+
 namespace kelva::textio {
 namespace {
 
-float from_bits(std::uint32_t bits) {
-  float x = 0.0f;
-  std::memcpy(&x, &bits, sizeof x);
-  return x;
-}
+using test_support::bits_of;
+using test_support::from_bits;
 
 // Every line of the reference table: a bit pattern and its 14/7 and 12/5 fields.
 TEST(GeneralNotation, ReproducesTheReferenceTableInBothWidths) {
@@ -217,12 +215,6 @@ class ReferenceG {
 std::string written_g(float x, int w, int d) {
   char field[64];
   return std::string(field, write_g(field, x, w, d));
-}
-
-std::uint32_t bits_of(float x) {
-  std::uint32_t bits = 0;
-  std::memcpy(&bits, &x, sizeof bits);
-  return bits;
 }
 
 // Both layouts in use and two others, against the reference: every float within 256 steps of

@@ -15,6 +15,8 @@
 #include <string>
 #include <type_traits>
 
+#include "float_bits.hpp"
+
 namespace kelva::textio {
 namespace {
 
@@ -221,9 +223,8 @@ class ItemGenerator {
   }
 
   std::string near_a_tie() {
-    std::uint32_t bits = static_cast<std::uint32_t>(random_()) & 0x7F7FFFFFu;  // finite, < max
-    float low = 0.0f;
-    std::memcpy(&low, &bits, sizeof low);
+    // A finite float at random (below the largest) and the float above it.
+    const float low = test_support::from_bits(static_cast<std::uint32_t>(random_()) & 0x7F7FFFFFu);
     const float high = std::nextafter(low, std::numeric_limits<float>::infinity());
     double tie = (static_cast<double>(low) + static_cast<double>(high)) / 2;  // exact
     if (const int side = pick(3); side != 0) {

@@ -8,25 +8,17 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
 
+#include "float_bits.hpp"
+
 namespace kelva::textio {
 namespace {
 
-float from_bits(std::uint32_t bits) {
-  float x;
-  std::memcpy(&x, &bits, sizeof x);
-  return x;
-}
-
-std::uint32_t bits_of(float x) {
-  std::uint32_t bits;
-  std::memcpy(&bits, &x, sizeof bits);
-  return bits;
-}
+using test_support::bits_of;
+using test_support::from_bits;
 
 // The length of the shortest texts that read back as `x`, in fixed notation (with the fewest
 // decimals that do) and in scientific notation (with the fewest digits that do).

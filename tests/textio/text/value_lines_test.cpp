@@ -5,8 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <string>
+
+#include "float_bits.hpp"
 
 namespace kelva::textio {
 namespace {
@@ -44,9 +45,7 @@ TEST(ValueLines, NothingForAnEmptyBlock) {
 // the 14/7 field of format_g, whatever road the value takes (fixed band, exponent form, the
 // full scaling for 1.0E32 and 1e-20, the general road for a subnormal value).
 TEST(ValueLines, EachEntryIsABlankAndTheGeneralNotationField) {
-  std::uint32_t subnormal_bits = 0x00012345u;
-  float subnormal = 0.0f;
-  std::memcpy(&subnormal, &subnormal_bits, sizeof subnormal);
+  const float subnormal = test_support::from_bits(0x00012345u);
   const float v[] = {0.1234567f, -0.0f,     1.0E32f, -1.0e-20f,    9999999.0f, 1.0e7f,
                      -42.5f,     subnormal, 1.0E28f, 0.099999994f, 3.0e-5f};
   constexpr int n = sizeof v / sizeof v[0];
