@@ -20,7 +20,7 @@ namespace kelva::textio {
 /// last one begun; to a pipe it writes pieces that end at a line end and that a pipe takes whole.
 /// The text up to a mark (mark_final) is final: a full buffer writes it out before the lines
 /// after it, which stay back while they are few, and an interrupt writes it out
-/// (textio/signals.hpp) when this buffer is the interrupt's output.
+/// (signals.hpp) when this buffer is the interrupt's output.
 class DescriptorBuffer : public std::streambuf {
  public:
   /// `error` non-zero: the descriptor counts as failed from the start with that errno.

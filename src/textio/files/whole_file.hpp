@@ -41,7 +41,7 @@ struct WholeFileOutcome {
 /// system has no such rename it is linked to `path` and its temporary name removed, and where
 /// it has neither, `path` is created exclusively and the bytes written into it at once (removed
 /// again if that write fails). The temporary file (and such a file being written under `path`) is
-/// removed on an interrupt (textio/signals.hpp). Thread-safe; reports each failure in the outcome
+/// removed on an interrupt (signals.hpp). Thread-safe; reports each failure in the outcome
 /// instead of throwing.
 WholeFileOutcome write_whole_file(const std::string& path, std::string_view bytes,
                                   ReplaceMode mode);

@@ -53,8 +53,7 @@ struct UsageError {
 
 /// Takes one option of the program (kind program), in the order met: `typed` is the option as
 /// the user wrote it, a long one whole ("-p", or "--print-level" for --pr), `value` its value
-/// ("" without one). A reason
-/// refuses it, and the parse ends with that usage error.
+/// ("" without one). A reason refuses it, and the parse ends with that usage error.
 using OptionHandler = std::function<std::optional<std::string>(
     const Option& option, const std::string& typed, const std::string& value)>;
 

@@ -1,7 +1,8 @@
 // src/usertext/messages: the lines a routine shows, and how much it shows: a write-only sink with
-// a print level, free-form lines, and the text routines with their trace lines. Every part of the
-// conversion writes its messages and traces here and never asks anything; the console is the
-// sink of a run. It uses textio/text only.
+// a print level, sinks that keep lines (TextSink, and Transcript for both streams in their
+// order), free-form lines, the text routines with their trace lines, and the names of a one-line
+// message (name_list). Every part of the conversion writes its messages and traces here and never
+// asks anything; the console is the sink of a run. It uses textio/text only.
 #pragma once
 
 #include <string>

@@ -126,8 +126,8 @@ TEST_F(IofileTest, ATypeForAnswersWhenTheDefaultHasNone) {
       {"site01t.dat", "site02t", "site02t.dat"},
       {"KAP01t.tf", "KAP01t", "KAP01t.tf"},  // its own type: no such file, asked again
       {"stop", "KAP01t.", "KAP01t."},        // a period: taken as typed
-      {"stop", ".dat",
-       ".dat"},  // a new type for the name offered, which has no stem before a period
+      // A new type for the name offered, which has no stem before a period.
+      {"stop", ".dat", ".dat"},
       // The type of the base name: a period of a folder is no type.
       {"./data/site01t.dat", "site02t", "site02t.dat"},
       {"run.2/site01t.tf", "site02t", "site02t.tf"},
@@ -186,7 +186,7 @@ TEST_F(IofileTest, StopEndsTheDialogueOnlyWhenWrittenExactly) {
   EXPECT_EQ(name, name80("stop"));
 }
 
-TEST_F(IofileTest, EmptyAnswerToADefaultTypeGivesOneAndABlankName) {
+TEST_F(IofileTest, EmptyAnswerToADefaultTypeStopsWithABlankName) {
   StringConsole s("\n");
   textio::InputFile file;
   std::string name = name80(".dat");
@@ -195,7 +195,7 @@ TEST_F(IofileTest, EmptyAnswerToADefaultTypeGivesOneAndABlankName) {
   EXPECT_EQ(s.out.str(), kTypePrompt);
 }
 
-TEST_F(IofileTest, EmptyAnswerToABlankDefaultGivesOne) {
+TEST_F(IofileTest, EmptyAnswerToABlankDefaultStops) {
   StringConsole s("\n");
   textio::InputFile file;
   std::string name(80, ' ');
