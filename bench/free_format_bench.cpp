@@ -87,19 +87,27 @@ std::vector<std::string> numbers_of(int digits) {
   return items;
 }
 
-// Nine significant digits, beyond the exact single-precision road, and seven, the data files'
-// usual.
-void BM_ScanNumbers(benchmark::State& state) {
+// Times `scan` (a scan of the text from `begin` to `end` into a float) over the numbers of
+// `state.range(0)` significant digits.
+template <typename Scan>
+void scan_each_number(benchmark::State& state, Scan scan) {
   const std::vector<std::string> items = numbers_of(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     for (const std::string& item : items) {
       float value = 0.0f;
-      benchmark::DoNotOptimize(
-          kelva::textio::scan_real<float>(item.data(), item.data() + item.size(), value));
+      benchmark::DoNotOptimize(scan(item.data(), item.data() + item.size(), value));
       benchmark::DoNotOptimize(value);
     }
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * items.size()));
+}
+
+// Nine significant digits, beyond the exact single-precision road, and seven, the data files'
+// usual.
+void BM_ScanNumbers(benchmark::State& state) {
+  scan_each_number(state, [](const char* begin, const char* end, float& value) {
+    return kelva::textio::scan_real<float>(begin, end, value);
+  });
 }
 BENCHMARK(BM_ScanNumbers)->ArgName("digits")->Arg(7)->Arg(9);
 
@@ -107,16 +115,9 @@ BENCHMARK(BM_ScanNumbers)->ArgName("digits")->Arg(7)->Arg(9);
 // The same numbers through Debian's fast_float, which gives the nearest float too: what the
 // scanner would gain by being replaced.
 void BM_FastFloatNumbers(benchmark::State& state) {
-  const std::vector<std::string> items = numbers_of(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    for (const std::string& item : items) {
-      float value = 0.0f;
-      benchmark::DoNotOptimize(
-          fast_float::from_chars(item.data(), item.data() + item.size(), value));
-      benchmark::DoNotOptimize(value);
-    }
-  }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * items.size()));
+  scan_each_number(state, [](const char* begin, const char* end, float& value) {
+    return fast_float::from_chars(begin, end, value);
+  });
 }
 BENCHMARK(BM_FastFloatNumbers)->ArgName("digits")->Arg(7)->Arg(9);
 #endif
