@@ -8,7 +8,6 @@
 #include "section/section_head.hpp"
 #include "section/tipper_rotate.hpp"
 #include "section/tipper_screen.hpp"
-#include "station/readers/stathd.hpp"
 #include "station/readers/station_names.hpp"
 #include "textio/text/fixed_text.hpp"
 #include "textio/text/general_notation.hpp"
@@ -167,14 +166,9 @@ Step open_tf_file(SiteState& st, const ReadPlans& plans) {
     return Step::end;
   }
 
-  const readers::HeaderSearch search =
-      readers::search_header(st.sink, st.data->header_lines, st.position, st.data->name);
-  st.position = search.end_line;
-  if (search.failure) {
-    st.failure = search.failure;
-    return Step::end;
-  }
-  const float tz = search.header.azimuth;
+  const std::optional<float> found = header_azimuth(st);
+  if (!found) return Step::end;
+  const float tz = *found;
   st.tipper.tz_azimuth = tz;
   // Without an impedance response there is no MT azimuth to compare with.
   if (!aligns_with_impedances(st)) return Step::go_on;
