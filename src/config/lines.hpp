@@ -18,6 +18,9 @@ enum class ConfigKind {
   edifile,  // columns 11-80
 };
 
+/// The columns of the label before every value (1-10): a text ends at column 26.
+inline constexpr std::size_t kLabelLength = 10;
+
 struct ConfigLine {
   int number;                 // 1-based line number
   std::string_view label;     // columns 1-10
