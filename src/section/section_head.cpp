@@ -4,9 +4,9 @@
 
 namespace kelva::section {
 
-Step write_section_head(SiteState& st, int count, const float* periods, bool from_impedance) {
+Step make_section_head(SiteState& st, int count, const float* periods, bool from_impedance) {
   // A response without periods heads nothing.
-  if (st.head.written || count <= 0) return Step::go_on;
+  if (st.head.made || count <= 0) return Step::go_on;
   const std::optional<float> found = header_azimuth(st);
   if (!found) return Step::end;
   float azimuth = *found;
@@ -17,7 +17,7 @@ Step write_section_head(SiteState& st, int count, const float* periods, bool fro
   section.station = st.shown;
   section.index = st.index;
   section.azimuth = azimuth;
-  st.head.written = true;
+  st.head.made = true;
   st.head.from_impedance = from_impedance;
   st.head.nfreq = count;
   return Step::go_on;

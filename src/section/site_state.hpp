@@ -48,10 +48,10 @@ struct PeriodValues {
   std::vector<Number> re, im, var;
 };
 
-/// The section head of the site, once written.
+/// The section head of the site, once made.
 struct SectionHead {
-  bool written = false;
-  bool from_impedance = false;  // written by an impedance type rather than a tipper type
+  bool made = false;
+  bool from_impedance = false;  // made by an impedance type rather than a tipper type
   int nfreq = 0;
 };
 
