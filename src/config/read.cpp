@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "config/dates.hpp"
-#include "config/text_warning.hpp"
+#include "config/lines.hpp"
 #include "textio/text/fixed_text.hpp"
 #include "textio/text/utf8_cut.hpp"
 #include "usertext/messages/sink.hpp"
@@ -19,7 +19,7 @@ using messages::FreeLine;
 
 constexpr std::size_t kRecord = 80;
 
-// Line `number` of `file`, whole; nothing at its end.
+// The next line of `file`, whole; nothing at the file's end.
 std::optional<std::string> next_line(textio::InputFile& file) {
   std::string_view line;
   if (!file.read_line(line)) return std::nullopt;
@@ -32,7 +32,7 @@ IoFailure too_short(const textio::InputFile& file, int number) {
 }
 
 std::optional<bool> logical_value(const std::string& record) {
-  switch (record[10]) {
+  switch (record[kLabelLength]) {
     case 'T':
     case 't': return true;
     case 'F':
@@ -60,7 +60,7 @@ SettingsRead read_settings(textio::InputFile& file, messages::PrintLevel print_l
     read.failure = too_short(file, 1);
     return read;
   }
-  const std::string found = textio::fixed(*first, kRecord).substr(10, 4);
+  const std::string found = textio::fixed(*first, kRecord).substr(kLabelLength, 4);
   if (found != textio::fixed(kConfigFormatVersion, 4)) {
     messages::TextSink shown(print_level);
     read.old_version = old_version_lines(shown, found);
@@ -103,16 +103,16 @@ SettingsRead read_settings(textio::InputFile& file, messages::PrintLevel print_l
         SettingText& value = settings.*line.text;
         // A line that ends within its label holds a blank text.
         const std::string_view text =
-            std::string_view(*whole).substr(std::min(whole->size(), kTextLabelLength));
+            std::string_view(*whole).substr(std::min(whole->size(), kLabelLength));
         value.text = textio::text_field(text, kSettingTextLength);
         value.len = messages::trunc(shown, value.text);
         line_read.date_rejected = line.kind == ConfigKind::date &&
                                   check_date(shown, value.text, value.len) != DateCheck::accepted;
-        line_read.text_cut = textio::rstrip(*whole).size() > kTextLabelLength + kSettingTextLength;
+        line_read.text_cut = textio::rstrip(*whole).size() > kLabelLength + kSettingTextLength;
         break;
       }
       case ConfigKind::edifile: {
-        std::string value = textio::fixed(std::string_view(record).substr(10), 80);
+        std::string value = textio::fixed(std::string_view(record).substr(kLabelLength), 80);
         const int len = messages::trunc(shown, value);
         settings.edifile = value.substr(0, static_cast<std::size_t>(len));
         break;

@@ -9,9 +9,6 @@
 
 namespace kelva::config {
 
-/// The columns of the label before a value (1-10): a text ends at column 26.
-constexpr std::size_t kTextLabelLength = 10;
-
 /// The name of the setting of `line`: its label up to the "=", without blanks ("ACQBY").
 std::string_view setting_name(const ConfigLine& line);
 

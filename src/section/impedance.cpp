@@ -179,7 +179,7 @@ Step convert_impedance_type(SiteState& st, const std::string& entry, int k) {
     periods = rho_phase->rho_phase.period.data();
   }
   const int count = st.values.count;
-  if (write_section_head(st, count, periods, true) == Step::end) return Step::end;
+  if (make_section_head(st, count, periods, true) == Step::end) return Step::end;
   if (!as_impedances) convert_rho_phase(st, rho_phase->rho_phase);
   add_impedance(st, type, st.values, count);
   if (st.conversion.gbdata && k == 2) add_groom_bailey_responses(st, count);

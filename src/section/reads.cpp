@@ -1,7 +1,10 @@
-// The reads of the file in hand, taken in the order of their plan.
+// The reads of the file in hand, taken in the order of their plan, and the searches of its
+// station header from where those reads leave it.
 #include "section/site_state.hpp"
 
 #include <stdexcept>
+
+#include "station/readers/stathd.hpp"
 
 namespace kelva::section {
 
@@ -19,6 +22,17 @@ const readers::BlockRead* take_read(SiteState& st) {
 }
 
 void pass_read(SiteState& st) { ++st.next_read; }
+
+std::optional<float> header_azimuth(SiteState& st) {
+  const readers::HeaderSearch search =
+      readers::search_header(st.sink, st.data->header_lines, st.position, st.data->name);
+  st.position = search.end_line;
+  if (search.failure) {
+    st.failure = search.failure;
+    return std::nullopt;
+  }
+  return search.header.azimuth;
+}
 
 void add_response(SiteState& st, Response::Kind kind, int element, PeriodValues&& v, int count) {
   const std::size_t n = count > 0 ? static_cast<std::size_t>(count) : 0;

@@ -25,10 +25,10 @@ ConvertedSite convert_site(const Conversion& conversion, const SiteFacts& site,
                           : convert_tipper_type(st, entry, plans);
     ended = step == Step::end;
   }
-  if (!ended) write_rotated_tippers(st);
+  if (!ended) add_rotated_tippers(st);
   result.end = st.failure ? SiteEnd::failed : ended ? SiteEnd::stopped : SiteEnd::complete;
-  if (st.head.written) result.section = std::move(st.section);
-  result.has_impedances = st.head.written && st.head.from_impedance;
+  if (st.head.made) result.section = std::move(st.section);
+  result.has_impedances = st.head.made && st.head.from_impedance;
   result.station = st.station;
   result.shown_station = st.shown;
   result.lines = st.sink.text();

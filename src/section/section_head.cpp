@@ -1,20 +1,15 @@
 #include "section/section_head.hpp"
 
-#include "station/readers/stathd.hpp"
+#include <optional>
 
 namespace kelva::section {
 
-Step write_section_head(SiteState& st, int count, const float* periods, bool from_impedance) {
-  if (st.head.written || count <= 0)
-    return Step::go_on;  // a response without periods heads nothing
-  const readers::HeaderSearch search =
-      readers::search_header(st.sink, st.data->header_lines, st.position, st.data->name);
-  st.position = search.end_line;
-  if (search.failure) {
-    st.failure = search.failure;
-    return Step::end;
-  }
-  float azimuth = search.header.azimuth;
+Step make_section_head(SiteState& st, int count, const float* periods, bool from_impedance) {
+  // A response without periods heads nothing.
+  if (st.head.made || count <= 0) return Step::go_on;
+  const std::optional<float> found = header_azimuth(st);
+  if (!found) return Step::end;
+  float azimuth = *found;
   if (azimuth == readers::MISSING) azimuth = st.questions.azimuth_for(st.shown, st.sink.text());
 
   MtSection& section = st.section;
@@ -22,7 +17,7 @@ Step write_section_head(SiteState& st, int count, const float* periods, bool fro
   section.station = st.shown;
   section.index = st.index;
   section.azimuth = azimuth;
-  st.head.written = true;
+  st.head.made = true;
   st.head.from_impedance = from_impedance;
   st.head.nfreq = count;
   return Step::go_on;

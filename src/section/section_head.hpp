@@ -11,6 +11,6 @@ namespace kelva::section {
 /// header of the file in hand, searched from where the file stands, or from the questions when
 /// the header has none. `from_impedance` tells whether an impedance type makes it. Ends the
 /// site when the search fails.
-Step write_section_head(SiteState& st, int count, const float* periods, bool from_impedance);
+Step make_section_head(SiteState& st, int count, const float* periods, bool from_impedance);
 
 }  // namespace kelva::section

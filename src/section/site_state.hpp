@@ -48,10 +48,10 @@ struct PeriodValues {
   std::vector<Number> re, im, var;
 };
 
-/// The section head of the site, once written.
+/// The section head of the site, once made.
 struct SectionHead {
-  bool written = false;
-  bool from_impedance = false;  // written by an impedance type rather than a tipper type
+  bool made = false;
+  bool from_impedance = false;  // made by an impedance type rather than a tipper type
   int nfreq = 0;
 };
 
@@ -104,6 +104,11 @@ const readers::BlockRead* take_read(SiteState& st);
 
 /// Passes over the next read of the file in hand, which the plan made only for want of values.
 void pass_read(SiteState& st);
+
+/// The azimuth of the station header of the file in hand (MISSING when it gives none), searched
+/// from where the file stands, which then stands where the search left it; nothing, with the
+/// failure kept, when the search failed.
+std::optional<float> header_azimuth(SiteState& st);
 
 /// Appends a response of `count` periods of `v`, taken, to the section.
 void add_response(SiteState& st, Response::Kind kind, int element, PeriodValues&& v, int count);

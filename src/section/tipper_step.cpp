@@ -8,7 +8,6 @@
 #include "section/section_head.hpp"
 #include "section/tipper_rotate.hpp"
 #include "section/tipper_screen.hpp"
-#include "station/readers/stathd.hpp"
 #include "station/readers/station_names.hpp"
 #include "textio/text/fixed_text.hpp"
 #include "textio/text/general_notation.hpp"
@@ -70,9 +69,7 @@ void add_tipper(SiteState& st, const std::string& type, PeriodValues& v, int cou
   add_response(st, Response::Kind::tipper, element, std::move(v), count);
 }
 
-bool aligns_with_impedances(const SiteState& st) {
-  return st.head.written && st.head.from_impedance;
-}
+bool aligns_with_impedances(const SiteState& st) { return st.head.made && st.head.from_impedance; }
 
 void show_count_mismatch(SiteState& st, int tf_count) {
   st.sink.free(FreeLine() << "No. of data in files do not match: "
@@ -96,7 +93,7 @@ int find_alignment_start(SiteState& st, const ComplexBlock& tf, int tf_count) {
 
 // Steps shared by both sources: the section head, the variances, then the response or the store.
 Step finish_type(SiteState& st, const std::string& entry, const ComplexBlock& b, int count) {
-  if (write_section_head(st, count, b.period.data(), false) == Step::end) return Step::end;
+  if (make_section_head(st, count, b.period.data(), false) == Step::end) return Step::end;
   PeriodValues v = period_values(b, count);
   if (count <= 0) return Step::go_on;
   if (st.tipper.rotate) {
@@ -167,14 +164,9 @@ Step open_tf_file(SiteState& st, const ReadPlans& plans) {
     return Step::end;
   }
 
-  const readers::HeaderSearch search =
-      readers::search_header(st.sink, st.data->header_lines, st.position, st.data->name);
-  st.position = search.end_line;
-  if (search.failure) {
-    st.failure = search.failure;
-    return Step::end;
-  }
-  const float tz = search.header.azimuth;
+  const std::optional<float> found = header_azimuth(st);
+  if (!found) return Step::end;
+  const float tz = *found;
   st.tipper.tz_azimuth = tz;
   // Without an impedance response there is no MT azimuth to compare with.
   if (!aligns_with_impedances(st)) return Step::go_on;
@@ -237,7 +229,7 @@ Step convert_tipper_type(SiteState& st, const std::string& entry, const ReadPlan
   return from_tf_file(st, entry, plans);
 }
 
-void write_rotated_tippers(SiteState& st) {
+void add_rotated_tippers(SiteState& st) {
   if (!st.tipper.rotate) return;
   const int count = st.head.nfreq;
   PeriodValues& x = st.tipper.x_store;

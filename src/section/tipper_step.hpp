@@ -17,6 +17,6 @@ Step convert_tipper_type(SiteState& st, const std::string& entry, const ReadPlan
 
 /// At the site's end: rotates the kept-back transfer functions into the MT azimuth and adds
 /// their two responses; nothing when the site needs no rotation.
-void write_rotated_tippers(SiteState& st);
+void add_rotated_tippers(SiteState& st);
 
 }  // namespace kelva::section

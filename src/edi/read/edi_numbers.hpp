@@ -8,9 +8,9 @@
 namespace kelva::ediread {
 
 /// A real: an optional sign, digits with an optional point (2, 2., .5), an optional exponent
-/// introduced by E, e, D or d with an optional sign (textio/real_scan.hpp). The nearest double,
-/// also below the smallest one (1e-330 reads as 0); nullopt for anything else (letters, "inf",
-/// "nan", a value beyond the largest double).
+/// introduced by E, e, D or d with an optional sign (textio/text/real_scan.hpp). The nearest
+/// double, also below the smallest one (1e-330 reads as 0); nullopt for anything else (letters,
+/// "inf", "nan", a value beyond the largest double).
 std::optional<double> parse_edi_number(std::string_view text);
 
 /// Reads a real in the layout of parse_edi_number at the start of [p, end), up to the first

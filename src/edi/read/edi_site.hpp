@@ -41,10 +41,10 @@ struct EdiSite {
   double empty = 1.0e32;                             // HEAD EMPTY: the value of a missing entry
   std::vector<double> freq;                          // Hz; NFREQ values, every one above 0
   std::vector<double> zrot;                          // degrees; nothing when there is no >ZROT
-  std::vector<double> trot;                   // degrees, of the tipper; nothing without >TROT
-  std::array<Response, 4> z;                  // (mV/km)/nT, indexed by Element
-  std::array<ResistivityPhase, 4> rho_phase;  // indexed by Element
-  std::array<Response, 2> tipper;             // indexed by TipperComponent
+  std::vector<double> trot;                          // degrees, of the tipper; none without >TROT
+  std::array<Response, 4> z;                         // (mV/km)/nT, indexed by Element
+  std::array<ResistivityPhase, 4> rho_phase;         // indexed by Element
+  std::array<Response, 2> tipper;                    // indexed by TipperComponent
 
   /// Whether `v` stands for a missing entry. EMPTY is compared as a number, so any spelling
   /// matches (1.0E32, 0.1000000E+33, 1.0e+32), within the last digit of a single-precision
