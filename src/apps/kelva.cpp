@@ -79,7 +79,7 @@ int main(int argc, char* argv[]) try {
   const auto parsed = driver::parse_command_line(argc, argv);
   if (const auto* error = std::get_if<driver::UsageError>(&parsed)) {
     streams.err() << driver::usage_error_text(*error);
-    return exit_status(RunEnd::failed);
+    return exit_status(RunEnd::usage_error);
   }
   const driver::CommandLine& command_line = std::get<driver::CommandLine>(parsed);
   // The help and the version read nothing and touch no file.

@@ -21,7 +21,8 @@ struct CommandLine {
   Action action = Action::convert;
   /// -p LEVEL, --print-level=LEVEL, -q: the answer to the print-level question; none: asked.
   std::optional<int> print_level;
-  /// --plot: each EDI file the run completes is also drawn, as an SVG picture beside it.
+  /// --plot: each EDI file the run completes is also drawn, as a picture (--format) beside it
+  /// or in the folder of --survey.
   bool plot = false;
   /// --replace: EDI files of the list that exist already are replaced, each once its new
   /// version is complete.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "driver/edi_names_check.hpp"
+#include "driver/run_types.hpp"
 #include "driver/site_questions.hpp"
 #include "plot/input_guard.hpp"
 #include "textio/files/file_identity.hpp"
@@ -15,7 +16,7 @@ namespace kelva::driver {
 namespace {
 
 bool takes_tf_files_by_pattern(const RunState& run) {
-  return run.tf_name_pattern && run.settings.tfdata && !run.settings.tfinmt;
+  return run.tf_name_pattern && takes_tf_data_files(run.settings);
 }
 
 std::string tf_file_of(const RunState& run, const Site& site) {

@@ -87,7 +87,7 @@ void run_steps(console::Console& con, const CommandLine& command_line, EdiLedger
   if (const std::optional<std::string> removed = remove_left_over_files(state)) {
     con.error_line(*removed);
   }
-  if (state.tf_name_pattern && !(state.settings.tfdata && !state.settings.tfinmt)) {
+  if (state.tf_name_pattern && !takes_tf_data_files(state.settings)) {
     con.error_line(
         "kelva: warning: --tf-name is not used: the settings take no TF data files "
         "(TFDATA F, or TFINMT T)");

@@ -24,8 +24,11 @@ void pass_head(console::Console& con, RunState& run);
 void pass_definemeas(console::Console& con, RunState& run);
 
 /// Pass 3: for each site, opens its data file, shows the station line, converts it, writes its
-/// EDI file whole under its name (never over a file) and shows the "Wrote" line; with
-/// `run.plot`, draws the EDI file as NAME.svg beside it with its own "Wrote" line. The sites are
+/// EDI file whole under its name (over no file but the one that stood, with --replace or
+/// --update) and shows the "Wrote" line; with `run.plot`, draws the EDI file as its picture of
+/// `run.pictures` with a "Wrote" line for each of its files, and with a survey folder writes
+/// the page last. A site whose EDI file is up to date (--update) is kept as it stands, its
+/// picture drawn again when it is missing or older than the EDI file. The sites are
 /// converted `run.jobs` at a time on the run's workers (those that could ask a question in their
 /// turn), their files put in place and their lines shown in list order. Throws StopRun for a
 /// stop of a site's conversion and IoFailure for a file that cannot be written.

@@ -218,18 +218,15 @@ void check_positions(console::Console& con, const RunState& run) {
     }
   }
   if (first == nullptr) return;
+  const std::string others = std::to_string(more) + (more == 1 ? " more site" : " more sites");
   if (first->position_cause) {
     std::string cause = *first->position_cause;
-    if (more > 0) {
-      cause += " (and " + std::to_string(more) + (more == 1 ? " more site" : " more sites") +
-               " with an error in lat or long)";
-    }
+    if (more > 0) cause += " (and " + others + " with an error in lat or long)";
     throw StopRun{cause};
   }
   std::string cause = "Error in lat or long for site " +
                       std::string(textio::rstrip(first->station)) + " (" + first->fin;
-  if (more > 0)
-    cause += " and " + std::to_string(more) + (more == 1 ? " more site" : " more sites");
+  if (more > 0) cause += " and " + others;
   throw StopRun{cause + ")"};
 }
 

@@ -47,7 +47,7 @@ struct RunState {
   std::vector<Site> sites;            // in entry order; at most kMostDataFiles
   std::vector<std::string> left_out;  // data files answered beyond the kMostDataFiles-th
   std::string last_name;              // what the data-file dialogue left in its name (80 or more)
-  bool plot = false;                  // draw each EDI file written as an SVG picture beside it
+  bool plot = false;                  // draw each EDI file written as a picture (`pictures`)
   std::string picture_folder;  // the pictures' folder with a survey page; "": beside the EDI files
   plot::PictureArguments picture_arguments;   // --format, --dpi, --profile
   std::optional<plot::RunPictures> pictures;  // with --plot, once the EDI names are given

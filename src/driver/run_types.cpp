@@ -21,4 +21,8 @@ std::vector<std::string> response_types(const config::Settings& settings) {
   return types;
 }
 
+bool takes_tf_data_files(const config::Settings& settings) {
+  return settings.tfdata && !settings.tfinmt;
+}
+
 }  // namespace kelva::driver

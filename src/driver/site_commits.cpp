@@ -29,6 +29,11 @@ SiteCommits::SiteCommits(console::Console& con, EdiLedger& ledger, textio::Worke
 
 void SiteCommits::show_line(const std::string& line) { con_.line(line); }
 
+void SiteCommits::show_wrote(const std::string& path) {
+  show_line((messages::FreeLine() << "Wrote " << textio::padded(path, 80)).str());
+  con_.mark_final();
+}
+
 void SiteCommits::add(SiteOutput site, std::future<StagedSite> files) {
   pending_.push_back({std::move(site), std::move(files)});
   // Out goes every site whose files are ready, and the first of too many.
@@ -105,8 +110,7 @@ void SiteCommits::put_out(Entry& entry) {
     place_edi_file(staged.edi, *staged.text, site.standing);
     if (detail::after_placing != nullptr) detail::after_placing(site.edi_name);
     ledger_.written(site.index);
-    show_line((messages::FreeLine() << "Wrote " << textio::padded(site.edi_name, 80)).str());
-    con_.mark_final();
+    show_wrote(site.edi_name);
   }
   con_.mark_final();  // a terminal shows it now
   if (!site.no_data.empty()) {
@@ -132,8 +136,7 @@ void SiteCommits::put_out_picture(const SiteOutput& site, StagedSite& staged, bo
     for (textio::StagedFile& file : picture.files) {
       const textio::FileCreation placing;
       plot::place_picture(file);
-      show_line((messages::FreeLine() << "Wrote " << textio::padded(file.path(), 80)).str());
-      con_.mark_final();
+      show_wrote(file.path());
     }
     con_.mark_final();  // a terminal shows it now
   }
@@ -152,9 +155,7 @@ void SiteCommits::write_survey_page(const std::vector<std::string>& profile) {
     throw IoFailure("no survey page was written: " + *fault);
   }
   plot::write_survey_page(survey_folder_, surveyed_, {profile});
-  const std::string page = plot::survey_page_path(survey_folder_);
-  show_line((messages::FreeLine() << "Wrote " << textio::padded(page, 80)).str());
-  con_.mark_final();
+  show_wrote(plot::survey_page_path(survey_folder_));
 }
 
 }  // namespace kelva::driver

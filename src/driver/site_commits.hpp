@@ -100,6 +100,8 @@ class SiteCommits {
   void list_without_picture(const std::string& why);
   void put_out_first();
   void show_line(const std::string& line);
+  // The "Wrote" line of a file put in place, final at once.
+  void show_wrote(const std::string& path);
 
   console::Console& con_;
   EdiLedger& ledger_;

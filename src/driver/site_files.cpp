@@ -1,7 +1,5 @@
 #include "driver/site_files.hpp"
 
-#include <system_error>
-
 #include "driver/edi_file_write.hpp"
 #include "driver/up_to_date.hpp"
 #include "edi/write/edi_file.hpp"
@@ -46,13 +44,9 @@ StagedSite up_to_date_site_files(const RunState& run, std::size_t index,
                                  const plot::RunPictures* pictures, textio::WorkerPool& pool) {
   StagedSite staged;
   if (pictures == nullptr) return staged;
-  const std::string name(run.sites[index].fedi);
   auto text = std::make_shared<std::string>();
-  if (const int error = read_whole_file(name, *text); error != 0) {
-    staged.edi_failure =
-        IoFailure("cannot read EDI file " + name + ": " + std::generic_category().message(error));
-    return staged;
-  }
+  staged.edi_failure = read_edi_file(run.sites[index].fedi, *text);
+  if (staged.edi_failure) return staged;
   staged.text = text;
   staged.picture =
       pool.run_ahead([pictures, index, text] { return pictures->stage(index, *text); });

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "driver/inputs_kept.hpp"
+#include "driver/run_types.hpp"
 #include "driver/site_questions.hpp"
 #include "driver/up_to_date.hpp"
 #include "textio/text/fixed_text.hpp"
@@ -66,8 +67,8 @@ SiteOutput output_of(const SiteContext& context, std::size_t index,
 }
 
 bool could_ask(const RunState& run, std::size_t index) {
-  const bool tf_files = run.settings.tfdata && !run.settings.tfinmt;
-  return (tf_files && !run.tf_name_pattern) || !run.sites[index].azimuth_given;
+  return (takes_tf_data_files(run.settings) && !run.tf_name_pattern) ||
+         !run.sites[index].azimuth_given;
 }
 
 SiteWork read_site(const SiteContext& context, std::size_t index) {

@@ -77,6 +77,12 @@ int read_whole_file(const std::string& path, std::string& bytes) {
   return 0;
 }
 
+std::optional<IoFailure> read_edi_file(const std::string& path, std::string& text) {
+  const int error = read_whole_file(path, text);
+  if (error == 0) return std::nullopt;
+  return IoFailure("cannot read EDI file " + path + ": " + std::generic_category().message(error));
+}
+
 bool edi_file_holds(const std::string& path, bool impedances) {
   std::string text;
   if (read_whole_file(path, text) != 0) return true;
@@ -119,11 +125,7 @@ std::size_t mark_up_to_date(RunState& run) {
     Site& site = run.sites[i];
     site.up_to_date = false;
     if (!site.standing || !newer_than_inputs(run, site, site.standing->modified_ns)) continue;
-    const std::string name(site.fedi);
-    if (const int error = read_whole_file(name, text); error != 0) {
-      throw IoFailure("cannot read EDI file " + name + ": " +
-                      std::generic_category().message(error));
-    }
+    if (std::optional<IoFailure> failure = read_edi_file(site.fedi, text)) throw *failure;
     site.up_to_date = is_current_edi_text(text, edi_text_of(run, i, nullptr));
     if (site.up_to_date) ++kept;
   }

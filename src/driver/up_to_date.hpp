@@ -8,10 +8,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "driver/run_state.hpp"
+#include "textio/files/outcome.hpp"
 
 namespace kelva::driver {
 
@@ -27,6 +29,10 @@ inline bool newer_than(long long output_ns, long long input_ns) { return output_
 
 /// Reads the whole file `path` into `bytes`; gives 0, or the errno of the failure.
 int read_whole_file(const std::string& path, std::string& bytes);
+
+/// Reads the EDI file `path` whole into `text`: nothing, or the failure that names it ("cannot
+/// read EDI file site01.edi: Permission denied").
+std::optional<IoFailure> read_edi_file(const std::string& path, std::string& text);
 
 /// Whether the EDI file `path` holds what a site short of its data would lose if it were
 /// replaced: an MT section, or with `impedances` an MT section with impedances. A file that

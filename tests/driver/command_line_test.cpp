@@ -27,6 +27,14 @@ std::string joined(const Args& args) {
   return text;
 }
 
+// `args` are a usage error for `reason`.
+void expect_refused(const Args& args, const std::string& reason) {
+  const auto parsed = parse_command_line(args);
+  const auto* error = std::get_if<UsageError>(&parsed);
+  ASSERT_NE(error, nullptr) << joined(args);
+  EXPECT_EQ(error->reason, reason) << joined(args);
+}
+
 TEST(CommandLineParse, AcceptsOptionsAndDataFiles) {
   const Accepted cases[] = {
       {{}, Action::convert, std::nullopt, {}},
@@ -108,12 +116,7 @@ TEST(CommandLineParse, PictureOptionsGoWithThePictures) {
       {{"--plot", "--profile=A,B"}, "option '--profile' is for a survey page: give --survey too"},
       {{"--dpi=300", "a"}, "option '--dpi' is for pictures: give --plot or --survey too"},
   };
-  for (const auto& c : refused) {
-    const auto refusal = parse_command_line(c.args);
-    const auto* error = std::get_if<UsageError>(&refusal);
-    ASSERT_NE(error, nullptr) << joined(c.args);
-    EXPECT_EQ(error->reason, c.reason) << joined(c.args);
-  }
+  for (const auto& c : refused) expect_refused(c.args, c.reason);
 }
 
 // -o DIR and --update, alone, together, and refused.
@@ -149,12 +152,7 @@ TEST(CommandLineParse, OutputFolderAndUpdate) {
        "not up to date"},
       {{"--update=yes"}, "option '--update' takes no value"},
   };
-  for (const auto& c : refused) {
-    const auto parsed = parse_command_line(c.args);
-    const auto* error = std::get_if<UsageError>(&parsed);
-    ASSERT_NE(error, nullptr) << joined(c.args);
-    EXPECT_EQ(error->reason, c.reason) << joined(c.args);
-  }
+  for (const auto& c : refused) expect_refused(c.args, c.reason);
 }
 
 TEST(CommandLineParse, JobsFromOneToSixtyFour) {
@@ -170,11 +168,8 @@ TEST(CommandLineParse, JobsFromOneToSixtyFour) {
     EXPECT_EQ(line->jobs, c.jobs) << joined(c.args);
   }
   for (const char* refused : {"0", "65", "x", "+2", " 2", "", "100"}) {
-    const auto parsed = parse_command_line(Args{"-j", refused});
-    const auto* error = std::get_if<UsageError>(&parsed);
-    ASSERT_NE(error, nullptr) << refused;
-    EXPECT_EQ(error->reason, "option '-j' needs a number of sites from 1 to 64, not '" +
-                                 std::string(refused) + "'");
+    expect_refused({"-j", refused}, "option '-j' needs a number of sites from 1 to 64, not '" +
+                                        std::string(refused) + "'");
   }
 }
 
@@ -206,12 +201,7 @@ TEST(CommandLineParse, RefusesWhatItCannotUse) {
       {{"--print-level="}, "print level '' is not an integer"},
       {{"--print-level=2147483648"}, "print level '2147483648' is not an integer"},
   };
-  for (const Refused& c : cases) {
-    const auto parsed = parse_command_line(c.args);
-    const auto* error = std::get_if<UsageError>(&parsed);
-    ASSERT_NE(error, nullptr) << joined(c.args);
-    EXPECT_EQ(error->reason, c.reason) << joined(c.args);
-  }
+  for (const Refused& c : cases) expect_refused(c.args, c.reason);
 }
 
 TEST(CommandLineParse, TakesMainsArgumentsAfterTheProgramName) {
