@@ -1,21 +1,10 @@
 #include "plot/colour_scale.hpp"
 
 #include "plot/number_text.hpp"
+#include "plot/svg_coordinates.hpp"
 #include "plot/svg_text.hpp"
 
 namespace kelva::plot {
-
-namespace {
-
-void attribute(std::string& out, const char* name, double v) {
-  out += ' ';
-  out += name;
-  out += "=\"";
-  append_coordinate(out, v);
-  out += '"';
-}
-
-}  // namespace
 
 const ColourScale& phase_colours() {
   // Most phases lie between 30° and 60°: the colours change fastest there.
@@ -89,15 +78,15 @@ void append_colour_bar(std::string& out, const ColourScale& scale, double x, dou
   out += "<g";
   if (!group_class.empty()) out += " class=\"" + group_class + "\"";
   out += ">\n<text text-anchor=\"end\"";
-  attribute(out, "x", x - 6);
-  attribute(out, "y", y + height / 2 + 4);
+  append_attribute(out, "x", x - 6);
+  append_attribute(out, "y", y + height / 2 + 4);
   out += '>';
   append_xml_text(out, title);
   out += "</text>\n<rect";
-  attribute(out, "x", x);
-  attribute(out, "y", y);
-  attribute(out, "width", width);
-  attribute(out, "height", height);
+  append_attribute(out, "x", x);
+  append_attribute(out, "y", y);
+  append_attribute(out, "width", width);
+  append_attribute(out, "height", height);
   out += " fill=\"url(#";
   out += scale.id;
   out +=
@@ -105,12 +94,10 @@ void append_colour_bar(std::string& out, const ColourScale& scale, double x, dou
   for (const BarLabel& label : labels) {
     const double at = x + width * (label.value - scale.low) / (scale.high - scale.low);
     out += "<path stroke=\"#555\" d=\"M";
-    append_coordinate(out, at);
-    out += ' ';
-    append_coordinate(out, y + height);
+    append_pair(out, at, y + height);
     out += "v3\"/><text";
-    attribute(out, "x", at);
-    attribute(out, "y", y + height + 13);
+    append_attribute(out, "x", at);
+    append_attribute(out, "y", y + height + 13);
     out += '>';
     out += label.text;
     out += "</text>\n";

@@ -21,20 +21,10 @@ constexpr double kLargestTenths = 204.54;
 constexpr double kLargestThousandths = 2.0454;
 constexpr double kLeastRho = 1e-20, kLargestRho = 1e20;
 
-// A site's blocks as the records read them: each value, or whether it is missing (no block)
-// or EMPTY. A page of many sites reads every period of every site, so this is kept lean.
-class Blocks {
- public:
-  explicit Blocks(const EdiSite& site)
-      : empty_(site.empty), tolerance_(1.0e-6 * std::fabs(site.empty)) {}
-  bool missing(const std::vector<double>& block, std::size_t i) const {
-    return block.empty() || is_empty(block[i]);
-  }
-  bool is_empty(double v) const { return v == empty_ || std::fabs(v - empty_) <= tolerance_; }
-
- private:
-  double empty_, tolerance_;
-};
+// Whether the value of period i of `block` is missing: no block, or EMPTY.
+bool missing(const EdiSite& site, const std::vector<double>& block, std::size_t i) {
+  return block.empty() || site.is_empty(block[i]);
+}
 
 struct Rotation {
   std::optional<double> tipper, impedance;
@@ -43,37 +33,37 @@ struct Rotation {
   }
 };
 
-Rotation rotation_at(const EdiSite& site, const Blocks& blocks, std::size_t i) {
+Rotation rotation_at(const EdiSite& site, std::size_t i) {
   Rotation r;
   if (site.zrot.empty()) {
     r.impedance = 0;
-  } else if (!blocks.is_empty(site.zrot[i])) {
+  } else if (!site.is_empty(site.zrot[i])) {
     r.impedance = site.zrot[i];
   }
   if (site.trot.empty()) {
     r.tipper = r.impedance;
-  } else if (!blocks.is_empty(site.trot[i])) {
+  } else if (!site.is_empty(site.trot[i])) {
     r.tipper = site.trot[i];
   }
   return r;
 }
 
 // Whether a block of angles gives the same one, not EMPTY, at every period (or is missing).
-bool one_angle(const Blocks& blocks, const std::vector<double>& angles) {
+bool one_angle(const EdiSite& site, const std::vector<double>& angles) {
   for (const double a : angles) {
-    if (a != angles.front() || blocks.is_empty(a)) return false;
+    if (a != angles.front() || site.is_empty(a)) return false;
   }
   return true;
 }
 
 std::int16_t tenths(double v) { return static_cast<std::int16_t>(scaled_whole(v, 1)); }
 
-void put_ellipse(std::int16_t* r, const EdiSite& site, const Blocks& blocks, std::size_t i) {
+void put_ellipse(std::int16_t* r, const EdiSite& site, std::size_t i) {
   compute::ImpedanceTensor z;
   for (int e = 0; e < 4; ++e) {
     const std::vector<double>& re = site.z[e].re;
     const std::vector<double>& im = site.z[e].im;
-    if (blocks.missing(re, i) || blocks.missing(im, i)) {
+    if (missing(site, re, i) || missing(site, im, i)) {
       r[0] = kZMissing;
       return;
     }
@@ -92,8 +82,8 @@ void put_ellipse(std::int16_t* r, const EdiSite& site, const Blocks& blocks, std
 }
 
 void put_tipper_pair(std::int16_t* r, const std::vector<double>& tx, const std::vector<double>& ty,
-                     const Blocks& blocks, std::size_t i) {
-  if (blocks.missing(tx, i) || blocks.missing(ty, i)) return;
+                     const EdiSite& site, std::size_t i) {
+  if (missing(site, tx, i) || missing(site, ty, i)) return;
   const double x = tx[i], y = ty[i];
   if (!(std::fabs(x) <= kLargestThousandths) || !(std::fabs(y) <= kLargestThousandths)) {
     r[0] = r[1] = kBeyondRange;
@@ -161,7 +151,6 @@ void put_rotation(std::string& out, const Rotation& rotation) {
 
 SitePageValues site_page_values(const EdiSite& site, const SiteCurves& curves) {
   SitePageValues values;
-  const Blocks blocks(site);
   const std::size_t count = curves.periods.size();
   const int xy = ediread::xy, yx = ediread::yx;
   PointCursor section[4] = {PointCursor(curves.rho[xy]), PointCursor(curves.rho[yx]),
@@ -173,7 +162,7 @@ SitePageValues site_page_values(const EdiSite& site, const SiteCurves& curves) {
   std::vector<Rotation> rotations;
   std::vector<std::size_t> rotation_of;
   // Mostly one rotation for all periods: then it is looked at once.
-  const bool fixed_rotation = one_angle(blocks, site.zrot) && one_angle(blocks, site.trot);
+  const bool fixed_rotation = one_angle(site, site.zrot) && one_angle(site, site.trot);
   std::vector<std::int16_t> records, sections;
   records.reserve(count * kMapValues);
   sections.reserve(count * kSectionValues);
@@ -182,9 +171,9 @@ SitePageValues site_page_values(const EdiSite& site, const SiteCurves& curves) {
     if (!drawable_period(curves.periods[i])) continue;
     std::int16_t r[kMapValues + kSectionValues];
     for (std::int16_t& v : r) v = kNoValue;
-    put_ellipse(r, site, blocks, i);
-    put_tipper_pair(r + 4, tx, ty, blocks, i);
-    put_tipper_pair(r + 6, itx, ity, blocks, i);
+    put_ellipse(r, site, i);
+    put_tipper_pair(r + 4, tx, ty, site, i);
+    put_tipper_pair(r + 6, itx, ity, site, i);
     bool any = r[0] != kZMissing || r[4] != kNoValue || r[6] != kNoValue;
     for (int q = 0; q < 4; ++q) {
       const Point* p = section[q].at(i);
@@ -207,7 +196,7 @@ SitePageValues site_page_values(const EdiSite& site, const SiteCurves& curves) {
     values.periods.push_back(curves.periods[i]);
     std::size_t k = 0;
     if (!fixed_rotation || rotations.empty()) {
-      const Rotation rotation = rotation_at(site, blocks, i);
+      const Rotation rotation = rotation_at(site, i);
       while (k < rotations.size() && !(rotations[k] == rotation)) ++k;
       if (k == rotations.size()) rotations.push_back(rotation);
     }

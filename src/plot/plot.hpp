@@ -1,6 +1,6 @@
 // src/plot: the pictures of EDI files, SVG documents and the PNG and PDF drawn from them, and
 // the survey page that shows them (survey_page.hpp).
-// It may use ediread, compute (the formulas) and textio, never any part of the conversion run.
+// It may use edi/read, compute (the formulas) and textio, never any part of the conversion run.
 #pragma once
 
 #include <optional>
@@ -49,10 +49,10 @@ struct PictureFile {
 ///
 /// Throws PlotError for a file that cannot be plotted (no MT section, a block whose count
 /// differs from NFREQ, a value that is not a number, ...), RenderFailure "cannot draw
-/// site01.png: REASON" for a PNG or PDF that cannot be drawn, and kelva::IoFailure (textio/
-/// outcome.hpp) when `edi_path` cannot be read (a folder, a device or a named pipe cannot) or a
-/// picture cannot be written; no picture is put in place then. std::invalid_argument for
-/// options with a fault (options_fault). Several threads may plot at once: each keeps its own
+/// site01.png: REASON" for a PNG or PDF that cannot be drawn, and kelva::IoFailure
+/// (textio/files/outcome.hpp) when `edi_path` cannot be read (a folder, a device or a named pipe
+/// cannot) or a picture cannot be written; no picture is put in place then. std::invalid_argument
+/// for options with a fault (options_fault). Several threads may plot at once: each keeps its own
 /// buffer, grown to its largest picture and used again for the next. To plot many files,
 /// several at a time with the outcomes in file order, see RunPictures (plot/run_pictures.hpp).
 PlottedSite plot_edi_file(const std::string& edi_path, const std::vector<PictureFile>& files,

@@ -7,6 +7,7 @@
 #include "plot/colour_scale.hpp"
 #include "plot/number_text.hpp"
 #include "plot/panel.hpp"
+#include "plot/svg_coordinates.hpp"
 
 namespace kelva::plot {
 
@@ -24,14 +25,6 @@ constexpr double kBelow = 92;  // the distance labels, the axis title and the co
 // Names over the columns only where they are at least this far apart, and this many at most.
 constexpr double kNameSpacing = 12;
 constexpr std::size_t kMostNames = 60;
-
-void attribute(std::string& out, const char* name, double v) {
-  out += ' ';
-  out += name;
-  out += "=\"";
-  append_coordinate(out, v);
-  out += '"';
-}
 
 // The edges of cells around `centres` (rising): halfway between neighbours, and half a step
 // beyond each end.
@@ -92,12 +85,10 @@ void append_pseudo_sections(std::string& html, std::string& json, const SectionS
   const double bottom = top[1] + kPanelHeight;
   const double height = bottom + kBelow;
   html += "<svg xmlns=\"http://www.w3.org/2000/svg\" id=\"pseudo-sections\"";
-  attribute(html, "width", kWidth);
-  attribute(html, "height", height);
+  append_attribute(html, "width", kWidth);
+  append_attribute(html, "height", height);
   html += " viewBox=\"0 0 ";
-  append_coordinate(html, kWidth);
-  html += ' ';
-  append_coordinate(html, height);
+  append_pair(html, kWidth, height);
   html +=
       "\" font-family=\"sans-serif\" font-size=\"11\" role=\"img\">\n"
       "<title>Pseudo-sections of apparent resistivity and phase</title>\n<defs>\n";
@@ -127,44 +118,40 @@ void append_pseudo_sections(std::string& html, std::string& json, const SectionS
     const int c = q / 2, r = q % 2;
     const double x = kLeft[c], y = top[r];
     html += "<text";
-    attribute(html, "x", x);
-    attribute(html, "y", y - 6);
+    append_attribute(html, "x", x);
+    append_attribute(html, "y", y - 6);
     html += " font-size=\"12\">";
     html += kTitles[q];
     html += "</text>\n<image id=\"section-" + std::to_string(q) + "\" preserveAspectRatio=\"none\"";
-    attribute(html, "x", x);
-    attribute(html, "y", y);
-    attribute(html, "width", kPanelWidth);
-    attribute(html, "height", kPanelHeight);
+    append_attribute(html, "x", x);
+    append_attribute(html, "y", y);
+    append_attribute(html, "width", kPanelWidth);
+    append_attribute(html, "height", kPanelHeight);
     html += "/>\n<rect fill=\"none\" stroke=\"#000\"";
-    attribute(html, "x", x);
-    attribute(html, "y", y);
-    attribute(html, "width", kPanelWidth);
-    attribute(html, "height", kPanelHeight);
+    append_attribute(html, "x", x);
+    append_attribute(html, "y", y);
+    append_attribute(html, "width", kPanelWidth);
+    append_attribute(html, "height", kPanelHeight);
     html += "/>\n";
     // The period ticks and labels at the left of each panel, the sites' ticks at its top, the
     // distance labels under the lower panels.
     html += "<path stroke=\"#000\" d=\"";
     for (int d = period_axis.first; d <= period_axis.last; ++d) {
       html += 'M';
-      append_coordinate(html, x);
-      html += ' ';
-      append_coordinate(html, y_of(r, d));
+      append_pair(html, x, y_of(r, d));
       html += "h5";
     }
     for (const double a : across) {
       html += 'M';
-      append_coordinate(html, x_of(c, a));
-      html += ' ';
-      append_coordinate(html, y);
+      append_pair(html, x_of(c, a), y);
       html += "v4";
     }
     html += "\"/>\n<g text-anchor=\"end\">\n";
     for (int d = period_axis.first; d <= period_axis.last; ++d) {
       if (!period_axis.labelled(d)) continue;
       html += "<text";
-      attribute(html, "x", x - 4);
-      attribute(html, "y", y_of(r, d) + 4);
+      append_attribute(html, "x", x - 4);
+      append_attribute(html, "y", y_of(r, d) + 4);
       html += '>' + decade_label(d) + "</text>\n";
     }
     html += "</g>\n";
@@ -173,17 +160,15 @@ void append_pseudo_sections(std::string& html, std::string& json, const SectionS
       for (long i = distance_axis.first; i <= distance_axis.last; ++i) {
         const double v = distance_axis.tick(i);
         html += "<path stroke=\"#000\" d=\"M";
-        append_coordinate(html, x_of(c, v));
-        html += ' ';
-        append_coordinate(html, bottom);
+        append_pair(html, x_of(c, v), bottom);
         html += "v4\"/><text";
-        attribute(html, "x", x_of(c, v));
-        attribute(html, "y", bottom + 16);
+        append_attribute(html, "x", x_of(c, v));
+        append_attribute(html, "y", bottom + 16);
         html += '>' + minus_sign(significant(v)) + "</text>\n";
       }
       html += "</g>\n<text text-anchor=\"middle\"";
-      attribute(html, "x", x + kPanelWidth / 2);
-      attribute(html, "y", bottom + 32);
+      append_attribute(html, "x", x + kPanelWidth / 2);
+      append_attribute(html, "y", bottom + 32);
       html += sites.in_km ? ">Distance along the profile (km)</text>\n"
                           : ">Sites along the profile, in the order given</text>\n";
     }
@@ -191,7 +176,7 @@ void append_pseudo_sections(std::string& html, std::string& json, const SectionS
   html += "<text text-anchor=\"middle\" font-size=\"12\" transform=\"rotate(-90 16 ";
   append_coordinate(html, top[1] - kRowGap / 2);
   html += ")\" x=\"16\"";
-  attribute(html, "y", top[1] - kRowGap / 2);
+  append_attribute(html, "y", top[1] - kRowGap / 2);
   html += ">Period (s)</text>\n";
 
   // The sites' names over the top panels, where they stand apart.
@@ -205,12 +190,10 @@ void append_pseudo_sections(std::string& html, std::string& json, const SectionS
       for (std::size_t i = 0; i < across.size(); ++i) {
         const double x = x_of(c, across[i]), y = top[0] - 20;
         html += "<text transform=\"rotate(-50 ";
-        append_coordinate(html, x);
-        html += ' ';
-        append_coordinate(html, y);
+        append_pair(html, x, y);
         html += ")\"";
-        attribute(html, "x", x);
-        attribute(html, "y", y);
+        append_attribute(html, "x", x);
+        append_attribute(html, "y", y);
         html += '>' + sites.names[i] + "</text>\n";
       }
     }

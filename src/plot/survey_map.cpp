@@ -86,14 +86,6 @@ std::string degrees(double v, int decimals, const char* positive, const char* ne
   return digits + "\xC2\xB0 " + (v < 0 ? negative : positive);
 }
 
-// A longitude drawn beyond the 180° meridian (a turn further east, or a margin beyond it),
-// named as it is.
-double named_longitude(double lon) {
-  if (lon > 180) lon -= 360;
-  if (lon <= -180) lon += 360;
-  return lon;
-}
-
 // The typical distance between neighbouring marks: the middle of the distances of each mark
 // to its nearest other mark (marks at one place left out); 0 without two places.
 double neighbour_distance(const std::vector<double>& x, const std::vector<double>& y) {
@@ -338,7 +330,7 @@ MapPlaces append_survey_map(std::string& out, const std::vector<MapSite>& sites)
     labels += "<text text-anchor=\"middle\"";
     append_attribute(labels, "x", x);
     append_attribute(labels, "y", kTop + height + 16);
-    labels += ">" + degrees(named_longitude(l), lon_decimals, "E", "W") + "</text>\n";
+    labels += ">" + degrees(longitude_within_half_turn(l), lon_decimals, "E", "W") + "</text>\n";
   }
   for (long i = static_cast<long>(std::ceil(lat.low / lat_step));
        static_cast<double>(i) * lat_step <= lat.high; ++i) {

@@ -1,5 +1,5 @@
 // Writing a picture file whole or not at all: through a temporary file in the same folder,
-// renamed into place once it is complete (textio/whole_file.hpp).
+// renamed into place once it is complete (textio/files/whole_file.hpp).
 #pragma once
 
 #include <string>

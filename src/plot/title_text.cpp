@@ -28,6 +28,12 @@ std::string site_name(const ediread::EdiSite& site, const std::string& file_name
   return site.dataid.empty() ? file_name : site.dataid;
 }
 
+double longitude_within_half_turn(double longitude) {
+  if (longitude > 180) longitude -= 360;
+  if (longitude <= -180) longitude += 360;
+  return longitude;
+}
+
 std::optional<Position> site_position(const ediread::EdiSite& site) {
   std::optional<double> lat = site.lat, lon = site.lon;
   if (!lat || !lon) {
@@ -36,10 +42,7 @@ std::optional<Position> site_position(const ediread::EdiSite& site) {
   }
   if (!lat || !lon) return std::nullopt;
   // The reader takes longitudes within a full turn either way.
-  double east = *lon;
-  if (east > 180) east -= 360;
-  if (east <= -180) east += 360;
-  return Position{*lat, east};
+  return Position{*lat, longitude_within_half_turn(*lon)};
 }
 
 std::string position_text(const Position& position) {

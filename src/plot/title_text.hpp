@@ -15,8 +15,12 @@ struct Position {
   double longitude = 0;  // within (-180°, 180°]
 };
 
+/// `longitude` (degrees, within a turn either way) brought into (-180°, 180°]: 278.5 is -81.5,
+/// -270 is 90.
+double longitude_within_half_turn(double longitude);
+
 /// The position from HEAD LAT/LONG when both are given, else from REFLAT/REFLONG; nothing
-/// without either pair. A longitude is brought into (-180°, 180°]: 278.5 is -81.5, -270 is 90.
+/// without either pair, its longitude brought into (-180°, 180°].
 std::optional<Position> site_position(const ediread::EdiSite& site);
 
 /// DATAID, or `file_name` when the head gives none.
