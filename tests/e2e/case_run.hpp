@@ -1,4 +1,4 @@
-// One run of a program on an end-to-end case folder, as both case test programs do it: the
+// One run of a program on an end-to-end case folder, as the case test programs do it: the
 // case folders as tests, a fresh folder for the run, the program run there with a time limit,
 // and the checks of what it leaves that do not depend on the program.
 #pragma once
