@@ -80,6 +80,20 @@ std::optional<std::string> first_difference(const std::string& expected, const s
   return std::nullopt;
 }
 
+std::string without_date(const std::string& edi, bool data_file_line) {
+  std::string kept;
+  bool next_is_name = false;
+  for (const std::string_view line : split_lines(edi)) {
+    if (starts_with(line, "date : ") || (next_is_name && !data_file_line)) {
+      next_is_name = false;
+      continue;
+    }
+    next_is_name = line == "Information block from data file...";
+    kept += std::string(line) + "\n";
+  }
+  return kept;
+}
+
 std::optional<std::string> first_non_finite_value(const std::string& edi) {
   const auto lines = split_lines(edi);
   bool in_block = false;

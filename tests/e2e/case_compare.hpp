@@ -27,6 +27,11 @@ std::string read_file(const std::filesystem::path& path);
 std::optional<std::string> first_difference(const std::string& expected, const std::string& actual,
                                             bool edi_dates);
 
+/// The lines of the EDI text `edi` without its date line (it holds the time of the run) and, with
+/// `data_file_line` false, without the line of the information block that names the data file
+/// as it was given.
+std::string without_date(const std::string& edi, bool data_file_line = true);
+
 /// nullopt when every value of the value blocks of the EDI text `edi` (the lines after a
 /// header line such as ">ZXYR  //    3", up to the next line beginning with ">") is a finite
 /// number, else the line number and the first value that is not ("Infinity", "NaN", ...).

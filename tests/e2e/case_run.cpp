@@ -1,6 +1,7 @@
 #include "case_run.hpp"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -88,7 +89,8 @@ RunFolder make_case_run_folder(const std::string& prefix, const fs::path& dir) {
 }
 
 Outcome run_in_folder(const std::string& program, const std::vector<std::string>& args,
-                      const fs::path& work, const fs::path& input, const fs::path& logs) {
+                      const fs::path& work, const fs::path& input, const fs::path& logs,
+                      const std::function<void()>& in_child) {
   const std::string out_path = (logs / "stdout").string();
   const std::string err_path = (logs / "stderr").string();
   std::string name = fs::path(program).filename().string();
@@ -106,6 +108,7 @@ Outcome run_in_folder(const std::string& program, const std::vector<std::string>
     ::dup2(in, 0);
     ::dup2(out, 1);
     ::dup2(err, 2);
+    if (in_child) in_child();
     ::execv(program.c_str(), argv.data());
     ::_exit(127);
   }
@@ -114,6 +117,10 @@ Outcome run_in_folder(const std::string& program, const std::vector<std::string>
   outcome.out = read_file(out_path);
   outcome.err = read_file(err_path);
   return outcome;
+}
+
+bool become_user(uid_t user) {
+  return ::setgroups(0, nullptr) == 0 && ::setgid(user) == 0 && ::setuid(user) == 0;
 }
 
 ExitStatus wait_for_exit(pid_t pid, std::chrono::steady_clock::time_point deadline) {

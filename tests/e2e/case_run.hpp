@@ -1,4 +1,4 @@
-// One run of a program on an end-to-end case folder, as both case test programs do it: the
+// One run of a program on an end-to-end case folder, as the case test programs do it: the
 // case folders as tests, a fresh folder for the run, the program run there with a time limit,
 // and the checks of what it leaves that do not depend on the program.
 #pragma once
@@ -51,10 +51,17 @@ struct Outcome {
 
 /// Runs `program` with `args` in `work`, standard input read from the file `input`; its
 /// standard output and standard error go to the files "stdout" and "stderr" of `logs`, outside
-/// the working folder. A run that outlasts the time limit is killed.
+/// the working folder. `in_child`, when given, runs in the child just before the program starts
+/// (in its working folder, with its standard streams), to give it limits or another user; it
+/// may end the child with _exit. A run that outlasts the time limit is killed.
 Outcome run_in_folder(const std::string& program, const std::vector<std::string>& args,
                       const std::filesystem::path& work, const std::filesystem::path& input,
-                      const std::filesystem::path& logs);
+                      const std::filesystem::path& logs,
+                      const std::function<void()>& in_child = {});
+
+/// In a child process before it starts a program: drops the supplementary groups and takes
+/// `user` as its user and as its group; false when the system refuses.
+bool become_user(uid_t user);
 
 struct ExitStatus {
   int status = -1;  // the exit status, or 128 + the signal that ended it

@@ -1,7 +1,6 @@
 #include "child_process.hpp"
 
 #include <fcntl.h>
-#include <grp.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -21,21 +20,17 @@ void make_pipe(int ends[2]) {
   if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
 }
 
-// In the child, between fork and exec: the signals as a shell would leave them, the limits,
-// the descriptors, then the program.
-[[noreturn]] void become_kelva(const ChildOptions& options, char* const* argv, int in, int out,
-                               int err) {
+// In the child, between fork and exec: the signals as a shell would leave them, the user, the
+// limits, the descriptors, then the program.
+[[noreturn]] void become_program(const ChildOptions& options, char* const* argv, int in, int out,
+                                 int err) {
   for (int s = 1; s < NSIG; ++s) ::signal(s, SIG_DFL);
   sigset_t none;
   sigemptyset(&none);
   ::sigprocmask(SIG_SETMASK, &none, nullptr);
   const rlimit size{options.file_size_limit, options.file_size_limit};
   const rlimit memory{options.memory_limit, options.memory_limit};
-  if (options.user != 0 && ::geteuid() == 0 &&
-      (::setgroups(0, nullptr) != 0 || ::setgid(options.user) != 0 ||
-       ::setuid(options.user) != 0)) {
-    ::_exit(126);
-  }
+  if (options.user != 0 && ::geteuid() == 0 && !become_user(options.user)) ::_exit(126);
   if (::chdir(options.work.c_str()) != 0 || ::setrlimit(RLIMIT_FSIZE, &size) != 0 ||
       ::setrlimit(RLIMIT_AS, &memory) != 0) {
     ::_exit(126);
@@ -80,7 +75,7 @@ Child::Child(const ChildOptions& options) {
   argv.push_back(nullptr);
   pid_ = ::fork();
   if (pid_ < 0) throw std::runtime_error("fork failed");
-  if (pid_ == 0) become_kelva(options, argv.data(), in[0], out[1], err[1]);
+  if (pid_ == 0) become_program(options, argv.data(), in[0], out[1], err[1]);
   ::close(in[0]);
   ::close(out[1]);
   ::close(err[1]);

@@ -1,7 +1,8 @@
-// The kelva program as a child process that a test talks to while it runs: its standard input
-// is a pipe the test writes to, its standard output and standard error are pipes the test
-// reads (or standard output goes to a file of the test's choice), it may have limits of its
-// own, and no wait for it lasts longer than a time limit.
+// A program (the kelva of the build unless the options name another) as a child process that a
+// test talks to while it runs: its standard input is a pipe the test writes to, its standard
+// output and standard error are pipes the test reads (or standard output goes to a file of the
+// test's choice), it may have limits and a user of its own, and no wait for it lasts longer
+// than a time limit.
 #pragma once
 
 #include <sys/resource.h>

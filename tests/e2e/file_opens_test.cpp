@@ -16,6 +16,7 @@
 
 #include "case_compare.hpp"
 #include "case_run.hpp"
+#include "station_files.hpp"
 
 namespace kelva::e2e {
 namespace {
@@ -134,11 +135,9 @@ TEST(FileOpens, FourAtATimeReadEachFileOnceForItsConversion) {
   std::vector<std::string> sites;
   long long data_bytes = 0, data_read = 0;
   for (int i = 1; i <= 12; ++i) {
-    char name[8];
-    std::snprintf(name, sizeof name, "S%05d", i);
-    sites.emplace_back(name);
-    EXPECT_EQ(2, traced.opens[sites.back() + ".dat"]) << name;
-    EXPECT_EQ(1, traced.opens[sites.back() + ".tf"]) << name;
+    sites.push_back(station_of(i));
+    EXPECT_EQ(2, traced.opens[sites.back() + ".dat"]) << sites.back();
+    EXPECT_EQ(1, traced.opens[sites.back() + ".tf"]) << sites.back();
     data_bytes += static_cast<long long>(fs::file_size(work / (sites.back() + ".dat")));
     data_read += traced.bytes_read[sites.back() + ".dat"];
   }

@@ -18,6 +18,7 @@
 #include "case_compare.hpp"
 #include "case_run.hpp"
 #include "child_process.hpp"
+#include "station_files.hpp"
 
 namespace kelva::e2e {
 namespace {
@@ -26,33 +27,6 @@ namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
 
 constexpr int kSites = 600;
-
-// Settings of a survey whose transfer functions stand in its data files: nothing is asked.
-const char* const kConfig =
-    "VERSION  =v2.7\nDEGEAST  =F\nRHOPHA   =F\nDISCARD  =F\nGBDATA   =F\nMODELDATA=F\n"
-    "TFDATA   =T\nTFINMT   =T\nACQBY    =                \nADATE    =01/15/98        \n"
-    "FILEBY   =                \nFILEDATE =02/20/98        \nCOUNTRY  =                \n"
-    "STATE    =                \nAREA     =                \nMULTIEDI =T\nEDIFILE  =multi\n";
-
-std::string station_of(int i) {
-  std::string digits = std::to_string(i);
-  return "S" + std::string(5 - digits.size(), '0') + digits;
-}
-
-std::string data_file(const std::string& station) {
-  std::string text =
-      "# a station of the survey\n>AZIMUTH   =         0.0\n"
-      ">LATITUDE  =     48.5000\n>LONGITUDE =    -81.5000\n"
-      ">ELEVATION =       300.0\n" +
-      station + "\n";
-  for (const char* type : {"ZXX", "ZXY", "ZYX", "ZYY", "TZX", "TZY"}) {
-    text += std::string(type) + "\n40\n";
-    for (int i = 0; i < 40; ++i) {
-      text += std::to_string(0.001 * (i + 1)) + " 0.0125 0.0075 0.0004 1.0\n";
-    }
-  }
-  return text;
-}
 
 // What the interrupt line says of a run of `total` sites of which the first `done` are in place.
 std::string left_behind(int done, int total) {
@@ -80,9 +54,9 @@ class SurveyInterrupted : public testing::Test {
     root_ = pattern;
     work_ = root_ / "survey";
     fs::create_directory(work_);
-    std::ofstream(work_ / "kelva.cfg") << kConfig;
+    std::ofstream(work_ / "kelva.cfg") << kSurveyConfig;
     for (int i = 1; i <= kSites; ++i) {
-      std::ofstream(work_ / (station_of(i) + ".dat")) << data_file(station_of(i));
+      std::ofstream(work_ / (station_of(i) + ".dat")) << data_file(station_of(i), 40);
     }
   }
   void TearDown() override {

@@ -18,6 +18,7 @@
 #include "case_compare.hpp"
 #include "case_run.hpp"
 #include "child_process.hpp"
+#include "station_files.hpp"
 
 namespace kelva::e2e {
 namespace {
@@ -36,11 +37,7 @@ void generate(const fs::path& folder, const std::string& options) {
 
 std::vector<std::string> data_files() {
   std::vector<std::string> names;
-  for (int i = 1; i <= kSites; ++i) {
-    char name[16];
-    std::snprintf(name, sizeof name, "S%05d.dat", i);
-    names.emplace_back(name);
-  }
+  for (int i = 1; i <= kSites; ++i) names.push_back(station_of(i) + ".dat");
   return names;
 }
 

@@ -8,9 +8,10 @@
 //   expected/  files that must exist afterwards, compared byte for byte
 //   stdout, stderr   optional, compared byte for byte
 //   status     the exit status (required)
-// Standard input is empty. Every file of input/ that is not in expected/ must be unchanged
-// afterwards, and no other file may appear (no temporary file left behind). KELVA_E2E_KEEP=1
-// keeps the folders of every run; a failed case always keeps its folder and names it.
+// Standard input is empty. Every file of input/ (and of shared) that is not in expected/ must be
+// unchanged afterwards, and no other file may appear (no temporary file left behind).
+// KELVA_E2E_KEEP=1 keeps the folders of every run; a failed case always keeps its folder and
+// names it.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -20,6 +20,7 @@
 #include "case_compare.hpp"
 #include "case_run.hpp"
 #include "child_process.hpp"
+#include "station_files.hpp"
 
 namespace kelva::e2e {
 namespace {
@@ -28,55 +29,6 @@ namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
 
 const fs::path kExamples = fs::path(KELVA_SOURCE_DIR) / "examples";
-
-// Settings of a survey whose transfer functions stand in its data files: nothing is asked.
-const char* const kConfig =
-    "VERSION  =v2.7\nDEGEAST  =F\nRHOPHA   =F\nDISCARD  =F\nGBDATA   =F\nMODELDATA=F\n"
-    "TFDATA   =T\nTFINMT   =T\nACQBY    =                \nADATE    =01/15/98        \n"
-    "FILEBY   =                \nFILEDATE =02/20/98        \nCOUNTRY  =                \n"
-    "STATE    =                \nAREA     =                \nMULTIEDI =T\nEDIFILE  =multi\n";
-
-std::string station_of(int i) {
-  std::string digits = std::to_string(i);
-  return "S" + std::string(5 - digits.size(), '0') + digits;
-}
-
-// The data file of `station`; `holds` false: the station line names another, so that the site
-// has no data.
-std::string data_file(const std::string& station, int periods, bool holds = true) {
-  std::string text =
-      "# a station of the survey\n>AZIMUTH   =         0.0\n"
-      ">LATITUDE  =     48.5000\n>LONGITUDE =    -81.5000\n"
-      ">ELEVATION =       300.0\n" +
-      (holds ? station : std::string("OTHER")) + "\n";
-  for (const char* type : {"ZXX", "ZXY", "ZYX", "ZYY", "TZX", "TZY"}) {
-    text += std::string(type) + "\n" + std::to_string(periods) + "\n";
-    for (int i = 0; i < periods; ++i) {
-      text += std::to_string(0.001 * (i + 1)) + " 0.0125 0.0075 0.0004 1.0\n";
-    }
-  }
-  return text;
-}
-
-// The lines of `text` without the date line, and without the information line that names the
-// data file when `name_line` is false.
-std::string without_date(const std::string& edi, bool name_line = true) {
-  std::string kept;
-  std::size_t begin = 0;
-  bool next_is_name = false;
-  while (begin < edi.size()) {
-    const std::size_t end = std::min(edi.find('\n', begin), edi.size());
-    const std::string line = edi.substr(begin, end - begin);
-    begin = end + 1;
-    if (line.rfind("date : ", 0) == 0 || (next_is_name && !name_line)) {
-      next_is_name = false;
-      continue;
-    }
-    next_is_name = line == "Information block from data file...";
-    kept += line + "\n";
-  }
-  return kept;
-}
 
 long long changed_ns(const fs::path& path) {
   struct stat st {};
@@ -138,7 +90,7 @@ class Project : public testing::Test {
   void make_survey(const fs::path& folder, int sites, int periods,
                    const std::vector<int>& without = {}) {
     fs::create_directories(folder);
-    std::ofstream(folder / "kelva.cfg") << kConfig;
+    std::ofstream(folder / "kelva.cfg") << kSurveyConfig;
     for (int i = 1; i <= sites; ++i) {
       const bool holds = std::find(without.begin(), without.end(), i) == without.end();
       std::ofstream(folder / (station_of(i) + ".dat")) << data_file(station_of(i), periods, holds);

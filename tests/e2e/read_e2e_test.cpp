@@ -7,9 +7,9 @@
 //   shared     optional: files of shared/ copied there too, as the cases of kelva name them
 //   stdout, stderr   optional, compared byte for byte
 //   status     the exit status (required)
-// kelva-read writes no file: every file of input/ must be unchanged afterwards, and no other
-// file may appear. KELVA_E2E_KEEP=1 keeps the folders of every run; a failed case always keeps
-// its folder and names it.
+// kelva-read writes no file: every file of input/ (and of shared) must be unchanged afterwards,
+// and no other file may appear. KELVA_E2E_KEEP=1 keeps the folders of every run; a failed case
+// always keeps its folder and names it.
 #include <gtest/gtest.h>
 
 #include <filesystem>

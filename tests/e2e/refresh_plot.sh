@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs kelva-plot on one case of plot_cases/ and writes what it produced into the case folder:
-# expected/ (every file that is new or changed against input/), stdout, stderr and status.
+# expected/ (every file that is new or changed against input/ and its shared inputs), stdout,
+# stderr and status.
 # Review the result by eye (git diff, and the pictures themselves) before committing it: it is
 # what the program does now, not necessarily what it should do.
 #

@@ -34,8 +34,7 @@ start_run() {
 
 # record_run CASE_DIR STATUS: writes what the run produced into the case folder, expected/
 # (every file of $tmp/run that is new or changed against what it started with), stdout, stderr
-# and status,
-# and says what to review.
+# and status, and says what to review.
 record_run() {
   local case_dir=$1 status=$2
   rm -rf "$case_dir/expected"

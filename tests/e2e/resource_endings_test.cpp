@@ -4,15 +4,12 @@
 // Every run ends in one of two ways: complete, with the same files and output as a run without
 // the limit, or a failure whose first line says that memory ran out; never a signal, an
 // internal error, nor a file that is not the one a complete run writes.
-#include <fcntl.h>
-#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -43,51 +40,24 @@ struct Limits {
 // Status 125: the user could not be changed.
 Outcome run_limited(const std::string& program, const std::vector<std::string>& args,
                     const fs::path& work, const fs::path& logs, const Limits& limits) {
-  const std::string out_path = (logs / "stdout").string();
-  const std::string err_path = (logs / "stderr").string();
-  std::string name = fs::path(program).filename().string();
-  std::vector<std::string> copies = args;
-  std::vector<char*> argv{name.data()};
-  for (std::string& arg : copies) argv.push_back(arg.data());
-  argv.push_back(nullptr);
 #if defined(__SANITIZE_ADDRESS__)
   // LeakSanitizer's check at the end needs a thread of its own, which a process limit refuses.
   const char* sanitizer = std::getenv("ASAN_OPTIONS");
   const std::string no_leak_check =
       std::string(sanitizer != nullptr ? sanitizer : "") + ":detect_leaks=0";
 #endif
-  const pid_t pid = ::fork();
-  if (pid < 0) throw std::runtime_error("fork failed");
-  if (pid == 0) {
+  return run_in_folder(program, args, work, "/dev/null", logs, [&] {
     for (const int s : {SIGPIPE, SIGXFSZ, SIGINT, SIGTERM, SIGHUP}) ::signal(s, SIG_DFL);
-    const int in = ::open("/dev/null", O_RDONLY);
-    const int out = ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int err = ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (in < 0 || out < 0 || err < 0 || ::chdir(work.c_str()) != 0) ::_exit(126);
-    ::dup2(in, 0);
-    ::dup2(out, 1);
-    ::dup2(err, 2);
     for (const auto& [resource, value] :
          {std::pair{RLIMIT_AS, limits.memory}, std::pair{RLIMIT_NPROC, limits.processes}}) {
       const rlimit limit{value, value};
       if (value != RLIM_INFINITY && ::setrlimit(resource, &limit) != 0) ::_exit(126);
     }
-    if (limits.user != 0 && (::setgroups(0, nullptr) != 0 || ::setgid(limits.user) != 0 ||
-                             ::setuid(limits.user) != 0)) {
-      ::_exit(125);
-    }
+    if (limits.user != 0 && !become_user(limits.user)) ::_exit(125);
 #if defined(__SANITIZE_ADDRESS__)
     if (limits.processes != RLIM_INFINITY) ::setenv("ASAN_OPTIONS", no_leak_check.c_str(), 1);
 #endif
-    ::execv(program.c_str(), argv.data());
-    ::_exit(126);  // not 127: that is the dynamic loader's
-  }
-  Outcome outcome;
-  outcome.status =
-      wait_for_exit(pid, std::chrono::steady_clock::now() + std::chrono::seconds(20)).status;
-  outcome.out = read_file(out_path);
-  outcome.err = read_file(err_path);
-  return outcome;
+  });
 }
 
 bool is_edi(const std::string& path) { return fs::path(path).extension() == ".edi"; }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 
 #include "case_compare.hpp"
@@ -53,22 +52,6 @@ TEST(SameSurvey, CommandLineAndDialogueExpectTheSameEdiFiles) {
   }
 }
 
-// The line of the information block that names the data file as it was given, and the date line.
-std::string without_data_file_line(const std::string& edi) {
-  std::string kept;
-  std::istringstream lines(edi);
-  bool next_is_name = false;
-  for (std::string line; std::getline(lines, line);) {
-    if (next_is_name || line.rfind("date : ", 0) == 0) {
-      next_is_name = false;
-      continue;
-    }
-    next_is_name = line == "Information block from data file...";
-    kept += line + "\n";
-  }
-  return kept;
-}
-
 // A survey converted from another folder, with its settings named, and a data file named with
 // its folder: the same EDI files (DATAID and SECTID included) as a run inside the folder, but for
 // the information line that names the data file as it was given.
@@ -97,7 +80,7 @@ TEST(SameSurvey, FromAnotherFolderTheSameEdiFilesButTheDataFileLine) {
     const std::string theirs = read_file(other.edi);
     const std::string ours = read_file(other.inside);
     ASSERT_FALSE(theirs.empty()) << other.edi;
-    EXPECT_EQ(without_data_file_line(ours), without_data_file_line(theirs)) << other.edi;
+    EXPECT_EQ(without_date(ours, false), without_date(theirs, false)) << other.edi;
     EXPECT_NE(ours, theirs) << other.edi << " names its data file as it was given";
   }
 }

@@ -137,29 +137,46 @@ void expect_not_blank(const fs::path& png, std::uint32_t colour) {
   EXPECT_GT(coloured, 20u) << png << " shows nothing in the colour of the drawing";
 }
 
-// What `kelva-plot --survey` makes of `sites` (EDI texts, each with its file name), as the
-// browser shows it.
-void check_survey_in_browser(const std::vector<std::pair<std::string, std::string>>& sites,
-                             std::size_t positioned) {
-  const RunFolder run = make_run_folder("kelva-survey-browser-", "");
+// Sites as EDI texts, each with its file name.
+using Sites = std::vector<std::pair<std::string, std::string>>;
+
+// A survey drawn by kelva-plot --survey in a folder of its own, for the browser.
+struct DrawnSurvey {
+  RunFolder run;
+  fs::path page;    // its index.html
+  Outcome plotted;  // the run of kelva-plot
+};
+
+DrawnSurvey draw_survey(const Sites& sites) {
+  DrawnSurvey drawn{make_run_folder("kelva-survey-browser-", ""), {}, {}};
+  std::vector<std::string> args = {"--survey", "survey"};
+  for (const auto& [edi_name, text] : sites) {
+    std::ofstream(drawn.run.work / edi_name, std::ios::binary) << text;
+    args.push_back(edi_name);
+  }
+  const fs::path logs = drawn.run.root / "kelva-plot";
+  fs::create_directory(logs);
+  drawn.plotted = run_in_folder(KELVA_PLOT_EXE, args, drawn.run.work, "/dev/null", logs);
+  drawn.page = drawn.run.work / "survey" / "index.html";
+  return drawn;
+}
+
+// What `kelva-plot --survey` makes of `sites`, as the browser shows it.
+void check_survey_in_browser(const Sites& sites, std::size_t positioned) {
+  const DrawnSurvey drawn = draw_survey(sites);
+  const RunFolder& run = drawn.run;
   Browser browser(run.root);
   ASSERT_TRUE(browser.found())
       << "no Chromium on PATH and no KELVA_CHROMIUM: the survey page must be seen by a real "
          "browser; install it (Debian: apt-get install chromium)";
-  std::vector<std::string> args = {"--survey", "survey"};
+  ASSERT_EQ(drawn.plotted.status, 0) << drawn.plotted.err;
+  EXPECT_EQ(drawn.plotted.err, "");
   std::vector<std::string> expected_pictures;
-  for (const auto& [edi_name, text] : sites) {
-    std::ofstream(run.work / edi_name, std::ios::binary) << text;
-    args.push_back(edi_name);
-    expected_pictures.push_back(fs::path(edi_name).replace_extension(".svg").string());
+  for (const auto& site : sites) {
+    expected_pictures.push_back(fs::path(site.first).replace_extension(".svg").string());
   }
-  const fs::path plots_log = run.root / "kelva-plot";
-  fs::create_directory(plots_log);
-  const Outcome plotted = run_in_folder(KELVA_PLOT_EXE, args, run.work, "/dev/null", plots_log);
-  ASSERT_EQ(plotted.status, 0) << plotted.err;
-  EXPECT_EQ(plotted.err, "");
-  const fs::path survey = run.work / "survey";
-  const fs::path index = survey / "index.html";
+  const fs::path& index = drawn.page;
+  const fs::path survey = index.parent_path();
 
   // The page as the browser has read it.
   const Outcome dom = browser.run({"--dump-dom"}, url_of(index));
@@ -248,8 +265,8 @@ std::string synthetic_site(int i, int per_row = 20) {
 }
 
 // `sites` of a grid as EDI texts with their file names.
-std::vector<std::pair<std::string, std::string>> grid_of(int count, int per_row) {
-  std::vector<std::pair<std::string, std::string>> sites;
+Sites grid_of(int count, int per_row) {
+  Sites sites;
   for (int i = 0; i < count; ++i) {
     sites.emplace_back("S" + std::to_string(1000 + i) + ".edi", synthetic_site(i, per_row));
   }
@@ -257,7 +274,7 @@ std::vector<std::pair<std::string, std::string>> grid_of(int count, int per_row)
 }
 
 TEST(SurveyInTheBrowser, TwoHundredSites) {
-  std::vector<std::pair<std::string, std::string>> sites = grid_of(200, 20);
+  Sites sites = grid_of(200, 20);
   // One site without a position: listed apart, with a picture but no mark.
   std::string nowhere = synthetic_site(200);
   nowhere.replace(nowhere.find("LAT="), 4, "XLAT=");
@@ -268,27 +285,6 @@ TEST(SurveyInTheBrowser, TwoHundredSites) {
 // The pages of many sites are looked at without their pictures, which are not what is tested
 // there and which headless Chromium would load, one after the other, before it shows the page.
 const char* const kNoPictures = "--blink-settings=imagesEnabled=false";
-
-// A survey drawn by kelva-plot --survey in a folder of its own, for the browser.
-struct DrawnSurvey {
-  RunFolder run;
-  fs::path page;  // its index.html
-};
-
-DrawnSurvey draw_survey(const std::vector<std::pair<std::string, std::string>>& sites) {
-  DrawnSurvey drawn{make_run_folder("kelva-survey-browser-", ""), {}};
-  std::vector<std::string> args = {"--survey", "survey"};
-  for (const auto& [edi_name, text] : sites) {
-    std::ofstream(drawn.run.work / edi_name, std::ios::binary) << text;
-    args.push_back(edi_name);
-  }
-  const fs::path logs = drawn.run.root / "kelva-plot";
-  fs::create_directory(logs);
-  const Outcome plotted = run_in_folder(KELVA_PLOT_EXE, args, drawn.run.work, "/dev/null", logs);
-  EXPECT_EQ(plotted.status, 0) << plotted.err;
-  drawn.page = drawn.run.work / "survey" / "index.html";
-  return drawn;
-}
 
 // The value of the attribute `name` of the map's <div> as the script left it.
 std::string map_attribute(const std::string& dom, const std::string& name) {
@@ -342,6 +338,7 @@ std::vector<std::uint32_t> pixels_within(const fs::path& png, const std::string&
 TEST(SurveyInTheBrowser, ThePeriodChosenDrawsItsEllipsesAndArrowsAndTheLineItsSections) {
   const DrawnSurvey survey =
       draw_survey({example("site01.edi"), example("site02.edi"), example("site03.edi")});
+  EXPECT_EQ(survey.plotted.status, 0) << survey.plotted.err;
   Browser browser(survey.run.root);
   ASSERT_TRUE(browser.found()) << "no Chromium on PATH and no KELVA_CHROMIUM";
   const std::vector<std::string> window = {"--window-size=1000,1600"};
@@ -416,7 +413,7 @@ TEST(SurveyInTheBrowser, ThePeriodChosenDrawsItsEllipsesAndArrowsAndTheLineItsSe
 }
 
 TEST(SurveyInTheBrowser, AGridHasNoSectionsButAProfileGivenHas) {
-  std::vector<std::pair<std::string, std::string>> sites = grid_of(200, 20);
+  Sites sites = grid_of(200, 20);
   // Z purely imaginary at 1 s at one site: X is singular there.
   std::string& singular = sites[21].second;
   for (const char* block : {"\n>ZXXR //8\n", "\n>ZXYR //8\n", "\n>ZYXR //8\n", "\n>ZYYR //8\n"}) {
@@ -425,6 +422,7 @@ TEST(SurveyInTheBrowser, AGridHasNoSectionsButAProfileGivenHas) {
     singular.replace(at, singular.find(' ', at) - at, "0");
   }
   const DrawnSurvey survey = draw_survey(sites);
+  EXPECT_EQ(survey.plotted.status, 0) << survey.plotted.err;
   Browser browser(survey.run.root);
   ASSERT_TRUE(browser.found()) << "no Chromium on PATH and no KELVA_CHROMIUM";
   const Outcome dom = browser.run({"--window-size=1000,1600", kNoPictures, "--dump-dom"},
@@ -434,9 +432,8 @@ TEST(SurveyInTheBrowser, AGridHasNoSectionsButAProfileGivenHas) {
   EXPECT_EQ(map_attribute(dom.out, "data-real-arrows"), "200");
   expect_labels_apart(dom.out);
   EXPECT_NE(dom.out.find("<title>S1021: 47.2"), std::string::npos);
-  EXPECT_EQ(all(dom.out, "<title>(S1021: [^<]*)</title>")
-                .front()
-                .substr(all(dom.out, "<title>(S1021: [^<]*)</title>").front().find('\n') + 1),
+  const std::string singular_title = all(dom.out, "<title>(S1021: [^<]*)</title>").front();
+  EXPECT_EQ(singular_title.substr(singular_title.find('\n') + 1),
             "S1021 at T = 1 s: no ellipse: X = Re Z is singular");
   EXPECT_NE(dom.out.find("id=\"section-note\">No pseudo-sections: the sites lie on no line"),
             std::string::npos);
@@ -480,6 +477,7 @@ TEST(SurveyInTheBrowser, AGridHasNoSectionsButAProfileGivenHas) {
 // shown, not judged, as the machine's load decides it.
 TEST(SurveyInTheBrowser, AChangeOfPeriodAtAThousandSites) {
   const DrawnSurvey survey = draw_survey(grid_of(1000, 40));
+  EXPECT_EQ(survey.plotted.status, 0) << survey.plotted.err;
   Browser browser(survey.run.root);
   ASSERT_TRUE(browser.found()) << "no Chromium on PATH and no KELVA_CHROMIUM";
   // Without loading the thousand pictures, which headless Chromium waits for.

@@ -1,20 +1,22 @@
 #!/usr/bin/env python3
 """Checks of the programs as installed.
 
-    install_check.py manual-pages BUILD_DIR SOURCE_DIR
+    install_check.py manual-pages BUILD_DIR SOURCE_DIR VERSION
         every option of each program's --help appears in its manual page, the page has its
         sections, and groff renders it without a warning;
-    install_check.py prefix BUILD_DIR SOURCE_DIR
+    install_check.py prefix BUILD_DIR SOURCE_DIR VERSION
         cmake --install into a fresh prefix puts every file in place, and the installed kelva
         converts the installed example from a folder of its own;
-    install_check.py package BUILD_DIR SOURCE_DIR
+    install_check.py package BUILD_DIR SOURCE_DIR VERSION
         cpack -G DEB makes the package kelva, with a maintainer's address, stripped programs,
         manual pages and changelog compressed by gzip -9n and the copyright file; unpacked
         with dpkg -x, its kelva shows its version and converts the example;
-    install_check.py lintian BUILD_DIR SOURCE_DIR
+    install_check.py lintian BUILD_DIR SOURCE_DIR VERSION
         lintian finds no error in the package. Where lintian is missing it is installed (as
         root, or through sudo without a password); where it cannot be, the check is skipped
         with a message and exit status 77.
+
+VERSION is the project's, which the programs and the package must show.
 """
 
 import gzip
@@ -29,6 +31,7 @@ PROGRAMS = ["kelva", "kelva-plot", "kelva-read"]
 SECTIONS = ["NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS", "FILES", "EXAMPLES",
             "SEE ALSO"]
 SKIPPED = 77
+VERSION = None  # the project's, from the command line
 INSTALLED = ["bin/" + p for p in PROGRAMS] + ["share/man/man1/%s.1.gz" % p for p in PROGRAMS] + [
     "share/doc/kelva/copyright", "share/doc/kelva/changelog.gz"] + [
     "share/doc/kelva/examples/" + name for name in
@@ -95,7 +98,7 @@ def convert_example(bin_dir, examples, scratch):
         if not f.read().endswith(">END\n"):
             raise SystemExit("site02.edi is not complete")
     version = run(["kelva-read", "--version"], env=env).split("\n")[0]
-    if version != "kelva-read 2.7":
+    if version != "kelva-read " + VERSION:
         raise SystemExit("kelva-read --version gave %r" % version)
 
 
@@ -107,7 +110,7 @@ def check_prefix(build, source):
             if not os.path.isfile(os.path.join(prefix, name)):
                 raise SystemExit("cmake --install did not install %s" % name)
         version = run([os.path.join(prefix, "bin", "kelva"), "--version"]).split("\n")[0]
-        if version != "kelva 2.7":
+        if version != "kelva " + VERSION:
             raise SystemExit("kelva --version gave %r" % version)
         page = run(["man", "-l", os.path.join(prefix, "share/man/man1/kelva.1.gz")],
                    env=dict(os.environ, MANPAGER="cat", PAGER="cat", MANWIDTH="80"))
@@ -144,8 +147,9 @@ def check_debian_files(root):
             raise SystemExit("%s is not compressed as by gzip -9n" % name)
     with gzip.open(os.path.join(doc, "changelog.gz"), "rt") as f:
         changelog = f.read()
-    if not changelog.startswith("kelva (2.7) "):
-        raise SystemExit("the changelog does not begin with kelva 2.7:\n" + changelog[:200])
+    if not changelog.startswith("kelva (%s) " % VERSION):
+        raise SystemExit("the changelog does not begin with kelva %s:\n%s" % (VERSION,
+                                                                              changelog[:200]))
     with open(os.path.join(doc, "copyright")) as f:
         copyright_text = f.read()
     for words in ["Copyright: 2027 The KELVA developers", "License: Expat", "LICENSE",
@@ -160,7 +164,7 @@ def check_package(build, source):
         fields = {}
         for field in ["Package", "Version", "Maintainer", "Depends", "Description"]:
             fields[field] = run(["dpkg-deb", "-f", deb, field]).strip()
-        expected = {"Package": "kelva", "Version": "2.7"}
+        expected = {"Package": "kelva", "Version": VERSION}
         for field, value in expected.items():
             if fields[field] != value:
                 raise SystemExit("%s of the package is %r, not %r" % (field, fields[field], value))
@@ -178,7 +182,7 @@ def check_package(build, source):
                 raise SystemExit("the package does not hold /usr/%s" % name)
         check_debian_files(root)
         version = run([os.path.join(root, "usr/bin/kelva"), "--version"]).split("\n")[0]
-        if version != "kelva 2.7":
+        if version != "kelva " + VERSION:
             raise SystemExit("the packaged kelva --version gave %r" % version)
         convert_example(os.path.join(root, "usr/bin"),
                         os.path.join(root, "usr/share/doc/kelva/examples"), scratch)
@@ -229,7 +233,8 @@ def check_lintian(build, source):
 if __name__ == "__main__":
     modes = {"manual-pages": check_manual_pages, "prefix": check_prefix,
              "package": check_package, "lintian": check_lintian}
-    if len(sys.argv) != 4 or sys.argv[1] not in modes:
+    if len(sys.argv) != 5 or sys.argv[1] not in modes:
         raise SystemExit(__doc__)
     mode, build, source = sys.argv[1], os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])
+    VERSION = sys.argv[4]
     modes[mode](build, source)
