@@ -1,5 +1,8 @@
 #include "driver/inputs_kept.hpp"
 
+#include <cstdlib>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "driver/edi_names_check.hpp"
@@ -75,14 +78,22 @@ void check_outputs_are_not_inputs(const RunState& run) {
 
 void check_tf_files_are_not_listed(const RunState& run) {
   if (!takes_tf_files_by_pattern(run)) return;
-  std::vector<std::string> data_files;
-  for (const Site& site : run.sites) data_files.push_back(site.fin);
+  // The data files by device and inode, taken once: each TF data file is then looked up.
+  std::map<std::pair<dev_t, ino_t>, std::vector<const Site*>> data_files;
+  textio::FileIdentity found;
+  for (const Site& site : run.sites) {
+    if (textio::identity_of(site.fin, found) == 0) {
+      data_files[{found.device, found.inode}].push_back(&site);
+    }
+  }
   std::vector<std::string> listed;  // "site01t.dat is the TF data file of site01.dat"
   for (const Site& site : run.sites) {
-    const std::string tf = tf_file_of(run, site);
-    for (const std::string& data_file : plot::outputs_that_are_inputs(data_files, {tf})) {
-      if (data_file == site.fin) continue;  // its own data file: read twice, harmless
-      listed.push_back(data_file + " is the TF data file of " + site.fin);
+    if (textio::identity_of(tf_file_of(run, site), found) != 0) continue;
+    const auto same = data_files.find({found.device, found.inode});
+    if (same == data_files.end()) continue;
+    for (const Site* other : same->second) {
+      if (other->fin == site.fin) continue;  // its own data file: read twice, harmless
+      listed.push_back(other->fin + " is the TF data file of " + site.fin);
     }
   }
   if (listed.empty()) return;
@@ -92,7 +103,33 @@ void check_tf_files_are_not_listed(const RunState& run) {
                   " (--tf-name=" + *run.tf_name_pattern + "): give the MT data files alone");
 }
 
-bool is_output_of_the_run(const RunState& run, const std::string& path) {
+namespace {
+
+// `path` with its folder resolved (its links, "." and ".."), the name itself as it stands: the
+// place a file of that name is put; empty when the folder does not resolve.
+std::string resolved_place(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  char* const real = ::realpath(folder.c_str(), nullptr);
+  if (real == nullptr) return {};
+  std::string place(real);
+  std::free(real);
+  if (place.back() != '/') place += '/';
+  return place + path.substr(slash == std::string::npos ? 0 : slash + 1);
+}
+
+// `path` resolved whole, its own link too where it is one; else as resolved_place.
+std::string resolved_file(const std::string& path) {
+  char* const real = ::realpath(path.c_str(), nullptr);
+  if (real == nullptr) return resolved_place(path);
+  std::string file(real);
+  std::free(real);
+  return file;
+}
+
+}  // namespace
+
+RunOutputs::RunOutputs(const RunState& run) {
   std::vector<std::string> outputs;
   for (const Site& site : run.sites) outputs.push_back(site.fedi);
   if (run.pictures) {
@@ -101,10 +138,21 @@ bool is_output_of_the_run(const RunState& run, const std::string& path) {
     }
     if (!run.picture_folder.empty()) outputs.push_back(run.pictures->page());
   }
+  textio::FileIdentity found;
   for (const std::string& output : outputs) {
-    if (output == path) return true;
+    names_.insert(output);
+    const std::string place = resolved_place(output);
+    if (!place.empty()) names_.insert(place);
+    if (textio::identity_of(output, found) == 0) files_.emplace(found.device, found.inode);
   }
-  return !plot::outputs_that_are_inputs(outputs, {path}).empty();
+}
+
+bool RunOutputs::holds(const std::string& path) const {
+  if (names_.count(path) != 0) return true;
+  const std::string file = resolved_file(path);
+  if (!file.empty() && names_.count(file) != 0) return true;
+  textio::FileIdentity found;
+  return textio::identity_of(path, found) == 0 && files_.count({found.device, found.inode}) != 0;
 }
 
 }  // namespace kelva::driver

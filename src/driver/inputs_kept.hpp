@@ -4,8 +4,12 @@
 // of the others.
 #pragma once
 
+#include <sys/types.h>
+
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "driver/run_state.hpp"
 
@@ -24,8 +28,20 @@ void check_tf_files_are_not_listed(const RunState& run);
 /// nothing when no TF data file is read or the run asks for them.
 std::optional<std::string> tf_file_named(const RunState& run, const Site& site);
 
-/// Whether `path` is a file the run writes (an EDI file of the list, a picture, the survey
-/// page): a TF data file answered under such a name is asked for again.
-bool is_output_of_the_run(const RunState& run, const std::string& path);
+/// The files a run writes (the EDI files of the list, the pictures, the survey page), taken
+/// once, so that each site's TF data file is told from them without looking at every one of
+/// them again: a TF data file answered under such a name is asked for again.
+class RunOutputs {
+ public:
+  explicit RunOutputs(const RunState& run);
+  /// Whether `path` is one of them: the same name, the same path once its folders and links
+  /// are resolved (which also finds a file the run has put in place since), or the same file,
+  /// by device and inode, as one that stood when they were taken.
+  bool holds(const std::string& path) const;
+
+ private:
+  std::set<std::string> names_;  // as the run spells them, and resolved
+  std::set<std::pair<dev_t, ino_t>> files_;
+};
 
 }  // namespace kelva::driver

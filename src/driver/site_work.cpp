@@ -1,6 +1,7 @@
 #include "driver/site_work.hpp"
 
 #include <limits>
+#include <memory>
 
 #include "driver/inputs_kept.hpp"
 #include "driver/run_types.hpp"
@@ -34,8 +35,8 @@ SiteContext::SiteContext(const RunState& r, messages::PrintLevel level)
       conversion(conversion_of(r)),
       plans(section::read_plans(conversion)),
       print_level(level),
-      tf_refusal([&r](const std::string& path) {
-        return is_output_of_the_run(r, path) ? textio::kWrittenByTheRun : 0;
+      tf_refusal([outputs = std::make_shared<const RunOutputs>(r)](const std::string& path) {
+        return outputs->holds(path) ? textio::kWrittenByTheRun : 0;
       }) {}
 
 SiteOutput output_of(const SiteContext& context, std::size_t index,
