@@ -5,6 +5,7 @@
 #include "station/readers/input_kind.hpp"
 #include "textio/files/text_file.hpp"
 #include "textio/text/fixed_text.hpp"
+#include "textio/text/path_names.hpp"
 #include "usertext/console/iofile.hpp"
 
 namespace kelva::driver {
@@ -26,7 +27,7 @@ std::optional<std::string> what_is_not_carried(const std::string& name) {
 
 // How to give the data files of `folder` instead.
 std::string its_data_files(const std::string& folder) {
-  return "kelva " + folder + (folder.back() == '/' ? "" : "/") + "*.dat";
+  return "kelva " + textio::folder_prefix(folder) + "*.dat";
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ std::string picture_path_for(const std::string& edi_path, const std::string& fol
                              PictureFormat format) {
   const std::string name = site_file_name(edi_path) + format_type(format);
   if (folder.empty()) return std::string(textio::folder_part(edi_path)) + name;
-  return folder.back() == '/' ? folder + name : folder + "/" + name;
+  return textio::folder_prefix(folder) + name;
 }
 
 std::string svg_path_for(const std::string& edi_path, const std::string& folder) {

@@ -12,6 +12,7 @@
 #include "plot/survey_map.hpp"
 #include "plot/survey_periods.hpp"
 #include "plot/svg_text.hpp"
+#include "textio/text/path_names.hpp"
 
 namespace kelva::plot {
 
@@ -228,8 +229,7 @@ void add_values(PagePieces& page, const std::vector<const SurveySite*>& sites,
 }  // namespace
 
 std::string survey_page_path(const std::string& folder) {
-  if (folder.empty()) return kSurveyPageName;
-  return (folder.back() == '/' ? folder : folder + "/") + kSurveyPageName;
+  return textio::folder_prefix(folder) + kSurveyPageName;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #include "station/readers/input_kind.hpp"
 #include "station/view/readview.hpp"
 #include "textio/text/fixed_text.hpp"
+#include "textio/text/path_names.hpp"
 #include "usertext/console/iofile.hpp"
 
 namespace kelva::readview {
@@ -16,8 +17,7 @@ std::optional<std::string> data_file_refusal(const std::string& data_file) {
   switch (none->kind) {
     case readers::InputKind::folder:
       return none->name + " is a folder, not a data file; give one of its data files: " +
-             std::string(kProgramName) + " " + none->name + (none->name.back() == '/' ? "" : "/") +
-             "NAME.dat";
+             std::string(kProgramName) + " " + textio::folder_prefix(none->name) + "NAME.dat";
     case readers::InputKind::edi_file:
       return none->name +
              " is an EDI file, not a data file; kelva-plot draws EDI files: kelva-plot " +
