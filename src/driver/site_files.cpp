@@ -3,7 +3,6 @@
 #include "driver/edi_file_write.hpp"
 #include "driver/up_to_date.hpp"
 #include "edi/write/edi_file.hpp"
-#include "textio/text/fixed_text.hpp"
 
 namespace kelva::driver {
 
