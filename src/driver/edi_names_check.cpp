@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
@@ -97,20 +96,14 @@ std::string edi_name(std::string_view fin, std::string_view output_folder) {
     stem = stem.substr(0, period);
   }
   if (output_folder.empty()) return std::string(stem) + ".edi";
-  std::string name(output_folder);
-  if (name.back() != '/') name += '/';
-  name += stem.substr(base);
-  return name + ".edi";
+  return textio::folder_prefix(output_folder) + std::string(stem.substr(base)) + ".edi";
 }
 
 void check_edi_folders(const RunState& run) {
   if (!run.output_folder.empty()) {
     // As kelva-plot makes the folder of its pictures.
-    std::error_code error;
-    std::filesystem::create_directories(run.output_folder, error);
-    if (error || !std::filesystem::is_directory(run.output_folder)) {
-      throw IoFailure("cannot make the output folder " + run.output_folder + ": " +
-                      (error ? error.message() : std::string("a file of that name is in the way")));
+    if (const std::optional<std::string> reason = textio::make_folder(run.output_folder)) {
+      throw IoFailure("cannot make the output folder " + run.output_folder + ": " + *reason);
     }
   }
   std::set<std::string> probed;

@@ -1,7 +1,6 @@
 #include "plot/run_pictures.hpp"
 
 #include <exception>
-#include <filesystem>
 #include <map>
 #include <new>
 #include <system_error>
@@ -10,6 +9,7 @@
 #include "plot/survey_page.hpp"
 #include "textio/files/file_places.hpp"
 #include "textio/files/outcome.hpp"
+#include "textio/files/whole_file.hpp"
 
 namespace kelva::plot {
 
@@ -104,11 +104,7 @@ bool RunPictures::page_over(const std::vector<std::string>& inputs) const {
 }
 
 std::optional<std::string> RunPictures::make_folder() {
-  std::error_code error;
-  std::filesystem::create_directories(folder_, error);
-  if (error || !std::filesystem::is_directory(folder_)) {
-    return error ? error.message() : "a file of that name is in the way";
-  }
+  if (std::optional<std::string> reason = textio::make_folder(folder_)) return reason;
   find_same_pictures();
   return std::nullopt;
 }

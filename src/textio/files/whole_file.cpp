@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <initializer_list>
 
 #include "textio/files/descriptor_write.hpp"
@@ -239,6 +240,15 @@ WholeFileOutcome write_whole_file(const std::string& path, std::string_view byte
   StagedFile staged = StagedFile::stage(path, bytes, outcome);
   if (!outcome.ok()) return outcome;
   return staged.place(mode, bytes);
+}
+
+std::optional<std::string> make_folder(const std::string& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) return error.message();
+  if (!std::filesystem::is_directory(folder))
+    return std::string("a file of that name is in the way");
+  return std::nullopt;
 }
 
 int probe_folder(const std::string& folder) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,6 +85,11 @@ class StagedFile {
   std::unique_ptr<detail::TemporaryFile> temporary_;
   std::string path_;
 };
+
+/// Makes `folder` and the folders above it where they are missing, as an output folder is made.
+/// Gives nothing when it stands as a folder afterwards, else why not: the system's description,
+/// or "a file of that name is in the way".
+std::optional<std::string> make_folder(const std::string& folder);
 
 /// Whether a file can be created in `folder` ("" is the working folder): a temporary file is
 /// created there and removed again. Returns 0, or the errno of the failure.

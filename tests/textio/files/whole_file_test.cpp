@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -366,6 +367,20 @@ TEST(FolderProbe, CreatesAndRemovesOneFile) {
     fs::permissions(folder.file("read-only"), fs::perms::owner_write, fs::perm_options::remove);
     EXPECT_EQ(probe_folder(folder.file("read-only")), EACCES);
   }
+}
+
+// An output folder is made with the folders above it, stands as it was when it stands, and is
+// refused with the reason when a file holds its name or it cannot be made.
+TEST(MakeFolder, MakesWhatIsMissingAndSaysWhyNot) {
+  TempFolder folder;
+  EXPECT_EQ(std::nullopt, make_folder(folder.file("edi/2027/january")));
+  EXPECT_TRUE(std::filesystem::is_directory(folder.file("edi/2027/january")));
+  EXPECT_EQ(std::nullopt, make_folder(folder.file("edi")));
+  folder.write("plots", "a file\n");
+  const std::optional<std::string> in_the_way = make_folder(folder.file("plots"));
+  ASSERT_NE(std::nullopt, in_the_way);
+  EXPECT_FALSE(in_the_way->empty());
+  EXPECT_NE(std::nullopt, make_folder(folder.file("plots/inner")));
 }
 
 }  // namespace
